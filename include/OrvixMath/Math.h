@@ -1,0 +1,56 @@
+#pragma once
+
+#include <OrvixMath/Export.h>
+
+namespace Orvix {
+
+/// Scalar helpers shared by every class. All arithmetic is single precision in the
+/// order documented for each member, so results are the same bits everywhere.
+class ORVIX_MATH_API Math {
+public:
+    /// 3.1415927f, the float nearest to pi.
+    static const float PI;
+    /// 1.5708f exactly as written: note it is not the float nearest to pi/2 (1.5707964f).
+    static const float PIOver2;
+
+    /// degrees * 0.017453292f; no range reduction.
+    static float ToRadians(float degrees);
+    /// radians * 57.29578f; no range reduction.
+    static float ToDegrees(float radians);
+
+    /// maxValue if value > maxValue, else minValue if value < minValue, else value.
+    /// The upper bound is tested first, so inverted bounds give minValue for every value
+    /// not above maxValue; NaN is returned unchanged.
+    static float Clamp(float value, float minValue, float maxValue);
+    /// Clamp(value, 0, 1); -0 and NaN are returned unchanged.
+    static float Clamp01(float value);
+
+    /// True when value1 == value2 (IEEE; NaN equals nothing), or when value1 lies strictly
+    /// inside (value2 - 2^-23, value2 + 2^-23) with both bounds rounded to float. The band
+    /// is absolute and vanishes for |value2| >= 4; the == test keeps equal values equal.
+    static bool EqualsFloat(float value1, float value2);
+
+    static bool IsNaN(float value);
+    static bool IsNaN(double value);
+    /// True for +inf and -inf only.
+    static bool IsInf(float value);
+    static bool IsInf(double value);
+    /// True when value is not finite.
+    static bool IsNaNOrInf(float value);
+    static bool IsNaNOrInf(double value);
+
+    /// (value2 - value1) * amount + value1; amount is not limited to [0, 1].
+    static float Lerp(float value1, float value2, float amount);
+    /// ((acceleration * 0.5) * time) * time + (velocity * time + start).
+    static float QuadAccel(float start, float velocity, float acceleration, float time);
+    /// Cubic Hermite from value1 (amount 0, slope tangent1) to value2 (amount 1, slope
+    /// tangent2), evaluated in nested (Horner) form.
+    static float Hermite(float value1, float tangent1, float value2, float tangent2, float amount);
+    /// Catmull-Rom segment from value2 (amount 0) to value3 (amount 1).
+    static float CatmullRom(float value1, float value2, float value3, float value4, float amount);
+
+    /// Smallest power of two >= value, at least 2; 0 for values above 2^31.
+    static unsigned int NextPow2(unsigned int value);
+};
+
+} // namespace Orvix

@@ -1,0 +1,193 @@
+#pragma once
+
+#include <OrvixMath/Export.h>
+#include <OrvixMath/RotationOrder.h>
+#include <OrvixMath/Vector3.h>
+#include <OrvixMath/Vector4.h>
+
+#include <cstdio>
+#include <type_traits>
+
+namespace Orvix {
+
+class Plane;
+class Quaternion;
+class SQTTransform;
+
+/// 4x4 single-precision matrix, stored row by row, acting on row vectors: p' = p * M,
+/// so applying A then B is A * B and the translation lies in the fourth row. In-place
+/// members apply their transform after the matrix's own (this = this * T).
+class ORVIX_MATH_API Matrix {
+public:
+    float M11, M12, M13, M14;
+    float M21, M22, M23, M24;
+    float M31, M32, M33, M34;
+    float M41, M42, M43, M44;
+
+    /// The identity, not a zero matrix.
+    constexpr Matrix()
+        : M11(1.0f), M12(0.0f), M13(0.0f), M14(0.0f),
+          M21(0.0f), M22(1.0f), M23(0.0f), M24(0.0f),
+          M31(0.0f), M32(0.0f), M33(1.0f), M34(0.0f),
+          M41(0.0f), M42(0.0f), M43(0.0f), M44(1.0f) {}
+    constexpr Matrix(float m11, float m12, float m13, float m14,
+                     float m21, float m22, float m23, float m24,
+                     float m31, float m32, float m33, float m34,
+                     float m41, float m42, float m43, float m44)
+        : M11(m11), M12(m12), M13(m13), M14(m14),
+          M21(m21), M22(m22), M23(m23), M24(m24),
+          M31(m31), M32(m32), M33(m33), M34(m34),
+          M41(m41), M42(m42), M43(m43), M44(m44) {}
+    constexpr Matrix(const Vector4& row1, const Vector4& row2, const Vector4& row3,
+                     const Vector4& row4)
+        : M11(row1.X), M12(row1.Y), M13(row1.Z), M14(row1.W),
+          M21(row2.X), M22(row2.Y), M23(row2.Z), M24(row2.W),
+          M31(row3.X), M32(row3.Y), M33(row3.Z), M34(row3.W),
+          M41(row4.X), M42(row4.Y), M43(row4.Z), M44(row4.W) {}
+    /// Scaling(Scale), then RotateQuaternion(Rotation), then Translate(Translation).
+    Matrix(const SQTTransform& transform);
+    constexpr Matrix(const Matrix&) = default;
+    constexpr Matrix(Matrix&&) = default;
+    Matrix& operator=(const Matrix&) = default;
+    Matrix& operator=(Matrix&&) = default;
+
+    void Set(float m11, float m12, float m13, float m14,
+             float m21, float m22, float m23, float m24,
+             float m31, float m32, float m33, float m34,
+             float m41, float m42, float m43, float m44)
+    {
+        M11 = m11; M12 = m12; M13 = m13; M14 = m14;
+        M21 = m21; M22 = m22; M23 = m23; M24 = m24;
+        M31 = m31; M32 = m32; M33 = m33; M34 = m34;
+        M41 = m41; M42 = m42; M43 = m43; M44 = m44;
+    }
+
+    /// Row index (0 to 3, unchecked) viewed as a Vector4 of this matrix's own storage.
+    const Vector4& GetRow(int index) const
+    {
+        return *reinterpret_cast<const Vector4*>(&M11 + 4 * index);
+    }
+    /// Copies row into row index (0 to 3, unchecked).
+    void SetRow(int index, const Vector4& row)
+    {
+        float* r = &M11 + 4 * index;
+        r[0] = row.X; r[1] = row.Y; r[2] = row.Z; r[3] = row.W;
+    }
+    /// Views of the first three elements of rows 1 to 4: the images of the X, Y, Z axes
+    /// and the translation. They show later changes to the matrix.
+    const Vector3& GetRight() const { return *reinterpret_cast<const Vector3*>(&M11); }
+    const Vector3& GetUp() const { return *reinterpret_cast<const Vector3*>(&M21); }
+    const Vector3& GetFront() const { return *reinterpret_cast<const Vector3*>(&M31); }
+    const Vector3& GetPosition() const { return *reinterpret_cast<const Vector3*>(&M41); }
+
+    /// True when all sixteen elements have the bit patterns of Identity: -0 or NaN
+    /// anywhere makes it false, although -0 compares equal under ==.
+    bool IsIdentity() const;
+    /// True when any element is NaN or infinite.
+    bool IsNaNOrInf() const;
+    /// IEEE comparison of the sixteen elements.
+    bool operator==(const Matrix& mat) const;
+    bool operator!=(const Matrix& mat) const;
+
+    /// mat1 * mat2: R_ij = ((A_i1*B_1j + A_i2*B_2j) + A_i3*B_3j) + A_i4*B_4j.
+    static Matrix Multiply(const Matrix& mat1, const Matrix& mat2);
+    /// this = this * mat, also when mat is this object.
+    Matrix& operator*=(const Matrix& mat);
+    void Transpose();
+    static Matrix Transpose(const Matrix& mat);
+
+    /// Identity with fourth row (x, y, z, 1).
+    static Matrix Translation(const Vector3& vec);
+    static Matrix Translation(float x, float y, float z);
+    /// Adds (x, y, z) to M41, M42, M43 and changes nothing else. vec may be GetPosition().
+    void Translate(const Vector3& vec);
+    void Translate(float x, float y, float z);
+    /// Diagonal (x, y, z, 1).
+    static Matrix Scaling(const Vector3& vec);
+    static Matrix Scaling(float x, float y, float z);
+    static Matrix Scaling(float factor);
+    /// this * Scaling: the first three columns of every row are scaled.
+    void Scale(const Vector3& vec);
+    void Scale(float x, float y, float z);
+    void Scale(float factor);
+    /// Rotations about the coordinate axes: a positive angle turns +Y to +Z about X,
+    /// +Z to +X about Y, +X to +Y about Z. The in-place forms are this * R.
+    static Matrix RotationX(float angle);
+    static Matrix RotationY(float angle);
+    static Matrix RotationZ(float angle);
+    void RotateX(float angle);
+    void RotateY(float angle);
+    void RotateZ(float angle);
+    /// Rotation about axis through the origin; an axis whose squared length is not
+    /// exactly 1 is normalised (a zero axis gives a NaN 3x3 block).
+    static Matrix RotationAxis(const Vector3& axis, float angle);
+    void RotateAxis(const Vector3& axis, float angle);
+    /// Rotation by qua, used as given (a rotation only for a unit quaternion).
+    static Matrix RotationQuaternion(const Quaternion& qua);
+    void RotateQuaternion(const Quaternion& qua);
+    /// Quaternion::RotationYawPitchRoll turned into a matrix: roll about Z, then pitch
+    /// about X, then yaw about Y.
+    static Matrix RotationYawPitchRoll(float yaw, float pitch, float roll);
+
+    /// The identity rotated in turn about the axes of order; an order outside the three
+    /// values gives Identity.
+    static Matrix RotationEulerAngles(const Vector3& angles, RotationOrder order);
+    static Matrix RotationEulerAngles(float x, float y, float z, RotationOrder order);
+    /// this * RotationEulerAngles(angles, order); an order outside the three values leaves
+    /// the matrix unchanged. angles must not be a view of this matrix.
+    void RotateEulerAngles(const Vector3& angles, RotationOrder order);
+    void RotateEulerAngles(float x, float y, float z, RotationOrder order);
+    /// Euler angles of the rotation in the upper-left 3x3 block. Writes through unique
+    /// (may be null) whether the angles are unique; with the middle rotation within
+    /// asin(0.9999) of a quarter turn the first angle is set to 0 and the last carries
+    /// the combined turn. A quotient that rounding pushes just outside [-1, 1] is
+    /// clamped rather than sent to that fallback. An order outside the three values
+    /// returns (0, 0, 0) and leaves *unique untouched.
+    Vector3 ToEulerAngles(RotationOrder order, bool* unique = nullptr) const;
+
+    /// The inverse by cofactor expansion, or Identity when the determinant is exactly 0
+    /// (also when it underflows). No pivoting: a nearly singular matrix gives huge values.
+    static Matrix Inverse(const Matrix& mat);
+    void Inverse();
+    /// Scale (row lengths, never negative), rotation (rows divided by those lengths; a
+    /// zero row stays zero) and translation factors, through the non-null pointers.
+    /// None may point to this matrix.
+    void DecomposeMatrices(Matrix* scale, Matrix* rotation, Matrix* translation) const;
+    /// The same factors as a scale vector, a quaternion and a translation vector.
+    void Decompose(Vector3* scale, Quaternion* rotation, Vector3* translation) const;
+    /// The upper-left 3x3 block with an identity border, not normalised.
+    Matrix GetRotationMatrix() const;
+
+    /// View matrices. LH: points in front of the camera get positive view-space z;
+    /// RH: negative. Equal eye and target, or up parallel to the view, give NaN.
+    static Matrix LookAtLH(const Vector3& eye, const Vector3& target, const Vector3& up);
+    static Matrix LookAtRH(const Vector3& eye, const Vector3& target, const Vector3& up);
+    /// Perspective projections mapping depth nearZ..farZ to 0..1 after the divide by w;
+    /// the tangent of fovY / 2 is taken in double precision.
+    static Matrix PerspectiveFovLH(float fovY, float aspect, float nearZ, float farZ);
+    static Matrix PerspectiveFovRH(float fovY, float aspect, float nearZ, float farZ);
+    /// Orthographic projections of a centred width x height volume, depth to 0..1.
+    static Matrix OrthoLH(float width, float height, float nearZ, float farZ);
+    static Matrix OrthoRH(float width, float height, float nearZ, float farZ);
+
+    /// Mirror in plane (normalised first): p goes to p - 2 (n.p + d) n.
+    static Matrix Reflection(const Plane& plane);
+    /// Scales by scaling, rotates by rotation about rotationCenter, then translates.
+    static Matrix AffineTransformation(const Vector3& scaling, const Vector3& rotationCenter,
+                                       const Quaternion& rotation, const Vector3& translation);
+
+    /// fprintf(stream, format, M11, ..., M44); null format prints four rows of
+    /// "%f, %f, %f, %f", the first three ending in ",", null stream means stdout.
+    /// A format is used only if its conversions are all floating-point (f F e E g G a A,
+    /// optional flags "-+ #0", width and precision of at most four digits, optional l)
+    /// and number at most sixteen; any other format writes nothing.
+    void Print(const char* format = nullptr, FILE* stream = nullptr) const;
+
+    static const Matrix Identity;
+};
+
+static_assert(std::is_standard_layout<Matrix>::value, "Matrix must stay standard-layout");
+static_assert(std::is_trivially_copyable<Matrix>::value, "Matrix must stay trivially copyable");
+static_assert(sizeof(Matrix) == 16 * sizeof(float), "Matrix must be 16 packed floats");
+
+} // namespace Orvix

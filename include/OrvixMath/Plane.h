@@ -1,0 +1,71 @@
+#pragma once
+
+#include <OrvixMath/Export.h>
+#include <OrvixMath/Vector3.h>
+
+#include <cstdio>
+#include <type_traits>
+
+namespace Orvix {
+
+class Matrix;
+class Vector4;
+
+/// The plane Normal . p + D = 0. DotCoord is positive on the side Normal points to;
+/// the inside (CheckInside) is the negative side. Normal is not kept at unit length.
+class ORVIX_MATH_API Plane {
+public:
+    Vector3 Normal;
+    float D;
+
+    constexpr Plane() : Normal(), D(0.0f) {}
+    constexpr Plane(float a, float b, float c, float d) : Normal(a, b, c), D(d) {}
+    /// Through three points, unit normal by the right-hand rule on point1 -> point2 ->
+    /// point3; collinear points give NaN in all four values.
+    Plane(const Vector3& point1, const Vector3& point2, const Vector3& point3);
+    /// Through point with normal as given (not normalised): D = -Dot(normal, point).
+    Plane(const Vector3& point, const Vector3& normal);
+    constexpr Plane(const Plane&) = default;
+    constexpr Plane(Plane&&) = default;
+    Plane& operator=(const Plane&) = default;
+    Plane& operator=(Plane&&) = default;
+
+    /// ((a*x + b*y) + c*z) + D*w.
+    static float Dot(const Plane& plane, const Vector4& vec);
+    /// ((a*x + b*y) + c*z) + D: the signed distance when Normal has unit length.
+    static float DotCoord(const Plane& plane, const Vector3& vec);
+    /// Vector3::Dot(Normal, vec); D takes no part.
+    static float DotNormal(const Plane& plane, const Vector3& vec);
+
+    /// DotCoord < 0, strictly: a point on the plane or holding NaN is not inside.
+    bool CheckInside(const Vector3& point) const;
+    /// DotCoord - radius < 0: the sphere reaches at least partly inside.
+    bool CheckInside(const Vector3& point, float radius) const;
+    /// Intersects the infinite line through start and end with the plane. False, with
+    /// nothing written, when the line is exactly parallel; otherwise writes the point
+    /// through intersection (may be null) and returns true. The point may lie outside
+    /// the segment.
+    bool Intersects(const Vector3& start, const Vector3& end, Vector3* intersection) const;
+
+    /// Scales all four values by 1 / |Normal|; a zero normal gives NaN.
+    void Normalize();
+    static Plane Normalize(const Plane& plane);
+    /// Carries the plane through mat, the matrix that moves its points (the plane is
+    /// multiplied by the inverse transpose). Not normalised; a singular mat (determinant
+    /// exactly 0) leaves the plane unchanged.
+    void Transform(const Matrix& mat);
+    static Plane Transform(const Plane& plane, const Matrix& mat);
+
+    /// fprintf(stream, format, Normal.X, Normal.Y, Normal.Z, D); null format means
+    /// "%f, %f, %f, %f\n", null stream stdout. A format is used only if its conversions
+    /// are all floating-point (f F e E g G a A, optional flags "-+ #0", width and
+    /// precision of at most four digits, optional l) and number at most four; any other
+    /// format writes nothing.
+    void Print(const char* format = nullptr, FILE* stream = nullptr) const;
+};
+
+static_assert(std::is_standard_layout<Plane>::value, "Plane must stay standard-layout");
+static_assert(std::is_trivially_copyable<Plane>::value, "Plane must stay trivially copyable");
+static_assert(sizeof(Plane) == 4 * sizeof(float), "Plane must be 4 packed floats");
+
+} // namespace Orvix

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <OrvixMath/Export.h>
+#include <OrvixMath/Vector2.h>
+#include <OrvixMath/Vector3.h>
+
+#include <cstdio>
+#include <type_traits>
+
+namespace Orvix {
+
+class Matrix;
+
+/// Four-component single-precision vector: homogeneous points and matrix rows.
+class ORVIX_MATH_API ORVIX_MATH_VIEW_TYPE Vector4 {
+public:
+    float X;
+    float Y;
+    float Z;
+    float W;
+
+    constexpr Vector4() : X(0.0f), Y(0.0f), Z(0.0f), W(0.0f) {}
+    constexpr Vector4(float x, float y, float z, float w) : X(x), Y(y), Z(z), W(w) {}
+    constexpr Vector4(const Vector2& xy, float z, float w) : X(xy.X), Y(xy.Y), Z(z), W(w) {}
+    constexpr Vector4(const Vector3& xyz, float w) : X(xyz.X), Y(xyz.Y), Z(xyz.Z), W(w) {}
+    constexpr Vector4(const Vector4&) = default;
+    constexpr Vector4(Vector4&&) = default;
+    Vector4& operator=(const Vector4&) = default;
+    Vector4& operator=(Vector4&&) = default;
+
+    void Set(float x, float y, float z, float w) { X = x; Y = y; Z = z; W = w; }
+
+    /// Views of this object's own leading components (no copy): they show later changes.
+    const Vector2& GetXY() const { return *reinterpret_cast<const Vector2*>(this); }
+    const Vector3& GetXYZ() const { return *reinterpret_cast<const Vector3*>(this); }
+
+    /// IEEE comparison of each component: NaN equals nothing, +0 equals -0.
+    bool operator==(const Vector4& vec) const;
+    bool operator!=(const Vector4& vec) const;
+
+    Vector4& operator+=(const Vector4& vec);
+    Vector4& operator-=(const Vector4& vec);
+    /// Component-wise product.
+    Vector4& operator*=(const Vector4& vec);
+    /// One division per component.
+    Vector4& operator/=(const Vector4& vec);
+    Vector4& operator+=(float value);
+    Vector4& operator-=(float value);
+    Vector4& operator*=(float value);
+    /// Multiplies each component by 1 / value, formed once.
+    Vector4& operator/=(float value);
+
+    /// sqrt(((X*X + Y*Y) + Z*Z) + W*W).
+    float GetLength() const;
+    /// ((X*X + Y*Y) + Z*Z) + W*W.
+    float GetLengthSquared() const;
+    /// vec times 1 / vec.GetLength(); no zero test, so a zero vector gives NaN.
+    static Vector4 Normalize(const Vector4& vec);
+
+    /// ((X1*X2 + Y1*Y2) + Z1*Z2) + W1*W2, all in single precision (unlike Vector2/Vector3).
+    static float Dot(const Vector4& vec1, const Vector4& vec2);
+    /// Per component vec1's value if less (Min) / greater (Max), otherwise vec2's:
+    /// ties and NaN give vec2's component.
+    static Vector4 Min(const Vector4& vec1, const Vector4& vec2);
+    static Vector4 Max(const Vector4& vec1, const Vector4& vec2);
+    /// Math::Clamp per component: upper bound tested first, NaN stays.
+    void Clamp(const Vector4& minVec, const Vector4& maxVec);
+    void Clamp(float minValue, float maxValue);
+    /// Math::Lerp, Math::Hermite, Math::CatmullRom per component, X, Y, Z, W in turn.
+    static Vector4 Lerp(const Vector4& start, const Vector4& end, float amount);
+    static Vector4 Hermite(const Vector4& vec1, const Vector4& tangent1, const Vector4& vec2,
+                           const Vector4& tangent2, float amount);
+    static Vector4 CatmullRom(const Vector4& vec1, const Vector4& vec2, const Vector4& vec3,
+                              const Vector4& vec4, float amount);
+
+    /// True when any component is NaN or infinite.
+    bool IsNaNOrInf() const;
+
+    /// vec * mat, no division.
+    static Vector4 Transform(const Vector4& vec, const Matrix& mat);
+
+    /// fprintf(stream, format, X, Y, Z, W); null format means "%f, %f, %f, %f\n", null
+    /// stream stdout. A format is used only if its conversions are all floating-point
+    /// (f F e E g G a A, optional flags "-+ #0", width and precision of at most four
+    /// digits, optional l) and number at most four; any other format writes nothing.
+    void Print(const char* format = nullptr, FILE* stream = nullptr) const;
+};
+
+static_assert(std::is_standard_layout<Vector4>::value, "Vector4 must stay standard-layout");
+static_assert(std::is_trivially_copyable<Vector4>::value, "Vector4 must stay trivially copyable");
+static_assert(sizeof(Vector4) == 4 * sizeof(float), "Vector4 must be 4 packed floats");
+
+} // namespace Orvix

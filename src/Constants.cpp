@@ -1,0 +1,28 @@
+// The library's constant objects. All but SQTTransform::Identity are constant-initialized
+// data (constexpr constructors); SQTTransform::Identity is copied from three of them when
+// the library is loaded, after they already hold their values.
+#include <OrvixMath/OrvixMath.h>
+
+namespace Orvix {
+
+const float Math::PI = 3.14159265358979f;
+const float Math::PIOver2 = 1.5708f;
+
+const Vector2 Vector2::Zero(0.0f, 0.0f);
+const Vector2 Vector2::UnitX(1.0f, 0.0f);
+const Vector2 Vector2::UnitY(0.0f, 1.0f);
+const Vector2 Vector2::One(1.0f, 1.0f);
+
+const Vector3 Vector3::Zero(0.0f, 0.0f, 0.0f);
+const Vector3 Vector3::UnitX(1.0f, 0.0f, 0.0f);
+const Vector3 Vector3::UnitY(0.0f, 1.0f, 0.0f);
+const Vector3 Vector3::UnitZ(0.0f, 0.0f, 1.0f);
+const Vector3 Vector3::One(1.0f, 1.0f, 1.0f);
+
+const Quaternion Quaternion::Identity(0.0f, 0.0f, 0.0f, 1.0f);
+
+const Matrix Matrix::Identity;
+
+const SQTTransform SQTTransform::Identity(Vector3::One, Quaternion::Identity, Vector3::Zero);
+
+} // namespace Orvix

@@ -1,0 +1,21 @@
+# Builds the consumer with the library's source tree added through add_subdirectory.
+function(run)
+    execute_process(COMMAND ${ARGV} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "Command failed (${rc}): ${ARGV}\n${out}\n${err}")
+    endif()
+    set(last_output "${out}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+run("${CMAKE_COMMAND}" -S "${CONSUMER_DIR}" -B "${WORK_DIR}/build" -G "${GENERATOR}"
+    "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DORVIX_MATH_SOURCE_DIR=${SOURCE_DIR}"
+    -DCMAKE_BUILD_TYPE=Release)
+run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build")
+file(GLOB_RECURSE consumer LIST_DIRECTORIES false "${WORK_DIR}/build/orvix-consumer*")
+list(FILTER consumer EXCLUDE REGEX "\\.(o|obj|d|cmake|txt)$")
+list(GET consumer 0 consumer)
+run("${consumer}")
+if(NOT last_output MATCHES "consumer ok")
+    message(FATAL_ERROR "Unexpected consumer output: ${last_output}")
+endif()
