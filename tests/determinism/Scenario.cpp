@@ -1,0 +1,177 @@
+#include "Scenario.h"
+
+#include <OrvixMath/OrvixMath.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace OrvixScenario {
+
+namespace {
+
+using namespace Orvix;
+
+class Hasher {
+public:
+    void Add(float value)
+    {
+        std::uint32_t bits;
+        if (std::isnan(value)) {
+            bits = 0x7FC00000u;
+        } else {
+            std::memcpy(&bits, &value, sizeof bits);
+        }
+        for (int i = 0; i < 4; ++i) {
+            hash_ ^= (bits >> (8 * i)) & 0xFFu;
+            hash_ *= 1099511628211ull;
+        }
+    }
+    void Add(bool value) { Add(value ? 1.0f : 0.0f); }
+    void Add(int value) { Add(static_cast<float>(value)); }
+    template <class T>
+    void AddRecord(const T& record)
+    {
+        float values[sizeof(T) / sizeof(float)];
+        std::memcpy(values, &record, sizeof(T));
+        for (float v : values) {
+            Add(v);
+        }
+    }
+    std::uint64_t Value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+Vector3 RandomVector3(Randomizer& r, float extent)
+{
+    const float x = r.GetFloatRange(-extent, extent);
+    const float y = r.GetFloatRange(-extent, extent);
+    const float z = r.GetFloatRange(-extent, extent);
+    return Vector3(x, y, z);
+}
+
+Quaternion RandomRotation(Randomizer& r)
+{
+    const Vector3 axis = RandomVector3(r, 1.0f);
+    return Quaternion::RotationAxis(axis, r.GetFloatRange(-4.0f, 4.0f));
+}
+
+} // namespace
+
+std::uint64_t Run()
+{
+    Hasher h;
+    Randomizer r(2026);
+    const RotationOrder orders[] = {RotationOrder::XYZ, RotationOrder::YZX, RotationOrder::ZXY};
+
+    for (int i = 0; i < 2000; ++i) {
+        const Vector3 a = RandomVector3(r, 10.0f);
+        const Vector3 b = RandomVector3(r, 10.0f);
+        const Vector3 c = RandomVector3(r, 10.0f);
+        const float t = r.GetFloatRange(-0.5f, 1.5f);
+
+        // Scalars and vectors.
+        h.Add(Math::Hermite(a.X, a.Y, b.X, b.Y, t));
+        h.Add(Math::CatmullRom(a.X, a.Y, a.Z, b.X, t));
+        h.Add(Math::QuadAccel(a.X, b.X, c.X, t));
+        h.Add(Vector3::Dot(a, b));
+        h.AddRecord(Vector3::Cross(a, b));
+        h.AddRecord(Vector3::Normalize(a));
+        h.AddRecord(Vector3::Reflect(a, b));
+        h.AddRecord(Vector3::Slide(a, c));
+        h.AddRecord(Vector3::CatmullRom(a, b, c, a, t));
+        h.AddRecord(Vector3::Hermite(a, b, c, a, t));
+        h.Add(a.GetLength());
+        const Vector2 a2 = a.GetXY();
+        h.AddRecord(Vector2::Normalize(a2));
+        h.Add(Vector2::Dot(a2, b.GetXY()));
+        const Vector4 a4(a, t);
+        const Vector4 b4(b, 1.0f);
+        h.Add(Vector4::Dot(a4, b4));
+        h.AddRecord(Vector4::Normalize(a4));
+        h.AddRecord(Vector4::Lerp(a4, b4, t));
+
+        // Rotations.
+        const Quaternion q1 = RandomRotation(r);
+        const Quaternion q2 = RandomRotation(r);
+        const Quaternion q12 = Quaternion::Multiply(q1, q2);
+        h.AddRecord(q12);
+        h.AddRecord(Quaternion::Slerp(q1, q2, t));
+        h.AddRecord(Quaternion::Slerp(q1, q1, t));
+        h.AddRecord(Quaternion::Inverse(q1));
+        h.AddRecord(Quaternion::RotationYawPitchRoll(a.X, a.Y, a.Z));
+        const RotationOrder order = orders[i % 3];
+        const Vector3 angles(a.X * 0.3f, b.Y * 0.15f, c.Z * 0.3f);
+        h.AddRecord(Quaternion::RotationEulerAngles(angles, order));
+        bool unique = false;
+        h.AddRecord(q12.ToEulerAngles(order, &unique));
+        h.Add(unique);
+        Vector3 axis;
+        float angle = 0.0f;
+        q1.ToAxisAngle(&axis, &angle);
+        h.AddRecord(axis);
+        h.Add(angle);
+        h.AddRecord(Vector3::Transform(a, q1));
+
+        // Matrices.
+        const Matrix rq = Matrix::RotationQuaternion(q1);
+        h.AddRecord(Quaternion::RotationMatrix(rq));
+        const Matrix euler = Matrix::RotationEulerAngles(angles, order);
+        h.AddRecord(euler);
+        h.AddRecord(euler.ToEulerAngles(order, &unique));
+        h.Add(unique);
+        Matrix world = Matrix::Scaling(b.X * 0.1f + 1.5f, 2.0f, 0.5f);
+        world.RotateAxis(c, t);
+        world.RotateX(a.X);
+        world.Translate(a);
+        h.AddRecord(world);
+        const Matrix inverse = Matrix::Inverse(world);
+        h.AddRecord(inverse);
+        h.AddRecord(Matrix::Multiply(world, inverse));
+        Vector3 scale;
+        Quaternion rotation;
+        Vector3 translation;
+        world.Decompose(&scale, &rotation, &translation);
+        h.AddRecord(scale);
+        h.AddRecord(rotation);
+        h.AddRecord(translation);
+        h.AddRecord(Matrix::RotationYawPitchRoll(a.X, b.X, c.X));
+        h.AddRecord(Matrix::RotationAxis(b, t));
+        h.AddRecord(Matrix(SQTTransform(Vector3(1.0f, 2.0f, 3.0f), q2, b)));
+        h.AddRecord(Matrix::AffineTransformation(Vector3::One, c, q2, b));
+
+        // Camera, projection and picking.
+        const Matrix view = (i % 2 == 0) ? Matrix::LookAtLH(a, b, Vector3::UnitY)
+                                         : Matrix::LookAtRH(a, b, Vector3::UnitY);
+        const float fov = 0.5f + r.GetFloat(1.5f);
+        const Matrix projection = (i % 2 == 0) ? Matrix::PerspectiveFovLH(fov, 1.25f, 0.1f, 100.0f)
+                                               : Matrix::PerspectiveFovRH(fov, 1.25f, 0.1f, 100.0f);
+        h.AddRecord(Matrix::OrthoLH(a.X, b.X, 0.5f, 50.0f));
+        const Matrix wvp = Matrix::Multiply(Matrix::Multiply(world, view), projection);
+        h.AddRecord(wvp);
+        const Vector3 screen = Vector3::Project(c, wvp, 0.0f, 0.0f, 800.0f, 600.0f, 0.0f, 1.0f);
+        h.AddRecord(screen);
+        h.AddRecord(Vector3::Unproject(screen, wvp, 0.0f, 0.0f, 800.0f, 600.0f, 0.0f, 1.0f));
+        h.AddRecord(Vector4::Transform(a4, wvp));
+        h.AddRecord(Vector3::TransformCoord(a, world));
+        h.AddRecord(Vector2::TransformCoord(a2, world));
+
+        // Planes.
+        const Plane plane(a, b, c);
+        h.AddRecord(plane);
+        Vector3 hit;
+        h.Add(plane.Intersects(Vector3::Zero, b, &hit));
+        h.AddRecord(hit);
+        h.AddRecord(Plane::Transform(plane, world));
+        h.AddRecord(Matrix::Reflection(plane));
+        h.Add(plane.CheckInside(Vector3::Zero, t));
+
+        // Random integers.
+        h.Add(r.GetIntRange(-1000, 1000));
+        h.Add(r.GetIntWidth(i, 50));
+    }
+    return h.Value();
+}
+
+} // namespace OrvixScenario
