@@ -1,32 +1,187 @@
-// Placeholder bodies so the library links while this class is being written.
-#include <OrvixMath/OrvixMath.h>
+#include <OrvixMath/Vector2.h>
+
+#include <OrvixMath/Math.h>
+#include <OrvixMath/Matrix.h>
+#include <OrvixMath/Vector4.h>
+
+#include "PrintFormat.h"
+
+#include <cmath>
 
 namespace Orvix {
 
-bool Vector2::operator==(const Vector2&) const { return false; }
-bool Vector2::operator!=(const Vector2&) const { return false; }
-Vector2& Vector2::operator+=(const Vector2&) { return *this; }
-Vector2& Vector2::operator-=(const Vector2&) { return *this; }
-Vector2& Vector2::operator*=(const Vector2&) { return *this; }
-Vector2& Vector2::operator/=(const Vector2&) { return *this; }
-Vector2& Vector2::operator+=(float) { return *this; }
-Vector2& Vector2::operator-=(float) { return *this; }
-Vector2& Vector2::operator*=(float) { return *this; }
-Vector2& Vector2::operator/=(float) { return *this; }
-float Vector2::GetLength() const { return {}; }
-float Vector2::GetLengthSquared() const { return {}; }
-void Vector2::Normalize() {}
-Vector2 Vector2::Normalize(const Vector2&) { return {}; }
-float Vector2::Dot(const Vector2&, const Vector2&) { return {}; }
-Vector2 Vector2::Min(const Vector2&, const Vector2&) { return {}; }
-Vector2 Vector2::Max(const Vector2&, const Vector2&) { return {}; }
-Vector2 Vector2::Lerp(const Vector2&, const Vector2&, float) { return {}; }
-Vector2 Vector2::Hermite(const Vector2&, const Vector2&, const Vector2&, const Vector2&, float) { return {}; }
-Vector2 Vector2::CatmullRom(const Vector2&, const Vector2&, const Vector2&, const Vector2&, float) { return {}; }
-bool Vector2::IsNaNOrInf() const { return false; }
-Vector4 Vector2::Transform(const Vector2&, const Matrix&) { return {}; }
-void Vector2::TransformCoord(const Matrix&) {}
-Vector2 Vector2::TransformCoord(const Vector2&, const Matrix&) { return {}; }
-void Vector2::Print(const char*, FILE*) const {}
+bool Vector2::operator==(const Vector2& vec) const
+{
+    return X == vec.X && Y == vec.Y;
+}
+
+bool Vector2::operator!=(const Vector2& vec) const
+{
+    return !(*this == vec);
+}
+
+Vector2& Vector2::operator+=(const Vector2& vec)
+{
+    X = X + vec.X;
+    Y = Y + vec.Y;
+    return *this;
+}
+
+Vector2& Vector2::operator-=(const Vector2& vec)
+{
+    X = X - vec.X;
+    Y = Y - vec.Y;
+    return *this;
+}
+
+Vector2& Vector2::operator*=(const Vector2& vec)
+{
+    X = X * vec.X;
+    Y = Y * vec.Y;
+    return *this;
+}
+
+Vector2& Vector2::operator/=(const Vector2& vec)
+{
+    X = X / vec.X;
+    Y = Y / vec.Y;
+    return *this;
+}
+
+Vector2& Vector2::operator+=(float value)
+{
+    X = X + value;
+    Y = Y + value;
+    return *this;
+}
+
+Vector2& Vector2::operator-=(float value)
+{
+    X = X - value;
+    Y = Y - value;
+    return *this;
+}
+
+Vector2& Vector2::operator*=(float value)
+{
+    X = X * value;
+    Y = Y * value;
+    return *this;
+}
+
+Vector2& Vector2::operator/=(float value)
+{
+    const float r = 1.0f / value;
+    X = X * r;
+    Y = Y * r;
+    return *this;
+}
+
+float Vector2::GetLength() const
+{
+    return std::sqrt(X * X + Y * Y);
+}
+
+float Vector2::GetLengthSquared() const
+{
+    return X * X + Y * Y;
+}
+
+void Vector2::Normalize()
+{
+    *this = Normalize(*this);
+}
+
+Vector2 Vector2::Normalize(const Vector2& vec)
+{
+    const float len = std::sqrt(vec.X * vec.X + vec.Y * vec.Y);
+    // The one zero-length guard among the vectors: a zero (or underflowing) vector
+    // stays as it is. A NaN length is not 0 and scales the vector into NaN.
+    if (len == 0.0f) {
+        return vec;
+    }
+    const float r = 1.0f / len;
+    return Vector2(vec.X * r, vec.Y * r);
+}
+
+float Vector2::Dot(const Vector2& vec1, const Vector2& vec2)
+{
+    // Products of floats are exact in double; only the sum and the final rounding lose bits.
+    const double yy = static_cast<double>(vec1.Y) * static_cast<double>(vec2.Y);
+    const double xx = static_cast<double>(vec1.X) * static_cast<double>(vec2.X);
+    return static_cast<float>(yy + xx);
+}
+
+Vector2 Vector2::Min(const Vector2& vec1, const Vector2& vec2)
+{
+    return Vector2(vec1.X < vec2.X ? vec1.X : vec2.X,
+                   vec1.Y < vec2.Y ? vec1.Y : vec2.Y);
+}
+
+Vector2 Vector2::Max(const Vector2& vec1, const Vector2& vec2)
+{
+    return Vector2(vec1.X > vec2.X ? vec1.X : vec2.X,
+                   vec1.Y > vec2.Y ? vec1.Y : vec2.Y);
+}
+
+Vector2 Vector2::Lerp(const Vector2& start, const Vector2& end, float amount)
+{
+    const float x = Math::Lerp(start.X, end.X, amount);
+    const float y = Math::Lerp(start.Y, end.Y, amount);
+    return Vector2(x, y);
+}
+
+Vector2 Vector2::Hermite(const Vector2& vec1, const Vector2& tangent1, const Vector2& vec2,
+                         const Vector2& tangent2, float amount)
+{
+    const float x = Math::Hermite(vec1.X, tangent1.X, vec2.X, tangent2.X, amount);
+    const float y = Math::Hermite(vec1.Y, tangent1.Y, vec2.Y, tangent2.Y, amount);
+    return Vector2(x, y);
+}
+
+Vector2 Vector2::CatmullRom(const Vector2& vec1, const Vector2& vec2, const Vector2& vec3,
+                            const Vector2& vec4, float amount)
+{
+    const float x = Math::CatmullRom(vec1.X, vec2.X, vec3.X, vec4.X, amount);
+    const float y = Math::CatmullRom(vec1.Y, vec2.Y, vec3.Y, vec4.Y, amount);
+    return Vector2(x, y);
+}
+
+bool Vector2::IsNaNOrInf() const
+{
+    return Math::IsNaN(X) || Math::IsInf(X) || Math::IsNaN(Y) || Math::IsInf(Y);
+}
+
+Vector4 Vector2::Transform(const Vector2& vec, const Matrix& mat)
+{
+    const float x = vec.X;
+    const float y = vec.Y;
+    return Vector4((x * mat.M11 + y * mat.M21) + mat.M41,
+                   (x * mat.M12 + y * mat.M22) + mat.M42,
+                   (x * mat.M13 + y * mat.M23) + mat.M43,
+                   (x * mat.M14 + y * mat.M24) + mat.M44);
+}
+
+void Vector2::TransformCoord(const Matrix& mat)
+{
+    *this = TransformCoord(*this, mat);
+}
+
+Vector2 Vector2::TransformCoord(const Vector2& vec, const Matrix& mat)
+{
+    const float x = vec.X;
+    const float y = vec.Y;
+    const float h = (x * mat.M14 + y * mat.M24) + mat.M44;
+    const float r = 1.0f / h;
+    const float tx = (x * mat.M11 + y * mat.M21) + mat.M41;
+    const float ty = (x * mat.M12 + y * mat.M22) + mat.M42;
+    return Vector2(tx * r, ty * r);
+}
+
+void Vector2::Print(const char* format, FILE* stream) const
+{
+    const float values[2] = {X, Y};
+    detail::PrintComponents(format, "%f, %f\n", stream, values, 2);
+}
 
 } // namespace Orvix

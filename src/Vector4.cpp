@@ -1,31 +1,205 @@
-// Placeholder bodies so the library links while this class is being written.
-#include <OrvixMath/OrvixMath.h>
+#include <OrvixMath/Vector4.h>
+
+#include <OrvixMath/Math.h>
+#include <OrvixMath/Matrix.h>
+
+#include "PrintFormat.h"
+
+#include <cmath>
 
 namespace Orvix {
 
-bool Vector4::operator==(const Vector4&) const { return false; }
-bool Vector4::operator!=(const Vector4&) const { return false; }
-Vector4& Vector4::operator+=(const Vector4&) { return *this; }
-Vector4& Vector4::operator-=(const Vector4&) { return *this; }
-Vector4& Vector4::operator*=(const Vector4&) { return *this; }
-Vector4& Vector4::operator/=(const Vector4&) { return *this; }
-Vector4& Vector4::operator+=(float) { return *this; }
-Vector4& Vector4::operator-=(float) { return *this; }
-Vector4& Vector4::operator*=(float) { return *this; }
-Vector4& Vector4::operator/=(float) { return *this; }
-float Vector4::GetLength() const { return {}; }
-float Vector4::GetLengthSquared() const { return {}; }
-Vector4 Vector4::Normalize(const Vector4&) { return {}; }
-float Vector4::Dot(const Vector4&, const Vector4&) { return {}; }
-Vector4 Vector4::Min(const Vector4&, const Vector4&) { return {}; }
-Vector4 Vector4::Max(const Vector4&, const Vector4&) { return {}; }
-void Vector4::Clamp(const Vector4&, const Vector4&) {}
-void Vector4::Clamp(float, float) {}
-Vector4 Vector4::Lerp(const Vector4&, const Vector4&, float) { return {}; }
-Vector4 Vector4::Hermite(const Vector4&, const Vector4&, const Vector4&, const Vector4&, float) { return {}; }
-Vector4 Vector4::CatmullRom(const Vector4&, const Vector4&, const Vector4&, const Vector4&, float) { return {}; }
-bool Vector4::IsNaNOrInf() const { return false; }
-Vector4 Vector4::Transform(const Vector4&, const Matrix&) { return {}; }
-void Vector4::Print(const char*, FILE*) const {}
+bool Vector4::operator==(const Vector4& vec) const
+{
+    return X == vec.X && Y == vec.Y && Z == vec.Z && W == vec.W;
+}
+
+bool Vector4::operator!=(const Vector4& vec) const
+{
+    return !(*this == vec);
+}
+
+Vector4& Vector4::operator+=(const Vector4& vec)
+{
+    X = X + vec.X;
+    Y = Y + vec.Y;
+    Z = Z + vec.Z;
+    W = W + vec.W;
+    return *this;
+}
+
+Vector4& Vector4::operator-=(const Vector4& vec)
+{
+    X = X - vec.X;
+    Y = Y - vec.Y;
+    Z = Z - vec.Z;
+    W = W - vec.W;
+    return *this;
+}
+
+Vector4& Vector4::operator*=(const Vector4& vec)
+{
+    X = X * vec.X;
+    Y = Y * vec.Y;
+    Z = Z * vec.Z;
+    W = W * vec.W;
+    return *this;
+}
+
+Vector4& Vector4::operator/=(const Vector4& vec)
+{
+    X = X / vec.X;
+    Y = Y / vec.Y;
+    Z = Z / vec.Z;
+    W = W / vec.W;
+    return *this;
+}
+
+Vector4& Vector4::operator+=(float value)
+{
+    X = X + value;
+    Y = Y + value;
+    Z = Z + value;
+    W = W + value;
+    return *this;
+}
+
+Vector4& Vector4::operator-=(float value)
+{
+    X = X - value;
+    Y = Y - value;
+    Z = Z - value;
+    W = W - value;
+    return *this;
+}
+
+Vector4& Vector4::operator*=(float value)
+{
+    X = X * value;
+    Y = Y * value;
+    Z = Z * value;
+    W = W * value;
+    return *this;
+}
+
+Vector4& Vector4::operator/=(float value)
+{
+    const float r = 1.0f / value;
+    X = X * r;
+    Y = Y * r;
+    Z = Z * r;
+    W = W * r;
+    return *this;
+}
+
+float Vector4::GetLength() const
+{
+    return std::sqrt(GetLengthSquared());
+}
+
+float Vector4::GetLengthSquared() const
+{
+    return ((X * X + Y * Y) + Z * Z) + W * W;
+}
+
+Vector4 Vector4::Normalize(const Vector4& vec)
+{
+    // No zero test: a zero length makes r infinite, and 0 * inf is NaN.
+    const float len = std::sqrt(((vec.X * vec.X + vec.Y * vec.Y) + vec.Z * vec.Z) + vec.W * vec.W);
+    const float r = 1.0f / len;
+    return Vector4(vec.X * r, vec.Y * r, vec.Z * r, vec.W * r);
+}
+
+float Vector4::Dot(const Vector4& vec1, const Vector4& vec2)
+{
+    // Single precision, unlike the double-precision sums of Vector2 and Vector3.
+    return ((vec1.X * vec2.X + vec1.Y * vec2.Y) + vec1.Z * vec2.Z) + vec1.W * vec2.W;
+}
+
+Vector4 Vector4::Min(const Vector4& vec1, const Vector4& vec2)
+{
+    return Vector4(vec1.X < vec2.X ? vec1.X : vec2.X,
+                   vec1.Y < vec2.Y ? vec1.Y : vec2.Y,
+                   vec1.Z < vec2.Z ? vec1.Z : vec2.Z,
+                   vec1.W < vec2.W ? vec1.W : vec2.W);
+}
+
+Vector4 Vector4::Max(const Vector4& vec1, const Vector4& vec2)
+{
+    return Vector4(vec1.X > vec2.X ? vec1.X : vec2.X,
+                   vec1.Y > vec2.Y ? vec1.Y : vec2.Y,
+                   vec1.Z > vec2.Z ? vec1.Z : vec2.Z,
+                   vec1.W > vec2.W ? vec1.W : vec2.W);
+}
+
+void Vector4::Clamp(const Vector4& minVec, const Vector4& maxVec)
+{
+    // Each component reads only its own bounds, so bounds that alias this object are fine.
+    X = Math::Clamp(X, minVec.X, maxVec.X);
+    Y = Math::Clamp(Y, minVec.Y, maxVec.Y);
+    Z = Math::Clamp(Z, minVec.Z, maxVec.Z);
+    W = Math::Clamp(W, minVec.W, maxVec.W);
+}
+
+void Vector4::Clamp(float minValue, float maxValue)
+{
+    X = Math::Clamp(X, minValue, maxValue);
+    Y = Math::Clamp(Y, minValue, maxValue);
+    Z = Math::Clamp(Z, minValue, maxValue);
+    W = Math::Clamp(W, minValue, maxValue);
+}
+
+Vector4 Vector4::Lerp(const Vector4& start, const Vector4& end, float amount)
+{
+    const float x = Math::Lerp(start.X, end.X, amount);
+    const float y = Math::Lerp(start.Y, end.Y, amount);
+    const float z = Math::Lerp(start.Z, end.Z, amount);
+    const float w = Math::Lerp(start.W, end.W, amount);
+    return Vector4(x, y, z, w);
+}
+
+Vector4 Vector4::Hermite(const Vector4& vec1, const Vector4& tangent1, const Vector4& vec2,
+                         const Vector4& tangent2, float amount)
+{
+    const float x = Math::Hermite(vec1.X, tangent1.X, vec2.X, tangent2.X, amount);
+    const float y = Math::Hermite(vec1.Y, tangent1.Y, vec2.Y, tangent2.Y, amount);
+    const float z = Math::Hermite(vec1.Z, tangent1.Z, vec2.Z, tangent2.Z, amount);
+    const float w = Math::Hermite(vec1.W, tangent1.W, vec2.W, tangent2.W, amount);
+    return Vector4(x, y, z, w);
+}
+
+Vector4 Vector4::CatmullRom(const Vector4& vec1, const Vector4& vec2, const Vector4& vec3,
+                            const Vector4& vec4, float amount)
+{
+    const float x = Math::CatmullRom(vec1.X, vec2.X, vec3.X, vec4.X, amount);
+    const float y = Math::CatmullRom(vec1.Y, vec2.Y, vec3.Y, vec4.Y, amount);
+    const float z = Math::CatmullRom(vec1.Z, vec2.Z, vec3.Z, vec4.Z, amount);
+    const float w = Math::CatmullRom(vec1.W, vec2.W, vec3.W, vec4.W, amount);
+    return Vector4(x, y, z, w);
+}
+
+bool Vector4::IsNaNOrInf() const
+{
+    return Math::IsNaN(X) || Math::IsInf(X) || Math::IsNaN(Y) || Math::IsInf(Y) ||
+           Math::IsNaN(Z) || Math::IsInf(Z) || Math::IsNaN(W) || Math::IsInf(W);
+}
+
+Vector4 Vector4::Transform(const Vector4& vec, const Matrix& mat)
+{
+    const float x = vec.X;
+    const float y = vec.Y;
+    const float z = vec.Z;
+    const float w = vec.W;
+    return Vector4(((x * mat.M11 + y * mat.M21) + z * mat.M31) + w * mat.M41,
+                   ((x * mat.M12 + y * mat.M22) + z * mat.M32) + w * mat.M42,
+                   ((x * mat.M13 + y * mat.M23) + z * mat.M33) + w * mat.M43,
+                   ((x * mat.M14 + y * mat.M24) + z * mat.M34) + w * mat.M44);
+}
+
+void Vector4::Print(const char* format, FILE* stream) const
+{
+    const float values[4] = {X, Y, Z, W};
+    detail::PrintComponents(format, "%f, %f, %f, %f\n", stream, values, 4);
+}
 
 } // namespace Orvix
