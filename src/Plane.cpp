@@ -1,21 +1,139 @@
-// Placeholder bodies so the library links while this class is being written.
+// Plane and the reflection builder of Matrix, which takes a Plane.
 #include <OrvixMath/OrvixMath.h>
+
+#include "PrintFormat.h"
+
+#include <cmath>
 
 namespace Orvix {
 
-Plane::Plane(const Vector3&, const Vector3&, const Vector3&) {}
-Plane::Plane(const Vector3&, const Vector3&) {}
-float Plane::Dot(const Plane&, const Vector4&) { return {}; }
-float Plane::DotCoord(const Plane&, const Vector3&) { return {}; }
-float Plane::DotNormal(const Plane&, const Vector3&) { return {}; }
-bool Plane::CheckInside(const Vector3&) const { return false; }
-bool Plane::CheckInside(const Vector3&, float) const { return false; }
-bool Plane::Intersects(const Vector3&, const Vector3&, Vector3*) const { return false; }
-void Plane::Normalize() {}
-Plane Plane::Normalize(const Plane&) { return {}; }
-void Plane::Transform(const Matrix&) {}
-Plane Plane::Transform(const Plane&, const Matrix&) { return {}; }
-void Plane::Print(const char*, FILE*) const {}
-Matrix Matrix::Reflection(const Plane&) { return {}; }
+Plane::Plane(const Vector3& point1, const Vector3& point2, const Vector3& point3)
+{
+    // Edges read before anything is written.
+    const Vector3 edge1(point2.X - point1.X, point2.Y - point1.Y, point2.Z - point1.Z);
+    const Vector3 edge2(point3.X - point1.X, point3.Y - point1.Y, point3.Z - point1.Z);
+    Vector3 normal = Vector3::Cross(edge1, edge2);
+    normal.Normalize();
+    D = -Vector3::Dot(point1, normal);
+    Normal = normal;
+}
+
+Plane::Plane(const Vector3& point, const Vector3& normal)
+{
+    const float d = -Vector3::Dot(normal, point);
+    Normal = normal;
+    D = d;
+}
+
+float Plane::Dot(const Plane& plane, const Vector4& vec)
+{
+    const float xy = plane.Normal.X * vec.X + plane.Normal.Y * vec.Y;
+    const float xyz = xy + plane.Normal.Z * vec.Z;
+    return xyz + plane.D * vec.W;
+}
+
+float Plane::DotCoord(const Plane& plane, const Vector3& vec)
+{
+    const float xy = plane.Normal.X * vec.X + plane.Normal.Y * vec.Y;
+    const float xyz = xy + plane.Normal.Z * vec.Z;
+    return xyz + plane.D;
+}
+
+float Plane::DotNormal(const Plane& plane, const Vector3& vec)
+{
+    return Vector3::Dot(plane.Normal, vec);
+}
+
+bool Plane::CheckInside(const Vector3& point) const
+{
+    return DotCoord(*this, point) < 0.0f;
+}
+
+bool Plane::CheckInside(const Vector3& point, float radius) const
+{
+    return DotCoord(*this, point) - radius < 0.0f;
+}
+
+bool Plane::Intersects(const Vector3& start, const Vector3& end, Vector3* intersection) const
+{
+    const Vector3 dir(end.X - start.X, end.Y - start.Y, end.Z - start.Z);
+    const float den = Vector3::Dot(Normal, dir);
+    if (den == 0.0f) {
+        return false; // parallel to the plane, or lying in it
+    }
+    if (intersection == nullptr) {
+        return true;
+    }
+    // Normal . start in double, summed as Vector3::Dot sums it but kept unrounded; D is
+    // added and den divided in double as well, and only t is rounded.
+    const double nStart = (static_cast<double>(Normal.Y) * static_cast<double>(start.Y) +
+                           static_cast<double>(Normal.X) * static_cast<double>(start.X)) +
+                          static_cast<double>(Normal.Z) * static_cast<double>(start.Z);
+    const float t = static_cast<float>((nStart + static_cast<double>(D)) / static_cast<double>(den));
+    // start may be *intersection: every value is read before the write.
+    const Vector3 point(start.X - dir.X * t, start.Y - dir.Y * t, start.Z - dir.Z * t);
+    *intersection = point;
+    return true;
+}
+
+void Plane::Normalize()
+{
+    const float lengthSquared = (Normal.X * Normal.X + Normal.Y * Normal.Y) + Normal.Z * Normal.Z;
+    const float r = 1.0f / std::sqrt(lengthSquared);
+    Normal.X = Normal.X * r;
+    Normal.Y = Normal.Y * r;
+    Normal.Z = Normal.Z * r;
+    D = D * r;
+}
+
+Plane Plane::Normalize(const Plane& plane)
+{
+    Plane result(plane);
+    result.Normalize();
+    return result;
+}
+
+void Plane::Transform(const Matrix& mat)
+{
+    const Matrix n = Matrix::Inverse(mat);
+    const float a = Normal.X;
+    const float b = Normal.Y;
+    const float c = Normal.Z;
+    const float d = D;
+    // The plane as a row vector times the transpose of the inverse.
+    Normal.X = ((n.M11 * a + n.M12 * b) + n.M13 * c) + n.M14 * d;
+    Normal.Y = ((n.M21 * a + n.M22 * b) + n.M23 * c) + n.M24 * d;
+    Normal.Z = ((n.M31 * a + n.M32 * b) + n.M33 * c) + n.M34 * d;
+    D = ((n.M41 * a + n.M42 * b) + n.M43 * c) + n.M44 * d;
+}
+
+Plane Plane::Transform(const Plane& plane, const Matrix& mat)
+{
+    Plane result(plane);
+    result.Transform(mat);
+    return result;
+}
+
+void Plane::Print(const char* format, FILE* stream) const
+{
+    const float values[4] = {Normal.X, Normal.Y, Normal.Z, D};
+    detail::PrintComponents(format, "%f, %f, %f, %f\n", stream, values, 4);
+}
+
+Matrix Matrix::Reflection(const Plane& plane)
+{
+    const Plane p = Plane::Normalize(plane);
+    const float nx = p.Normal.X;
+    const float ny = p.Normal.Y;
+    const float nz = p.Normal.Z;
+    const float nd = p.D;
+    const float x2 = nx * -2.0f;
+    const float y2 = ny * -2.0f;
+    const float z2 = nz * -2.0f;
+    return Matrix(x2 * nx + 1.0f, y2 * nx, z2 * nx, 0.0f,
+                  x2 * ny, y2 * ny + 1.0f, z2 * ny, 0.0f,
+                  x2 * nz, y2 * nz, z2 * nz + 1.0f, 0.0f,
+                  nd * x2, nd * y2, nd * z2, 1.0f);
+}
 
 } // namespace Orvix
