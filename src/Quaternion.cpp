@@ -1,40 +1,390 @@
-// Placeholder bodies so the library links while this class is being written.
-#include <OrvixMath/OrvixMath.h>
+#include <OrvixMath/Quaternion.h>
+
+#include <OrvixMath/Math.h>
+#include <OrvixMath/Matrix.h>
+
+#include "PrintFormat.h"
+
+#include <cmath>
 
 namespace Orvix {
 
-Quaternion::Quaternion(const Vector3&, float) : Quaternion() {}
-bool Quaternion::operator==(const Quaternion&) const { return false; }
-bool Quaternion::operator!=(const Quaternion&) const { return false; }
-bool Quaternion::IsIdentity() const { return false; }
-Quaternion& Quaternion::operator+=(const Quaternion&) { return *this; }
-Quaternion& Quaternion::operator-=(const Quaternion&) { return *this; }
-Quaternion& Quaternion::operator*=(const Quaternion&) { return *this; }
-Quaternion& Quaternion::operator+=(float) { return *this; }
-Quaternion& Quaternion::operator-=(float) { return *this; }
-Quaternion& Quaternion::operator*=(float) { return *this; }
-Quaternion& Quaternion::operator/=(float) { return *this; }
-float Quaternion::GetLength() const { return {}; }
-float Quaternion::GetLengthSquared() const { return {}; }
-void Quaternion::Normalize() {}
-Quaternion Quaternion::Normalize(const Quaternion&) { return {}; }
-float Quaternion::Dot(const Quaternion&, const Quaternion&) { return {}; }
-Quaternion Quaternion::Conjugate(const Quaternion&) { return {}; }
-Quaternion Quaternion::Inverse(const Quaternion&) { return {}; }
-void Quaternion::Multiply(const Quaternion&) {}
-Quaternion Quaternion::Multiply(const Quaternion&, const Quaternion&) { return {}; }
-bool Quaternion::IsNaNOrInf() const { return false; }
-Quaternion Quaternion::RotationAxis(const Vector3&, float) { return {}; }
-void Quaternion::RotateAxis(const Vector3&, float) {}
-void Quaternion::RotateX(float) {}
-void Quaternion::RotateY(float) {}
-void Quaternion::RotateZ(float) {}
-Quaternion Quaternion::RotationYawPitchRoll(float, float, float) { return {}; }
-Quaternion Quaternion::RotationEulerAngles(const Vector3&, RotationOrder) { return {}; }
-Quaternion Quaternion::RotationMatrix(const Matrix&) { return {}; }
-Quaternion Quaternion::Slerp(const Quaternion&, const Quaternion&, float) { return {}; }
-void Quaternion::ToAxisAngle(Vector3*, float*) const {}
-Vector3 Quaternion::ToEulerAngles(RotationOrder, bool*) const { return {}; }
-void Quaternion::Print(const char*, FILE*) const {}
+namespace {
+
+// The rotation by angle about axis. An axis whose squared length is exactly 1 is used as
+// it is; any other (NaN included) is divided by its length, one division per component.
+Quaternion FromAxisAngle(const Vector3& axis, float angle)
+{
+    float ax = axis.X;
+    float ay = axis.Y;
+    float az = axis.Z;
+    const float n = (ax * ax + ay * ay) + az * az;
+    if (!(n == 1.0f)) {
+        const float l = std::sqrt(n);
+        ax = ax / l;
+        ay = ay / l;
+        az = az / l;
+    }
+    const float h = angle * 0.5f;
+    const float s = std::sin(h);
+    const float c = std::cos(h);
+    return Quaternion(s * ax, s * ay, s * az, c);
+}
+
+// Single-precision sine of a float argument evaluated in double precision, rounded once.
+float SinDouble(float value)
+{
+    return static_cast<float>(std::sin(static_cast<double>(value)));
+}
+
+} // namespace
+
+Quaternion::Quaternion(const Vector3& axis, float angle) : Quaternion(FromAxisAngle(axis, angle)) {}
+
+bool Quaternion::operator==(const Quaternion& qua) const
+{
+    return X == qua.X && Y == qua.Y && Z == qua.Z && W == qua.W;
+}
+
+bool Quaternion::operator!=(const Quaternion& qua) const
+{
+    return !(*this == qua);
+}
+
+bool Quaternion::IsIdentity() const
+{
+    return X == 0.0f && Y == 0.0f && Z == 0.0f && W == 1.0f;
+}
+
+Quaternion& Quaternion::operator+=(const Quaternion& qua)
+{
+    X = X + qua.X;
+    Y = Y + qua.Y;
+    Z = Z + qua.Z;
+    W = W + qua.W;
+    return *this;
+}
+
+Quaternion& Quaternion::operator-=(const Quaternion& qua)
+{
+    X = X - qua.X;
+    Y = Y - qua.Y;
+    Z = Z - qua.Z;
+    W = W - qua.W;
+    return *this;
+}
+
+Quaternion& Quaternion::operator*=(const Quaternion& qua)
+{
+    // Multiply reads both operands before anything is written, so qua may be *this.
+    *this = Multiply(*this, qua);
+    return *this;
+}
+
+Quaternion& Quaternion::operator+=(float value)
+{
+    X = X + value;
+    Y = Y + value;
+    Z = Z + value;
+    W = W + value;
+    return *this;
+}
+
+Quaternion& Quaternion::operator-=(float value)
+{
+    X = X - value;
+    Y = Y - value;
+    Z = Z - value;
+    W = W - value;
+    return *this;
+}
+
+Quaternion& Quaternion::operator*=(float value)
+{
+    X = X * value;
+    Y = Y * value;
+    Z = Z * value;
+    W = W * value;
+    return *this;
+}
+
+Quaternion& Quaternion::operator/=(float value)
+{
+    const float r = 1.0f / value;
+    X = X * r;
+    Y = Y * r;
+    Z = Z * r;
+    W = W * r;
+    return *this;
+}
+
+float Quaternion::GetLength() const
+{
+    return std::sqrt(GetLengthSquared());
+}
+
+float Quaternion::GetLengthSquared() const
+{
+    return ((X * X + Y * Y) + Z * Z) + W * W;
+}
+
+void Quaternion::Normalize()
+{
+    *this = Normalize(*this);
+}
+
+Quaternion Quaternion::Normalize(const Quaternion& qua)
+{
+    // No zero test: a zero length makes r infinite and every field 0 * inf = NaN.
+    const float r = 1.0f / qua.GetLength();
+    return Quaternion(qua.X * r, qua.Y * r, qua.Z * r, qua.W * r);
+}
+
+float Quaternion::Dot(const Quaternion& qua1, const Quaternion& qua2)
+{
+    return ((qua1.X * qua2.X + qua1.Y * qua2.Y) + qua1.Z * qua2.Z) + qua1.W * qua2.W;
+}
+
+Quaternion Quaternion::Conjugate(const Quaternion& qua)
+{
+    // Negation flips the sign bit, so a zero becomes -0.
+    return Quaternion(-qua.X, -qua.Y, -qua.Z, qua.W);
+}
+
+Quaternion Quaternion::Inverse(const Quaternion& qua)
+{
+    const float r = 1.0f / qua.GetLengthSquared();
+    return Quaternion(-(qua.X * r), -(qua.Y * r), -(qua.Z * r), qua.W * r);
+}
+
+void Quaternion::Multiply(const Quaternion& qua)
+{
+    *this = Multiply(*this, qua);
+}
+
+Quaternion Quaternion::Multiply(const Quaternion& qua1, const Quaternion& qua2)
+{
+    // Read everything first: qua1 or qua2 may be the object that receives the result.
+    const float x1 = qua1.X;
+    const float y1 = qua1.Y;
+    const float z1 = qua1.Z;
+    const float w1 = qua1.W;
+    const float x2 = qua2.X;
+    const float y2 = qua2.Y;
+    const float z2 = qua2.Z;
+    const float w2 = qua2.W;
+    const float x = ((w1 * x2 + x1 * w2) + z1 * y2) - y1 * z2;
+    const float y = ((w1 * y2 + y1 * w2) + x1 * z2) - z1 * x2;
+    const float z = ((w1 * z2 + z1 * w2) + y1 * x2) - x1 * y2;
+    const float w = w1 * w2 - ((x1 * x2 + y1 * y2) + z1 * z2);
+    return Quaternion(x, y, z, w);
+}
+
+bool Quaternion::IsNaNOrInf() const
+{
+    return Math::IsNaN(X) || Math::IsInf(X) || Math::IsNaN(Y) || Math::IsInf(Y) ||
+           Math::IsNaN(Z) || Math::IsInf(Z) || Math::IsNaN(W) || Math::IsInf(W);
+}
+
+Quaternion Quaternion::RotationAxis(const Vector3& axis, float angle)
+{
+    return FromAxisAngle(axis, angle);
+}
+
+void Quaternion::RotateAxis(const Vector3& axis, float angle)
+{
+    *this = Multiply(*this, FromAxisAngle(axis, angle));
+}
+
+// The three single-axis rotations are the product this * (s, 0, 0, c) (and likewise for
+// Y and Z) with the terms that multiply a zero component of the rotation left out.
+void Quaternion::RotateX(float angle)
+{
+    const float h = angle * 0.5f;
+    const float s = std::sin(h);
+    const float c = std::cos(h);
+    const float x = X;
+    const float y = Y;
+    const float z = Z;
+    const float w = W;
+    X = s * w + c * x;
+    Y = c * y - s * z;
+    Z = c * z + s * y;
+    W = c * w - s * x;
+}
+
+void Quaternion::RotateY(float angle)
+{
+    const float h = angle * 0.5f;
+    const float s = std::sin(h);
+    const float c = std::cos(h);
+    const float x = X;
+    const float y = Y;
+    const float z = Z;
+    const float w = W;
+    X = s * z + c * x;
+    Y = s * w + c * y;
+    Z = c * z - s * x;
+    W = c * w - s * y;
+}
+
+void Quaternion::RotateZ(float angle)
+{
+    const float h = angle * 0.5f;
+    const float s = std::sin(h);
+    const float c = std::cos(h);
+    const float x = X;
+    const float y = Y;
+    const float z = Z;
+    const float w = W;
+    X = c * x - s * y;
+    Y = c * y + s * x;
+    Z = s * w + c * z;
+    W = c * w - s * z;
+}
+
+Quaternion Quaternion::RotationYawPitchRoll(float yaw, float pitch, float roll)
+{
+    const float hy = yaw * 0.5f;
+    const float hp = pitch * 0.5f;
+    const float hr = roll * 0.5f;
+    const float sy = std::sin(hy);
+    const float cy = std::cos(hy);
+    const float sp = std::sin(hp);
+    const float cp = std::cos(hp);
+    const float sr = std::sin(hr);
+    const float cr = std::cos(hr);
+    const float cysp = cy * sp;
+    const float sycp = sy * cp;
+    const float cycp = cy * cp;
+    const float sysp = sy * sp;
+    return Quaternion(cysp * cr + sycp * sr,
+                      sycp * cr - cysp * sr,
+                      cycp * sr - sysp * cr,
+                      sysp * sr + cycp * cr);
+}
+
+Quaternion Quaternion::RotationEulerAngles(const Vector3& angles, RotationOrder order)
+{
+    Quaternion result;
+    switch (order) {
+    case RotationOrder::XYZ:
+        result.RotateX(angles.X);
+        result.RotateY(angles.Y);
+        result.RotateZ(angles.Z);
+        break;
+    case RotationOrder::YZX:
+        result.RotateY(angles.Y);
+        result.RotateZ(angles.Z);
+        result.RotateX(angles.X);
+        break;
+    case RotationOrder::ZXY:
+        result.RotateZ(angles.Z);
+        result.RotateX(angles.X);
+        result.RotateY(angles.Y);
+        break;
+    }
+    return result;
+}
+
+Quaternion Quaternion::RotationMatrix(const Matrix& mat)
+{
+    const float m11 = mat.M11;
+    const float m12 = mat.M12;
+    const float m13 = mat.M13;
+    const float m21 = mat.M21;
+    const float m22 = mat.M22;
+    const float m23 = mat.M23;
+    const float m31 = mat.M31;
+    const float m32 = mat.M32;
+    const float m33 = mat.M33;
+    const float trace = (m11 + m22) + m33;
+    Quaternion result;
+    if (trace > 0.0f) {
+        const float s = std::sqrt(trace + 1.0f);
+        const float f = 0.5f / s;
+        result.W = s * 0.5f;
+        result.X = (m23 - m32) * f;
+        result.Y = (m31 - m13) * f;
+        result.Z = (m12 - m21) * f;
+    } else if (m11 >= m22 && m11 >= m33) {
+        const float s = std::sqrt(((m11 + 1.0f) - m22) - m33);
+        const float f = 0.5f / s;
+        result.X = s * 0.5f;
+        result.Y = (m21 + m12) * f;
+        result.Z = (m31 + m13) * f;
+        result.W = (m23 - m32) * f;
+    } else if (m22 > m33) {
+        const float s = std::sqrt(((m22 + 1.0f) - m11) - m33);
+        const float f = 0.5f / s;
+        result.Y = s * 0.5f;
+        result.X = (m21 + m12) * f;
+        result.Z = (m32 + m23) * f;
+        result.W = (m31 - m13) * f;
+    } else {
+        const float s = std::sqrt(((m33 + 1.0f) - m11) - m22);
+        const float f = 0.5f / s;
+        result.Z = s * 0.5f;
+        result.X = (m31 + m13) * f;
+        result.Y = (m32 + m23) * f;
+        result.W = (m12 - m21) * f;
+    }
+    return result;
+}
+
+Quaternion Quaternion::Slerp(const Quaternion& qua1, const Quaternion& qua2, float amount)
+{
+    float d = ((qua1.X * qua2.X + qua1.Y * qua2.Y) + qua1.Z * qua2.Z) + qua1.W * qua2.W;
+    // Take the shorter arc: q and -q are the same rotation. A NaN d is not flipped.
+    bool flip = false;
+    if (d < 0.0f) {
+        flip = true;
+        d = -d;
+    }
+    float s1;
+    float s2;
+    if (d > 0.999999f) {
+        // Nearly the same orientation: sin(theta) is too small to divide by, blend linearly.
+        s1 = 1.0f - amount;
+        s2 = amount;
+    } else {
+        const float theta = static_cast<float>(std::acos(static_cast<double>(d)));
+        const float r = 1.0f / SinDouble(theta);
+        s1 = SinDouble((1.0f - amount) * theta) * r;
+        s2 = SinDouble(theta * amount) * r;
+    }
+    if (flip) {
+        s2 = -s2;
+    }
+    return Quaternion(qua2.X * s2 + qua1.X * s1,
+                      qua2.Y * s2 + qua1.Y * s1,
+                      qua2.Z * s2 + qua1.Z * s1,
+                      qua2.W * s2 + qua1.W * s1);
+}
+
+void Quaternion::ToAxisAngle(Vector3* axis, float* angle) const
+{
+    const float r = 1.0f / std::sqrt(((X * X + Y * Y) + Z * Z) + W * W);
+    if (axis != nullptr) {
+        *axis = Vector3(X * r, Y * r, Z * r);
+        axis->Normalize();
+    }
+    if (angle != nullptr) {
+        *angle = static_cast<float>(std::acos(static_cast<double>(W * r))) * 2.0f;
+    }
+}
+
+Vector3 Quaternion::ToEulerAngles(RotationOrder order, bool* unique) const
+{
+    const float r = 1.0f / std::sqrt(((X * X + Y * Y) + Z * Z) + W * W);
+    const Quaternion n(X * r, Y * r, Z * r, W * r);
+    return Matrix::RotationQuaternion(n).ToEulerAngles(order, unique);
+}
+
+void Quaternion::Print(const char* format, FILE* stream) const
+{
+    const float values[4] = {X, Y, Z, W};
+    detail::PrintComponents(format, "%f, %f, %f, %f\n", stream, values, 4);
+}
 
 } // namespace Orvix
