@@ -1,0 +1,222 @@
+#pragma once
+
+// Shared inputs and helpers for the benchmarks. Every operation works on arrays of
+// kCount inputs generated once from a fixed seed and converted to each library's own
+// types before any timing starts, so no library sees constants it could fold.
+//
+// Layout between the libraries: an OrvixMath matrix is stored row by row and acts on
+// row vectors (p' = p * M). GLM's mat4 and Eigen's Matrix4f are column-major and act
+// on column vectors, so the same sixteen floats read as their matrix are M transposed,
+// and their products with swapped operands give the same sixteen floats as ours.
+
+#include <OrvixMath/Matrix.h>
+#include <OrvixMath/Quaternion.h>
+#include <OrvixMath/Vector3.h>
+#include <OrvixMath/Vector4.h>
+
+#include <benchmark/benchmark.h>
+
+#include <Eigen/Core>
+#include <Eigen/Geometry>
+#include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace OrvixBench {
+
+/// Elements per batch: one benchmark iteration runs the operation on all of them.
+constexpr std::size_t kCount = 1024;
+
+/// Fixed-seed generator of uniform floats; mt19937 is fully specified, and the float
+/// is formed from its top 24 bits, so the inputs are the same everywhere.
+class Inputs {
+public:
+    explicit Inputs(std::uint32_t seed) : engine_(seed) {}
+
+    /// Uniform in [lo, hi).
+    float Uniform(float lo, float hi)
+    {
+        const float unit = static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
+        return lo + (hi - lo) * unit;
+    }
+
+    Orvix::Vector3 Point(float range)
+    {
+        const float x = Uniform(-range, range);
+        const float y = Uniform(-range, range);
+        const float z = Uniform(-range, range);
+        return Orvix::Vector3(x, y, z);
+    }
+
+    /// A unit quaternion, normalised in double precision.
+    Orvix::Quaternion UnitQuaternion()
+    {
+        for (;;) {
+            const double x = static_cast<double>(Uniform(-1.0f, 1.0f));
+            const double y = static_cast<double>(Uniform(-1.0f, 1.0f));
+            const double z = static_cast<double>(Uniform(-1.0f, 1.0f));
+            const double w = static_cast<double>(Uniform(-1.0f, 1.0f));
+            const double n2 = x * x + y * y + z * z + w * w;
+            if (n2 > 0.01 && n2 <= 1.0) {
+                const double r = 1.0 / std::sqrt(n2);
+                return Orvix::Quaternion(static_cast<float>(x * r), static_cast<float>(y * r),
+                                         static_cast<float>(z * r), static_cast<float>(w * r));
+            }
+        }
+    }
+
+    /// A well-conditioned general matrix: rotation times scale (0.5 to 2) in the 3x3
+    /// block, a translation up to 10, a small projective column (w stays within 1 +- 0.6
+    /// for points up to 10) and M44 = 1. Built in double precision, independently of
+    /// the library under test.
+    Orvix::Matrix Transform()
+    {
+        const Orvix::Quaternion q = UnitQuaternion();
+        const double x = static_cast<double>(q.X), y = static_cast<double>(q.Y);
+        const double z = static_cast<double>(q.Z), w = static_cast<double>(q.W);
+        const double r[3][3] = {
+            {1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)},
+            {2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)},
+            {2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y)}};
+        float m[16];
+        for (int i = 0; i < 3; ++i) {
+            const double s = static_cast<double>(Uniform(0.5f, 2.0f));
+            for (int j = 0; j < 3; ++j)
+                m[4 * i + j] = static_cast<float>(r[i][j] * s);
+            m[4 * i + 3] = Uniform(-0.02f, 0.02f);
+        }
+        m[12] = Uniform(-10.0f, 10.0f);
+        m[13] = Uniform(-10.0f, 10.0f);
+        m[14] = Uniform(-10.0f, 10.0f);
+        m[15] = 1.0f;
+        Orvix::Matrix mat;
+        std::memcpy(&mat, m, sizeof m);
+        return mat;
+    }
+
+private:
+    std::mt19937 engine_;
+};
+
+// Conversions to the peers' types (same values, same memory order for matrices).
+inline glm::vec3 ToGlm(const Orvix::Vector3& v) { return glm::vec3(v.X, v.Y, v.Z); }
+inline glm::quat ToGlm(const Orvix::Quaternion& q) { return glm::quat(q.W, q.X, q.Y, q.Z); }
+inline glm::mat4 ToGlm(const Orvix::Matrix& m)
+{
+    glm::mat4 out;
+    std::memcpy(&out[0][0], &m.M11, 16 * sizeof(float));
+    return out;
+}
+inline Eigen::Vector3f ToEigen(const Orvix::Vector3& v) { return Eigen::Vector3f(v.X, v.Y, v.Z); }
+inline Eigen::Quaternionf ToEigen(const Orvix::Quaternion& q)
+{
+    return Eigen::Quaternionf(q.W, q.X, q.Y, q.Z);
+}
+inline Eigen::Matrix4f ToEigen(const Orvix::Matrix& m)
+{
+    Eigen::Matrix4f out;
+    std::memcpy(out.data(), &m.M11, 16 * sizeof(float));
+    return out;
+}
+
+/// The results of f applied to every element of in, in order.
+template <typename In, typename F>
+auto Map(const std::vector<In>& in, F f) -> std::vector<decltype(f(in[0]))>
+{
+    std::vector<decltype(f(in[0]))> out;
+    out.reserve(in.size());
+    for (const In& v : in)
+        out.push_back(f(v));
+    return out;
+}
+
+/// Runs body(i) for every element in each timed iteration and reports items per second,
+/// so that the time per element is 1 / items_per_second. The output array escapes and
+/// memory is clobbered after each batch, so no batch can be skipped or merged.
+template <typename Out, typename Body>
+void RunBatch(benchmark::State& state, std::vector<Out>& out, Body&& body)
+{
+    const std::size_t count = out.size();
+    benchmark::DoNotOptimize(out.data());
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < count; ++i)
+            body(i);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(count));
+}
+
+/// Records the size of the main type of a benchmark as the counter "type_bytes".
+template <typename T>
+void ReportSize(benchmark::State& state)
+{
+    state.counters["type_bytes"] = static_cast<double>(sizeof(T));
+}
+
+/// Times op(data, i) for i in 0 .. kCount-1, storing each result in an output array,
+/// and reports sizeof(Type), the main type of the operation.
+template <typename Type, typename Data, typename Op>
+void RunEach(benchmark::State& state, const Data& data, Op op)
+{
+    using Out = decltype(op(data, std::size_t{}));
+    std::vector<Out> out(kCount);
+    RunBatch(state, out, [&](std::size_t i) { out[i] = op(data, i); });
+    ReportSize<Type>(state);
+}
+
+/// Largest difference over the floats of two results, relative to max(1, |a|, |b|).
+double MaxError(const float* a, const float* b, std::size_t count);
+
+/// A check compares each peer's results with OrvixMath's on the benchmark inputs and
+/// returns the largest error per peer, so that a mismatch in conventions shows up.
+struct PeerError {
+    std::string peer;
+    double error;
+};
+using CheckFunction = std::vector<PeerError> (*)();
+
+/// Registers a check, run by main before the benchmarks; returns true.
+bool RegisterCheck(const char* operation, double tolerance, CheckFunction check);
+
+/// The first floatsPerResult floats of op(data, i) for every element, one after another.
+template <typename Data, typename Op>
+std::vector<float> ResultFloats(std::size_t floatsPerResult, const Data& data, Op op)
+{
+    std::vector<float> out(kCount * floatsPerResult);
+    for (std::size_t i = 0; i < kCount; ++i) {
+        const auto value = op(data, i);
+        std::memcpy(&out[i * floatsPerResult], &value, floatsPerResult * sizeof(float));
+    }
+    return out;
+}
+
+/// The largest error of GLM's and Eigen's results against OrvixMath's.
+template <typename Data, typename OrvixOp, typename GlmOp, typename EigenOp>
+std::vector<PeerError> ComparePeers(std::size_t floatsPerResult, const Data& data,
+                                    OrvixOp orvix, GlmOp glmOp, EigenOp eigenOp)
+{
+    const std::vector<float> ours = ResultFloats(floatsPerResult, data, orvix);
+    const std::vector<float> glmOut = ResultFloats(floatsPerResult, data, glmOp);
+    const std::vector<float> eigenOut = ResultFloats(floatsPerResult, data, eigenOp);
+    return {{"GLM", MaxError(ours.data(), glmOut.data(), ours.size())},
+            {"Eigen", MaxError(ours.data(), eigenOut.data(), ours.size())}};
+}
+
+} // namespace OrvixBench
+
+/// Registers Operation/OrvixMath, Operation/GLM and Operation/Eigen from the functions
+/// Operation_OrvixMath, Operation_GLM and Operation_Eigen.
+#define ORVIX_BENCH_REGISTER(Operation)                                       \
+    BENCHMARK(Operation##_OrvixMath)->Name(#Operation "/OrvixMath");          \
+    BENCHMARK(Operation##_GLM)->Name(#Operation "/GLM");                      \
+    BENCHMARK(Operation##_Eigen)->Name(#Operation "/Eigen")
