@@ -38,7 +38,6 @@ int main()
     // Multiply(a, b) is the rotation a followed by b, like Matrix::Multiply(A, B).
     const Quaternion tilt = Quaternion::RotationAxis(Vector3::UnitX, Math::ToRadians(30.0f));
     const Quaternion turnThenTilt = Quaternion::Multiply(end, tilt);
-    const Matrix asMatrix = Matrix::RotationQuaternion(turnThenTilt);
     const Matrix product =
         Matrix::Multiply(Matrix::RotationQuaternion(end), Matrix::RotationQuaternion(tilt));
     const Vector3 p(1.0f, 2.0f, 3.0f);
@@ -52,9 +51,15 @@ int main()
 
     // Euler angles always travel as (about X, about Y, about Z), whatever the order;
     // the order names the axes in the order the rotations are applied.
+    const Vector3 angles(Math::ToRadians(20.0f), Math::ToRadians(35.0f), Math::ToRadians(-50.0f));
+    const Quaternion fromAngles = Quaternion::RotationEulerAngles(angles, RotationOrder::YZX);
     bool unique = false;
-    PrintDegrees("\nEuler angles, order XYZ: ", asMatrix.ToEulerAngles(RotationOrder::XYZ, &unique));
-    PrintDegrees("Euler angles, order YZX: ", turnThenTilt.ToEulerAngles(RotationOrder::YZX));
-    std::printf("(the XYZ angles are %s)\n", unique ? "unique" : "not unique");
+    std::printf("\n");
+    PrintDegrees("Euler angles in, order YZX:   ", angles);
+    PrintDegrees("read back from the quaternion: ",
+                 fromAngles.ToEulerAngles(RotationOrder::YZX, &unique));
+    PrintDegrees("the same rotation, order XYZ: ",
+                 Matrix::RotationQuaternion(fromAngles).ToEulerAngles(RotationOrder::XYZ));
+    std::printf("(the YZX angles are %s)\n", unique ? "unique" : "not unique");
     return 0;
 }

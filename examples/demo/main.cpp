@@ -13,6 +13,7 @@
 #include <OrvixMath/OrvixMath.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -422,9 +423,10 @@ FrameSummary RenderFrame(Output& out, int frame, int frames, const Viewport& vp)
         AddObject(cube, Matrix(placement), camera, vp, box.Stroke, 3.2f, &strokes);
     }
 
-    // Picking: a fixed screen point in the lower right of the frame.
+    // Picking: a fixed screen point in the lower left of the frame, open ground in
+    // every frame of the default animation.
     const Plane ground(Vector3::Zero, Vector3::UnitY);
-    const Vector3 screen(vp.X + vp.Width * 0.72f, vp.Y + vp.Height * 0.8f, 0.0f);
+    const Vector3 screen(vp.X + vp.Width * 0.2f, vp.Y + vp.Height * 0.84f, 0.0f);
     const Pick pick = PickGround(screen, camera, vp, ground);
     if (pick.Hit) {
         // A small cross on the ground at the hit, drawn through the same pipeline.
@@ -543,7 +545,8 @@ int main(int argc, char** argv)
     temporary += ".orvix-demo-tmp";
     FILE* file = std::fopen(temporary.string().c_str(), "wb");
     if (file == nullptr) {
-        return Fail("cannot write '" + Printable(options.out.c_str()) + "'");
+        const std::string reason = std::strerror(errno);
+        return Fail("cannot write '" + Printable(options.out.c_str()) + "': " + reason);
     }
     std::vector<FrameSummary> summaries;
     const bool written = WritePicture(file, options, &summaries);
@@ -555,7 +558,9 @@ int main(int argc, char** argv)
     if (!written || !closed || error) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
-        return Fail("cannot write '" + Printable(options.out.c_str()) + "'");
+        const std::string reason = error ? error.message() : "write error";
+        return Fail("cannot write '" + Printable(options.out.c_str()) + "': " +
+                    Printable(reason.c_str()));
     }
 
     std::printf("orvix-demo: %ld frame(s) of %ldx%ld, world x view x projection per box\n",

@@ -33,6 +33,7 @@ set(args "")
 if(DEFINED ARGS)
     string(REPLACE "|" ";" args "${ARGS}")
 endif()
+list(JOIN args " " shown)
 execute_process(
     COMMAND "${DEMO}" ${args}
     WORKING_DIRECTORY "${WORK_DIR}"
@@ -41,56 +42,56 @@ execute_process(
     ERROR_VARIABLE err)
 
 if(NOT status STREQUAL EXPECT_STATUS)
-    message(FATAL_ERROR "orvix-demo ${args}: exit status '${status}', expected ${EXPECT_STATUS}\n"
+    message(FATAL_ERROR "orvix-demo ${shown}: exit status '${status}', expected ${EXPECT_STATUS}\n"
                         "stdout:\n${out}\nstderr:\n${err}")
 endif()
 
 file(GLOB_RECURSE after LIST_DIRECTORIES true RELATIVE "${WORK_DIR}" "${WORK_DIR}/*")
 foreach(entry IN LISTS after)
     if(entry MATCHES "orvix-demo-tmp$")
-        message(FATAL_ERROR "orvix-demo ${args}: left the temporary file '${entry}' behind")
+        message(FATAL_ERROR "orvix-demo ${shown}: left the temporary file '${entry}' behind")
     endif()
 endforeach()
 
 if(EXPECT_STATUS STREQUAL "2")
     if(NOT err MATCHES "^orvix-demo: [^\n]+\n$")
-        message(FATAL_ERROR "orvix-demo ${args}: expected one error line on stderr, got:\n[${err}]")
+        message(FATAL_ERROR "orvix-demo ${shown}: expected one error line on stderr, got:\n[${err}]")
     endif()
     if(NOT out STREQUAL "")
-        message(FATAL_ERROR "orvix-demo ${args}: printed on stdout after an error:\n${out}")
+        message(FATAL_ERROR "orvix-demo ${shown}: printed on stdout after an error:\n${out}")
     endif()
     if(NOT after STREQUAL before)
-        message(FATAL_ERROR "orvix-demo ${args}: the folder held [${before}] before the run "
+        message(FATAL_ERROR "orvix-demo ${shown}: the folder held [${before}] before the run "
                             "and [${after}] after it")
     endif()
-    message(STATUS "orvix-demo ${args}: ${err}")
+    message(STATUS "orvix-demo ${shown}: ${err}")
     return()
 endif()
 
 if(NOT err STREQUAL "")
-    message(FATAL_ERROR "orvix-demo ${args}: unexpected stderr:\n${err}")
+    message(FATAL_ERROR "orvix-demo ${shown}: unexpected stderr:\n${err}")
 endif()
 if(DEFINED EXPECT_STDOUT AND NOT out MATCHES "${EXPECT_STDOUT}")
-    message(FATAL_ERROR "orvix-demo ${args}: stdout does not match '${EXPECT_STDOUT}':\n${out}")
+    message(FATAL_ERROR "orvix-demo ${shown}: stdout does not match '${EXPECT_STDOUT}':\n${out}")
 endif()
 if(DEFINED EXPECT_FILE)
     set(picture "${WORK_DIR}/${EXPECT_FILE}")
     if(NOT EXISTS "${picture}" OR IS_DIRECTORY "${picture}")
-        message(FATAL_ERROR "orvix-demo ${args}: wrote no '${EXPECT_FILE}'\nstdout:\n${out}")
+        message(FATAL_ERROR "orvix-demo ${shown}: wrote no '${EXPECT_FILE}'\nstdout:\n${out}")
     endif()
     file(SHA256 "${picture}" actual)
     if(DEFINED EXPECT_SHA256 AND NOT actual STREQUAL EXPECT_SHA256)
         message(FATAL_ERROR
-            "orvix-demo ${args}: the picture's SHA-256 is\n  ${actual}\nexpected\n"
+            "orvix-demo ${shown}: the picture's SHA-256 is\n  ${actual}\nexpected\n"
             "  ${EXPECT_SHA256}\nThe demo's output changed: either a result of the library "
             "changed (a fault, or a deliberate change to be recorded) or the demo itself did.")
     endif()
     if(DEFINED SAME_AS)
         file(SHA256 "${SAME_AS}" committed)
         if(NOT actual STREQUAL committed)
-            message(FATAL_ERROR "orvix-demo ${args}: the picture differs from ${SAME_AS}; "
+            message(FATAL_ERROR "orvix-demo ${shown}: the picture differs from ${SAME_AS}; "
                                 "regenerate it with the demo's default options")
         endif()
     endif()
 endif()
-message(STATUS "orvix-demo ${args}:\n${out}")
+message(STATUS "orvix-demo ${shown}:\n${out}")
