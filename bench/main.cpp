@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,7 @@ double MaxError(const float* a, const float* b, std::size_t count)
         const double x = static_cast<double>(a[i]);
         const double y = static_cast<double>(b[i]);
         if (std::isnan(x) != std::isnan(y))
-            return NAN;
+            return std::numeric_limits<double>::quiet_NaN();
         if (std::isnan(x))
             continue;
         const double scale = std::max({1.0, std::fabs(x), std::fabs(y)});
