@@ -34,7 +34,7 @@ public:
     static float Dot(const Plane& plane, const Vector4& vec);
     /// ((a*x + b*y) + c*z) + D: the signed distance when Normal has unit length.
     static float DotCoord(const Plane& plane, const Vector3& vec);
-    /// Vector3::Dot(Normal, vec); D takes no part.
+    /// Vector3::Dot(Normal, vec), summed in double and rounded once; D takes no part.
     static float DotNormal(const Plane& plane, const Vector3& vec);
 
     /// DotCoord < 0, strictly: a point on the plane or holding NaN is not inside.
@@ -43,11 +43,13 @@ public:
     bool CheckInside(const Vector3& point, float radius) const;
     /// Intersects the infinite line through start and end with the plane. False, with
     /// nothing written, when the line is exactly parallel; otherwise writes the point
-    /// through intersection (may be null) and returns true. The point may lie outside
-    /// the segment.
+    /// through intersection (may be null) and returns true. The line parameter is formed
+    /// in double and rounded once; the point may lie outside the segment, and
+    /// intersection may be start or end.
     bool Intersects(const Vector3& start, const Vector3& end, Vector3* intersection) const;
 
-    /// Scales all four values by 1 / |Normal|; a zero normal gives NaN.
+    /// Multiplies all four values by 1 / |Normal|. A zero normal becomes NaN and D
+    /// becomes +-inf (NaN when D is 0).
     void Normalize();
     static Plane Normalize(const Plane& plane);
     /// Carries the plane through mat, the matrix that moves its points (the plane is
