@@ -172,7 +172,8 @@ TEST(QuaternionOperators, ComponentWise)
     Quaternion a(1.0f, -2.0f, 0.5f, 3.0f);
     a += a;
     EXPECT_BITS(a, Quaternion(2.0f, -4.0f, 1.0f, 6.0f));
-    a -= a;
+    const Quaternion& alias = a; // the same object, named apart to keep compilers quiet
+    a -= alias;
     EXPECT_BITS(a, Quaternion(0.0f, 0.0f, 0.0f, 0.0f));
 }
 

@@ -49,7 +49,7 @@ public:
     Quaternion& operator+=(float value);
     Quaternion& operator-=(float value);
     Quaternion& operator*=(float value);
-    /// Multiplies each field by 1 / value, formed once.
+    /// Multiplies each field by 1 / value, formed once (so /= 0 multiplies by +inf).
     Quaternion& operator/=(float value);
 
     /// sqrt(((X*X + Y*Y) + Z*Z) + W*W).
@@ -62,7 +62,8 @@ public:
     static float Dot(const Quaternion& qua1, const Quaternion& qua2);
     /// (-X, -Y, -Z, W); the sign of a zero flips too.
     static Quaternion Conjugate(const Quaternion& qua);
-    /// The conjugate divided by the squared length (through one reciprocal).
+    /// (-(X*r), -(Y*r), -(Z*r), W*r) with r = 1 / GetLengthSquared(); no zero test, so the
+    /// zero quaternion gives NaN.
     static Quaternion Inverse(const Quaternion& qua);
     /// This becomes Multiply(*this, qua): its rotation followed by qua's.
     void Multiply(const Quaternion& qua);
@@ -76,27 +77,35 @@ public:
     static Quaternion RotationAxis(const Vector3& axis, float angle);
     /// This rotation followed by RotationAxis(axis, angle).
     void RotateAxis(const Vector3& axis, float angle);
-    /// This rotation followed by a rotation about X, Y or Z (reduced products).
+    /// This rotation followed by a rotation about X, Y or Z: the product with (s, 0, 0, c)
+    /// and the like, with the terms that multiply its zeros left out (so an infinite field
+    /// does not spread NaN, and zeros may differ in sign from Multiply).
     void RotateX(float angle);
     void RotateY(float angle);
     void RotateZ(float angle);
-    /// Roll about Z, then pitch about X, then yaw about Y.
+    /// Roll about Z, then pitch about X, then yaw about Y, from the half-angle sines and
+    /// cosines directly (not through three products).
     static Quaternion RotationYawPitchRoll(float yaw, float pitch, float roll);
     /// Identity rotated in turn about the axes of order (RotateX/RotateY/RotateZ);
     /// an order outside the three values gives the identity.
     static Quaternion RotationEulerAngles(const Vector3& angles, RotationOrder order);
-    /// The quaternion of the rotation in mat's upper-left 3x3 block, with the largest of
-    /// W, X, Y, Z (by trace and diagonal; ties to M11, then M33) non-negative. The block
-    /// is neither checked nor normalised.
+    /// The quaternion of the rotation in mat's upper-left 3x3 block. W is taken from the
+    /// trace when it is above 0, otherwise X, Y or Z from the largest diagonal element (ties
+    /// to M11, then M33); that component is non-negative. The block is neither checked nor
+    /// normalised: a non-rotation can give NaN.
     static Quaternion RotationMatrix(const Matrix& mat);
-    /// Spherical interpolation along the shorter arc; linear when the two are within
-    /// a dot product of 0.999999. The result is not normalised; amount is not limited.
+    /// Spherical interpolation along the shorter arc (qua2 is negated when the dot product
+    /// is negative), linear when |dot| > 0.999999f. The arc and its sines are evaluated in
+    /// double precision and rounded to float. The result is not normalised, amount 0 gives
+    /// qua1 only up to rounding, and amount is not limited (outside 0..1 it extrapolates).
     static Quaternion Slerp(const Quaternion& qua1, const Quaternion& qua2, float amount);
     /// Axis (normalised vector part) and angle in [0, 2pi] of this rotation; a negative W
     /// gives an angle above pi. The identity gives a NaN axis and angle 0. Null pointers
     /// are skipped.
     void ToAxisAngle(Vector3* axis, float* angle) const;
-    /// Matrix::RotationQuaternion of the normalised copy, then Matrix::ToEulerAngles.
+    /// Matrix::RotationQuaternion of a normalised copy, then Matrix::ToEulerAngles with
+    /// order and unique passed through (an unknown order gives (0, 0, 0) and leaves
+    /// *unique unwritten). The zero quaternion gives NaN.
     Vector3 ToEulerAngles(RotationOrder order, bool* unique = nullptr) const;
 
     /// fprintf(stream, format, X, Y, Z, W); null format means "%f, %f, %f, %f\n", null
