@@ -15,8 +15,9 @@ function(orvix_math_reproducible_fp target)
     endif()
     if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86|x86)$")
         # GCC's vectoriser still forms fused multiply-add-subtract instructions despite
-        # -ffp-contract=off when FMA is enabled (-march=native, x86-64-v3).
-        target_compile_options(${target} PRIVATE -mno-fma)
+        # -ffp-contract=off when FMA is enabled (-march=native, x86-64-v3), and with
+        # AVX-512F (x86-64-v4) even after -mno-fma, since AVX-512F brings its own FMA.
+        target_compile_options(${target} PRIVATE -mno-fma -mno-avx512f)
         if(CMAKE_SIZEOF_VOID_P EQUAL 4)
             # x87 arithmetic would round to extended precision.
             target_compile_options(${target} PRIVATE -msse2 -mfpmath=sse)
