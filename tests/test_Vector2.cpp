@@ -1,0 +1,199 @@
+#include <OrvixMath/Math.h>
+#include <OrvixMath/Vector2.h>
+
+#include "TestSupport.h"
+
+using Orvix::Math;
+using Orvix::Vector2;
+using OrvixTest::FromBits;
+using OrvixTest::Inf;
+using OrvixTest::NaN;
+
+// Bit patterns were worked out once with the documented grouping, on inputs where the
+// obvious other grouping gives other bits (quoted in the comments).
+
+TEST(Vector2, ConstructionAndConstants)
+{
+    EXPECT_BITS(Vector2(), Vector2(0.0f, 0.0f));
+    Vector2 v(1.0f, 2.0f);
+    v.Set(-0.0f, NaN);
+    EXPECT_BITS(v, Vector2(-0.0f, NaN));
+    EXPECT_BITS(Vector2::Zero, Vector2(0.0f, 0.0f));
+    EXPECT_BITS(Vector2::UnitX, Vector2(1.0f, 0.0f));
+    EXPECT_BITS(Vector2::UnitY, Vector2(0.0f, 1.0f));
+    EXPECT_BITS(Vector2::One, Vector2(1.0f, 1.0f));
+}
+
+TEST(Vector2, EqualityIsIEEE)
+{
+    const Vector2 withNaN(NaN, 1.0f);
+    EXPECT_FALSE(withNaN == withNaN);
+    EXPECT_TRUE(withNaN != withNaN);
+    EXPECT_TRUE(Vector2(0.0f, -0.0f) == Vector2(-0.0f, 0.0f));
+    EXPECT_FALSE(Vector2(0.0f, -0.0f) != Vector2(-0.0f, 0.0f));
+    EXPECT_TRUE(Vector2(1.0f, 2.0f) != Vector2(1.0f, 3.0f));
+    EXPECT_FALSE(Vector2(1.0f, 2.0f) == Vector2(1.0f, 3.0f));
+}
+
+TEST(Vector2, CompoundOperators)
+{
+    Vector2 v(1.0f, 2.0f);
+    EXPECT_EQ(&(v += Vector2(1.0f, -3.0f)), &v);
+    EXPECT_BITS(v, Vector2(2.0f, -1.0f));
+    EXPECT_EQ(&(v -= Vector2(2.0f, 1.0f)), &v);
+    EXPECT_BITS(v, Vector2(0.0f, -2.0f));
+    EXPECT_EQ(&(v *= Vector2(-1.0f, 3.0f)), &v);
+    EXPECT_BITS(v, Vector2(-0.0f, -6.0f));
+    EXPECT_EQ(&(v /= Vector2(1.0f, 4.0f)), &v);
+    EXPECT_BITS(v, Vector2(-0.0f, -1.5f));
+    EXPECT_EQ(&(v += 1.5f), &v);
+    EXPECT_BITS(v, Vector2(1.5f, 0.0f));
+    EXPECT_EQ(&(v -= 0.5f), &v);
+    EXPECT_BITS(v, Vector2(1.0f, -0.5f));
+    EXPECT_EQ(&(v *= 4.0f), &v);
+    EXPECT_BITS(v, Vector2(4.0f, -2.0f));
+    EXPECT_EQ(&(v /= 2.0f), &v);
+    EXPECT_BITS(v, Vector2(2.0f, -1.0f));
+
+    Vector2 z(2.0f, 4.0f);
+    z /= 0.0f;
+    EXPECT_BITS(z, Vector2(Inf, Inf));
+    Vector2 n(0.0f, -4.0f);
+    n /= 0.0f;
+    EXPECT_BITS(n, Vector2(NaN, -Inf));
+}
+
+TEST(Vector2, DivisionForms)
+{
+    // By a float: times 1 / 0.73; x / 0.73 would give 0xc0870381, 0x405a4d26.
+    Vector2 s(-3.08f, 2.49f);
+    s /= 0.73f;
+    EXPECT_BITS(s, Vector2(FromBits(0xc0870382), FromBits(0x405a4d27)));
+    // By a vector: one division each; x * (1 / d) would give 0x3ff99074, 0x3fcf0897.
+    Vector2 d(3.49f, 2.41f);
+    d /= Vector2(1.79f, 1.49f);
+    EXPECT_BITS(d, Vector2(FromBits(0x3ff99073), FromBits(0x3fcf0898)));
+}
+
+TEST(Vector2, CompoundOperatorsWithItself)
+{
+    Vector2 v(-1.5f, 0.0f);
+    v += v;
+    EXPECT_BITS(v, Vector2(-3.0f, 0.0f));
+    v /= v;
+    EXPECT_BITS(v, Vector2(1.0f, NaN));
+    Vector2 d(-2.0f, 7.0f);
+    d -= d;
+    EXPECT_BITS(d, Vector2(0.0f, 0.0f));
+    Vector2 s(4.0f, 8.0f);
+    s /= s.X;
+    EXPECT_BITS(s, Vector2(1.0f, 2.0f));
+}
+
+TEST(Vector2, Length)
+{
+    EXPECT_BITS(Vector2(3.0f, 4.0f).GetLength(), 5.0f);
+    EXPECT_BITS(Vector2(3.0f, 4.0f).GetLengthSquared(), 25.0f);
+    EXPECT_BITS(Vector2(NaN, 0.0f).GetLength(), NaN);
+    EXPECT_BITS(Vector2(0.0f, -Inf).GetLength(), Inf);
+}
+
+TEST(Vector2, NormalizeGuardsZeroLength)
+{
+    struct Case {
+        Vector2 input;
+        Vector2 expected;
+    };
+    const Case cases[] = {
+        {{3.0f, 4.0f}, {0.6f, 0.8f}},
+        // Times 1 / length; dividing by the length would give 0xbf28a23e, 0xbf409c32.
+        {{-2.11f, -2.41f}, {FromBits(0xbf28a23d), FromBits(0xbf409c31)}},
+        // A zero length leaves the vector as it is, signs of zero included.
+        {{0.0f, 0.0f}, {0.0f, 0.0f}},
+        {{-0.0f, 0.0f}, {-0.0f, 0.0f}},
+        // The squares underflow to 0: unchanged as well.
+        {{1e-30f, 0.0f}, {1e-30f, 0.0f}},
+        {{-1e-25f, 3e-30f}, {-1e-25f, 3e-30f}},
+        // A NaN length is not 0: the vector is scaled and becomes NaN.
+        {{NaN, 1.0f}, {NaN, NaN}},
+        // An infinite length makes r = 0.
+        {{Inf, 2.0f}, {NaN, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.input.X << ", " << c.input.Y);
+        EXPECT_BITS(Vector2::Normalize(c.input), c.expected);
+        Vector2 v = c.input;
+        v.Normalize();
+        EXPECT_BITS(v, c.expected);
+    }
+}
+
+TEST(Vector2, DotSumsInDouble)
+{
+    EXPECT_BITS(Vector2::Dot(Vector2(1.0f, 2.0f), Vector2(3.0f, 4.0f)), 11.0f);
+    EXPECT_BITS(Vector2::Dot(Vector2::UnitX, Vector2::UnitY), 0.0f);
+    // Products that overflow a float cancel exactly in double (single precision: NaN).
+    EXPECT_BITS(Vector2::Dot(Vector2(1e30f, 1e30f), Vector2(-1e30f, 1e30f)), 0.0f);
+    // The exact products keep the 2^-46 that single precision loses.
+    EXPECT_BITS(Vector2::Dot(Vector2(1.00000012f, 1.00000012f), Vector2(1.00000012f, -1.0f)),
+                FromBits(0x34000001));
+    // Rounded once; single precision would give 0xc0df212d.
+    EXPECT_BITS(Vector2::Dot(Vector2(-2.69f, 3.11f), Vector2(-1.20f, -3.28f)), FromBits(0xc0df212c));
+    EXPECT_BITS(Vector2::Dot(Vector2(Inf, 0.0f), Vector2(1.0f, 0.0f)), Inf);
+}
+
+TEST(Vector2, MinMaxGiveVec2OnTiesAndNaN)
+{
+    const Vector2 a(1.0f, NaN);
+    const Vector2 b(0.0f, 2.0f);
+    EXPECT_BITS(Vector2::Max(a, b), Vector2(1.0f, 2.0f));
+    EXPECT_BITS(Vector2::Min(a, b), Vector2(0.0f, 2.0f));
+    EXPECT_BITS(Vector2::Max(b, a), Vector2(1.0f, NaN));
+    EXPECT_BITS(Vector2::Min(b, a), Vector2(0.0f, NaN));
+    EXPECT_BITS(Vector2::Max(Vector2(0.0f, -0.0f), Vector2(-0.0f, 0.0f)), Vector2(-0.0f, 0.0f));
+    EXPECT_BITS(Vector2::Min(Vector2(0.0f, -0.0f), Vector2(-0.0f, 0.0f)), Vector2(-0.0f, 0.0f));
+}
+
+TEST(Vector2, InterpolationGoesThroughMathPerComponent)
+{
+    EXPECT_BITS(Vector2::Lerp(Vector2::Zero, Vector2::One, 2.0f), Vector2(2.0f, 2.0f));
+    const Vector2 a(0.13f, -2.71f);
+    const Vector2 b(1.7f, 0.21f);
+    const Vector2 c(-0.77f, 5.1f);
+    const Vector2 d(2.9f, -1.3f);
+    for (float t : {-0.5f, 0.0f, 0.3f, 0.77f, 1.0f, 1.9f}) {
+        SCOPED_TRACE(testing::Message() << "amount " << t);
+        EXPECT_BITS(Vector2::Lerp(a, b, t), Vector2(Math::Lerp(a.X, b.X, t), Math::Lerp(a.Y, b.Y, t)));
+        EXPECT_BITS(Vector2::Hermite(a, b, c, d, t),
+                    Vector2(Math::Hermite(a.X, b.X, c.X, d.X, t), Math::Hermite(a.Y, b.Y, c.Y, d.Y, t)));
+        EXPECT_BITS(Vector2::CatmullRom(a, b, c, d, t),
+                    Vector2(Math::CatmullRom(a.X, b.X, c.X, d.X, t),
+                            Math::CatmullRom(a.Y, b.Y, c.Y, d.Y, t)));
+    }
+}
+
+TEST(Vector2, IsNaNOrInf)
+{
+    EXPECT_FALSE(Vector2(3.4e38f, -3.4e38f).IsNaNOrInf());
+    EXPECT_FALSE(Vector2(-0.0f, 1e-45f).IsNaNOrInf());
+    EXPECT_TRUE(Vector2(NaN, 0.0f).IsNaNOrInf());
+    EXPECT_TRUE(Vector2(0.0f, NaN).IsNaNOrInf());
+    EXPECT_TRUE(Vector2(-Inf, 0.0f).IsNaNOrInf());
+    EXPECT_TRUE(Vector2(0.0f, Inf).IsNaNOrInf());
+}
+
+TEST(Vector2, Print)
+{
+    const Vector2 v(1.5f, -2.0f);
+    EXPECT_EQ(OrvixTest::CapturePrint([&](std::FILE* f) { v.Print(nullptr, f); }),
+              "1.500000, -2.000000\n");
+    EXPECT_EQ(OrvixTest::CapturePrint([&](std::FILE* f) { v.Print("(%.2f; %.2f)", f); }),
+              "(1.50; -2.00)");
+    // Three conversions for two components: refused, nothing written.
+    EXPECT_EQ(OrvixTest::CapturePrint([&](std::FILE* f) { v.Print("%f %f %f", f); }), "");
+
+    testing::internal::CaptureStdout();
+    v.Print(nullptr, nullptr);
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "1.500000, -2.000000\n");
+}
