@@ -89,10 +89,12 @@ public:
     bool operator==(const Matrix& mat) const;
     bool operator!=(const Matrix& mat) const;
 
-    /// mat1 * mat2: R_ij = ((A_i1*B_1j + A_i2*B_2j) + A_i3*B_3j) + A_i4*B_4j.
+    /// mat1 * mat2: R_ij = ((A_i1*B_1j + A_i2*B_2j) + A_i3*B_3j) + A_i4*B_4j, no shortcut
+    /// for zeros or ones (0 * inf is NaN). SSE2 or NEON where available, same bits.
     static Matrix Multiply(const Matrix& mat1, const Matrix& mat2);
     /// this = this * mat, also when mat is this object.
     Matrix& operator*=(const Matrix& mat);
+    /// Swaps M_ij and M_ji; the diagonal keeps its bits.
     void Transpose();
     static Matrix Transpose(const Matrix& mat);
 
@@ -106,12 +108,14 @@ public:
     static Matrix Scaling(const Vector3& vec);
     static Matrix Scaling(float x, float y, float z);
     static Matrix Scaling(float factor);
-    /// this * Scaling: the first three columns of every row are scaled.
+    /// this * Scaling: the first three columns of every row are scaled, the translation
+    /// too. vec may be a row view of this matrix.
     void Scale(const Vector3& vec);
     void Scale(float x, float y, float z);
     void Scale(float factor);
     /// Rotations about the coordinate axes: a positive angle turns +Y to +Z about X,
-    /// +Z to +X about Y, +X to +Y about Z. The in-place forms are this * R.
+    /// +Z to +X about Y, +X to +Y about Z. The in-place forms are this * R, changing only
+    /// the two columns the rotation mixes, from each row's old values.
     static Matrix RotationX(float angle);
     static Matrix RotationY(float angle);
     static Matrix RotationZ(float angle);
@@ -119,41 +123,47 @@ public:
     void RotateY(float angle);
     void RotateZ(float angle);
     /// Rotation about axis through the origin; an axis whose squared length is not
-    /// exactly 1 is normalised (a zero axis gives a NaN 3x3 block).
+    /// exactly 1 is normalised as Vector3::Normalize does (a zero axis gives a NaN 3x3
+    /// block). RotateAxis is this * R on all four rows; axis may be a row view.
     static Matrix RotationAxis(const Vector3& axis, float angle);
     void RotateAxis(const Vector3& axis, float angle);
-    /// Rotation by qua, used as given (a rotation only for a unit quaternion).
+    /// Rotation by qua, used as given (a rotation only for a unit quaternion): the
+    /// identity quaternion gives Identity bit for bit.
     static Matrix RotationQuaternion(const Quaternion& qua);
     void RotateQuaternion(const Quaternion& qua);
     /// Quaternion::RotationYawPitchRoll turned into a matrix: roll about Z, then pitch
     /// about X, then yaw about Y.
     static Matrix RotationYawPitchRoll(float yaw, float pitch, float roll);
 
-    /// The identity rotated in turn about the axes of order; an order outside the three
-    /// values gives Identity.
+    /// The identity rotated in turn by RotateX/RotateY/RotateZ in the axes of order, so
+    /// the signs of its zeros follow those steps; an order outside the three gives Identity.
     static Matrix RotationEulerAngles(const Vector3& angles, RotationOrder order);
     static Matrix RotationEulerAngles(float x, float y, float z, RotationOrder order);
-    /// this * RotationEulerAngles(angles, order); an order outside the three values leaves
-    /// the matrix unchanged. angles must not be a view of this matrix.
+    /// The same rotations applied to this matrix (this * R, the translation row too); an
+    /// order outside the three values leaves it unchanged. angles is copied first, so it
+    /// may be a view of this matrix.
     void RotateEulerAngles(const Vector3& angles, RotationOrder order);
     void RotateEulerAngles(float x, float y, float z, RotationOrder order);
-    /// Euler angles of the rotation in the upper-left 3x3 block. Writes through unique
-    /// (may be null) whether the angles are unique; with the middle rotation within
-    /// asin(0.9999) of a quarter turn the first angle is set to 0 and the last carries
-    /// the combined turn. A quotient that rounding pushes just outside [-1, 1] is
-    /// clamped rather than sent to that fallback. An order outside the three values
-    /// returns (0, 0, 0) and leaves *unique untouched.
+    /// Euler angles of the rotation in the upper-left 3x3 block (asin, cos, atan2 in
+    /// double). *unique (unique may be null) is false when the middle rotation is within
+    /// asin(0.9999) of a quarter turn: the first angle is then 0 and the last carries the
+    /// combined turn. A finite quotient that rounding pushes outside [-1, 1] (a first
+    /// angle of a quarter turn) is clamped rather than sent to that fallback. An order
+    /// outside the three values returns (0, 0, 0) and leaves *unique untouched.
     Vector3 ToEulerAngles(RotationOrder order, bool* unique = nullptr) const;
 
     /// The inverse by cofactor expansion, or Identity when the determinant is exactly 0
-    /// (also when it underflows). No pivoting: a nearly singular matrix gives huge values.
+    /// (also when it underflows). No pivoting: a nearly singular matrix gives huge values;
+    /// a NaN element makes every element NaN. The in-place form gives the same bits.
     static Matrix Inverse(const Matrix& mat);
     void Inverse();
-    /// Scale (row lengths, never negative), rotation (rows divided by those lengths; a
-    /// zero row stays zero) and translation factors, through the non-null pointers.
-    /// None may point to this matrix.
+    /// Scale (row lengths, never negative, so a mirror stays in the rotation), rotation
+    /// (rows divided by those lengths; a zero row stays zero) and translation factors,
+    /// through the non-null pointers. All are computed before any is written, so an
+    /// output may be this matrix.
     void DecomposeMatrices(Matrix* scale, Matrix* rotation, Matrix* translation) const;
-    /// The same factors as a scale vector, a quaternion and a translation vector.
+    /// The same factors as a scale vector, Quaternion::RotationMatrix of the rotation
+    /// factor and a translation vector, through the non-null pointers.
     void Decompose(Vector3* scale, Quaternion* rotation, Vector3* translation) const;
     /// The upper-left 3x3 block with an identity border, not normalised.
     Matrix GetRotationMatrix() const;
@@ -162,11 +172,13 @@ public:
     /// RH: negative. Equal eye and target, or up parallel to the view, give NaN.
     static Matrix LookAtLH(const Vector3& eye, const Vector3& target, const Vector3& up);
     static Matrix LookAtRH(const Vector3& eye, const Vector3& target, const Vector3& up);
-    /// Perspective projections mapping depth nearZ..farZ to 0..1 after the divide by w;
-    /// the tangent of fovY / 2 is taken in double precision.
+    /// Perspective projections mapping depth nearZ..farZ to 0..1 after the divide by w
+    /// (RH: view depth -nearZ..-farZ); the tangent of fovY / 2 is taken in double
+    /// precision. nearZ equal to farZ gives infinite or NaN M33 and M43.
     static Matrix PerspectiveFovLH(float fovY, float aspect, float nearZ, float farZ);
     static Matrix PerspectiveFovRH(float fovY, float aspect, float nearZ, float farZ);
-    /// Orthographic projections of a centred width x height volume, depth to 0..1.
+    /// Orthographic projections of a centred width x height volume, depth to 0..1
+    /// (OrthoLH(2, 2, 0, 1) equals Identity but holds -0 in M43).
     static Matrix OrthoLH(float width, float height, float nearZ, float farZ);
     static Matrix OrthoRH(float width, float height, float nearZ, float farZ);
 
