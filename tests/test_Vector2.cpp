@@ -157,7 +157,7 @@ TEST(Vector2, MinMaxGiveVec2OnTiesAndNaN)
 TEST(Vector2, InterpolationGoesThroughMathPerComponent)
 {
     EXPECT_BITS(Vector2::Lerp(Vector2::Zero, Vector2::One, 2.0f), Vector2(2.0f, 2.0f));
-    const Vector2 a(0.13f, -2.71f);
+    const Vector2 a(-1.41f, -2.71f);
     const Vector2 b(1.7f, 0.21f);
     const Vector2 c(-0.77f, 5.1f);
     const Vector2 d(2.9f, -1.3f);

@@ -258,7 +258,7 @@ TEST(Vector3, InterpolationGoesThroughMathPerComponent)
     EXPECT_BITS(Vector3::Lerp(Vector3(1.0f, 2.0f, 3.0f), Vector3(5.0f, -2.0f, NaN), 0.0f),
                 Vector3(1.0f, 2.0f, NaN));
 
-    const Vector3 a(0.13f, -2.71f, 3.3f);
+    const Vector3 a(-1.41f, -2.71f, 3.3f);
     const Vector3 b(1.7f, 0.21f, -4.9f);
     const Vector3 c(-0.77f, 5.1f, 0.03f);
     const Vector3 d(2.9f, -1.3f, 7.7f);

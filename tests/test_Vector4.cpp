@@ -192,7 +192,7 @@ TEST(Vector4, ClampTestsUpperBoundFirst)
 
 TEST(Vector4, InterpolationGoesThroughMathPerComponent)
 {
-    const Vector4 a(0.13f, -2.71f, 3.3f, 0.5f);
+    const Vector4 a(-1.41f, -2.71f, 3.3f, 0.5f);
     const Vector4 b(1.7f, 0.21f, -4.9f, -8.25f);
     const Vector4 c(-0.77f, 5.1f, 0.03f, 1.1f);
     const Vector4 d(2.9f, -1.3f, 7.7f, 0.07f);

@@ -88,6 +88,10 @@ TEST(VectorTransform, MatrixSumsAreFormedInOrder)
     EXPECT_BITS(Vector3::Transform(Vector3(3.18f, -4.89f, 4.76f), m3),
                 Vector4(FromBits(0x40e186c3), FromBits(0xbee2eb2c), FromBits(0xc1e736e2),
                         FromBits(0xc065b08b)));
+    // TransformCoord forms the same sums; pairing them as above, in the numerators
+    // or in w, would give 0xbffb5c23 or 0xbffb5c24, 0x3dfce951 or 0x3dfce960, 0x4100d987.
+    EXPECT_BITS(Vector3::TransformCoord(Vector3(3.18f, -4.89f, 4.76f), m3),
+                Vector3(FromBits(0xbffb5c22), FromBits(0x3dfce95f), FromBits(0x4100d986)));
 
     // Vector4: ((x*M1j + y*M2j) + z*M3j) + w*M4j. Pairwise sums would give 0x3f6bfb20,
     // 0x41ee350a, 0xc1f5ade0, 0xc16c4c99.
