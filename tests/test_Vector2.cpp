@@ -80,10 +80,12 @@ TEST(Vector2, CompoundOperatorsWithItself)
     Vector2 v(-1.5f, 0.0f);
     v += v;
     EXPECT_BITS(v, Vector2(-3.0f, 0.0f));
-    v /= v;
+    const Vector2& vAlias = v; // the same object, named apart to keep compilers quiet
+    v /= vAlias;
     EXPECT_BITS(v, Vector2(1.0f, NaN));
     Vector2 d(-2.0f, 7.0f);
-    d -= d;
+    const Vector2& dAlias = d; // the same object, named apart to keep compilers quiet
+    d -= dAlias;
     EXPECT_BITS(d, Vector2(0.0f, 0.0f));
     Vector2 s(4.0f, 8.0f);
     s /= s.X;

@@ -117,11 +117,13 @@ TEST(Vector3, CompoundOperatorsWithItself)
     EXPECT_BITS(v, Vector3(3.0f, -4.0f, 0.0f));
     v *= v;
     EXPECT_BITS(v, Vector3(9.0f, 16.0f, 0.0f));
-    v /= v;
+    const Vector3& vAlias = v; // the same object, named apart to keep compilers quiet
+    v /= vAlias;
     EXPECT_BITS(v, Vector3(1.0f, 1.0f, NaN));
 
     Vector3 d(-1.0f, 2.0f, 3.0f);
-    d -= d; // x - x is +0 even for negative x
+    const Vector3& dAlias = d; // the same object, named apart to keep compilers quiet
+    d -= dAlias; // x - x is +0 even for negative x
     EXPECT_BITS(d, Vector3(0.0f, 0.0f, 0.0f));
 
     // The scalar is taken by value: changing X first must not change the divisor.

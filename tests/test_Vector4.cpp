@@ -103,7 +103,8 @@ TEST(Vector4, CompoundOperatorsWithItself)
     EXPECT_BITS(v, Vector4(2.0f, -4.0f, 0.0f, 6.0f));
     v *= v;
     EXPECT_BITS(v, Vector4(4.0f, 16.0f, 0.0f, 36.0f));
-    v -= v;
+    const Vector4& vAlias = v; // the same object, named apart to keep compilers quiet
+    v -= vAlias;
     EXPECT_BITS(v, Vector4(0.0f, 0.0f, 0.0f, 0.0f));
     Vector4 s(2.0f, 4.0f, 6.0f, 8.0f);
     s /= s.X;
