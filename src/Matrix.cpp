@@ -13,7 +13,9 @@
 
 // The product has a vector path on x86 (SSE2) and AArch64 (NEON), chosen at compile
 // time; both compute exactly the scalar operations in the same order per element.
-#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+// Defining ORVIX_MATH_NO_SIMD selects the scalar path, so it can be tested anywhere.
+#if defined(ORVIX_MATH_NO_SIMD)
+#elif defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
 #  define ORVIX_MATH_MULTIPLY_SSE2 1
 #  include <emmintrin.h>
 #elif defined(__aarch64__) || defined(_M_ARM64)
