@@ -69,8 +69,8 @@ public:
 
     /// (x, y, 0, 1) * mat, kept homogeneous.
     static Vector4 Transform(const Vector2& vec, const Matrix& mat);
-    /// (x, y, 0, 1) * mat divided by its w through one reciprocal; w is dropped. The
-    /// in-place form reads both components before writing.
+    /// (x, y, 0, 1) * mat divided by its w through one reciprocal; w is dropped, and a w
+    /// of 0 gives infinities or NaN. The in-place form reads both components before writing.
     void TransformCoord(const Matrix& mat);
     static Vector2 TransformCoord(const Vector2& vec, const Matrix& mat);
 

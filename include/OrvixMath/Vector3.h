@@ -87,8 +87,8 @@ public:
     static Vector4 Transform(const Vector3& vec, const Matrix& mat);
     /// vec rotated by qua (q v q^-1), without normalising qua.
     static Vector3 Transform(const Vector3& vec, const Quaternion& qua);
-    /// (x, y, z, 1) * mat divided by its w through one reciprocal; w is dropped. The
-    /// in-place form reads every component before writing.
+    /// (x, y, z, 1) * mat divided by its w through one reciprocal; w is dropped, and a w
+    /// of 0 gives infinities or NaN. The in-place form reads every component before writing.
     void TransformCoord(const Matrix& mat);
     static Vector3 TransformCoord(const Vector3& vec, const Matrix& mat);
     /// Maps a point through worldViewProj to the viewport: x from viewportX to
@@ -97,7 +97,8 @@ public:
                            float viewportY, float viewportWidth, float viewportHeight,
                            float minZ, float maxZ);
     /// The inverse of Project, through Matrix::Inverse(worldViewProj) (the identity for
-    /// a matrix whose determinant is exactly 0).
+    /// a matrix whose determinant is exactly 0). A zero viewport size or minZ == maxZ
+    /// gives infinities or NaN.
     static Vector3 Unproject(const Vector3& vec, const Matrix& worldViewProj, float viewportX,
                              float viewportY, float viewportWidth, float viewportHeight,
                              float minZ, float maxZ);
