@@ -272,8 +272,9 @@ Matrix Matrix::Multiply(const Matrix& mat1, const Matrix& mat2)
 {
     Matrix r;
 #if defined(ORVIX_MATH_MULTIPLY_SSE2)
-    // Each result row is ((a1*B1 + a2*B2) + a3*B3) + a4*B4 with the a's broadcast: the
-    // same products and sums per element as the scalar formula, and no fused steps.
+    // Each result row is ((a1*B1 + a2*B2) + a3*B3) + a4*B4, the a's broadcast from the
+    // row of mat1: the same products and sums per element as the scalar formula, and no
+    // fused steps.
     const __m128 b1 = _mm_loadu_ps(&mat2.M11);
     const __m128 b2 = _mm_loadu_ps(&mat2.M21);
     const __m128 b3 = _mm_loadu_ps(&mat2.M31);
@@ -281,15 +282,19 @@ Matrix Matrix::Multiply(const Matrix& mat1, const Matrix& mat2)
     const float* a = &mat1.M11;
     float* out = &r.M11;
     for (int i = 0; i < 4; ++i) {
-        const float* ai = a + 4 * i;
-        __m128 sum = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(ai[0]), b1),
-                                _mm_mul_ps(_mm_set1_ps(ai[1]), b2));
-        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(ai[2]), b3));
-        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(ai[3]), b4));
+        const __m128 row = _mm_loadu_ps(a + 4 * i);
+        const __m128 a1 = _mm_shuffle_ps(row, row, _MM_SHUFFLE(0, 0, 0, 0));
+        const __m128 a2 = _mm_shuffle_ps(row, row, _MM_SHUFFLE(1, 1, 1, 1));
+        const __m128 a3 = _mm_shuffle_ps(row, row, _MM_SHUFFLE(2, 2, 2, 2));
+        const __m128 a4 = _mm_shuffle_ps(row, row, _MM_SHUFFLE(3, 3, 3, 3));
+        __m128 sum = _mm_add_ps(_mm_mul_ps(a1, b1), _mm_mul_ps(a2, b2));
+        sum = _mm_add_ps(sum, _mm_mul_ps(a3, b3));
+        sum = _mm_add_ps(sum, _mm_mul_ps(a4, b4));
         _mm_storeu_ps(out + 4 * i, sum);
     }
 #elif defined(ORVIX_MATH_MULTIPLY_NEON)
-    // As above with NEON; separate multiplies and adds, never a multiply-accumulate.
+    // As above with NEON: multiplies by a lane of the row and separate adds, never a
+    // multiply-accumulate.
     const float32x4_t b1 = vld1q_f32(&mat2.M11);
     const float32x4_t b2 = vld1q_f32(&mat2.M21);
     const float32x4_t b3 = vld1q_f32(&mat2.M31);
@@ -297,11 +302,10 @@ Matrix Matrix::Multiply(const Matrix& mat1, const Matrix& mat2)
     const float* a = &mat1.M11;
     float* out = &r.M11;
     for (int i = 0; i < 4; ++i) {
-        const float* ai = a + 4 * i;
-        float32x4_t sum = vaddq_f32(vmulq_f32(vdupq_n_f32(ai[0]), b1),
-                                    vmulq_f32(vdupq_n_f32(ai[1]), b2));
-        sum = vaddq_f32(sum, vmulq_f32(vdupq_n_f32(ai[2]), b3));
-        sum = vaddq_f32(sum, vmulq_f32(vdupq_n_f32(ai[3]), b4));
+        const float32x4_t row = vld1q_f32(a + 4 * i);
+        float32x4_t sum = vaddq_f32(vmulq_laneq_f32(b1, row, 0), vmulq_laneq_f32(b2, row, 1));
+        sum = vaddq_f32(sum, vmulq_laneq_f32(b3, row, 2));
+        sum = vaddq_f32(sum, vmulq_laneq_f32(b4, row, 3));
         vst1q_f32(out + 4 * i, sum);
     }
 #else
