@@ -36,7 +36,7 @@ namespace OrvixBench {
 /// Elements per batch: one benchmark iteration runs the operation on all of them.
 constexpr std::size_t kCount = 1024;
 
-/// Fixed-seed generator of uniform floats; mt19937 is fully specified, and the float
+/// Fixed-seed generator of uniform floats; the standard fixes mt19937's output, and the float
 /// is formed from its top 24 bits, so the inputs are the same everywhere.
 class Inputs {
 public:
