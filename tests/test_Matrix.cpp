@@ -1,6 +1,7 @@
 #include <OrvixMath/Matrix.h>
 #include <OrvixMath/Vector4.h>
 
+#include "MatrixElements.h"
 #include "TestSupport.h"
 
 #include <cfloat>
@@ -17,25 +18,11 @@ using OrvixTest::FromBits;
 using OrvixTest::Inf;
 using OrvixTest::NaN;
 
+using OrvixTest::Elements;
+using OrvixTest::ToElements;
+using OrvixTest::FromElements;
+
 namespace {
-
-struct Elements {
-    float v[16];
-};
-
-Elements ToElements(const Matrix& m)
-{
-    Elements e;
-    std::memcpy(e.v, &m, sizeof e.v);
-    return e;
-}
-
-Matrix FromElements(const Elements& e)
-{
-    Matrix m;
-    std::memcpy(&m, e.v, sizeof e.v);
-    return m;
-}
 
 Matrix WithElement(const Matrix& m, int index, float value)
 {

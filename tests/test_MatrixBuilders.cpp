@@ -4,6 +4,7 @@
 #include <OrvixMath/Vector3.h>
 #include <OrvixMath/Vector4.h>
 
+#include "MatrixElements.h"
 #include "TestSupport.h"
 
 #include <cmath>
@@ -18,26 +19,11 @@ using Orvix::Vector4;
 using OrvixTest::Inf;
 using OrvixTest::NaN;
 
+using OrvixTest::P;
+using OrvixTest::Elements;
+using OrvixTest::ToElements;
+
 namespace {
-
-// A product rounded to float on its own: the references below must not be fused into
-// multiply-adds by this file's compiler flags.
-float P(float a, float b)
-{
-    volatile float product = a * b;
-    return product;
-}
-
-struct Elements {
-    float v[16];
-};
-
-Elements ToElements(const Matrix& m)
-{
-    Elements e;
-    std::memcpy(e.v, &m, sizeof e.v);
-    return e;
-}
 
 // A general affine-looking matrix with a non-trivial fourth column too.
 Matrix General()

@@ -2,6 +2,7 @@
 #include <OrvixMath/Vector3.h>
 #include <OrvixMath/Vector4.h>
 
+#include "MatrixElements.h"
 #include "TestSupport.h"
 
 #include <cmath>
@@ -12,13 +13,9 @@ using Orvix::Vector4;
 using OrvixTest::Inf;
 using OrvixTest::NaN;
 
-namespace {
+using OrvixTest::P;
 
-float P(float a, float b)
-{
-    volatile float product = a * b;
-    return product;
-}
+namespace {
 
 // The view matrix as documented, from the vector class's own Normalize and Cross.
 Matrix ReferenceLookAt(const Vector3& eye, const Vector3& target, const Vector3& up, bool leftHanded)

@@ -3,6 +3,7 @@
 #include <OrvixMath/RotationOrder.h>
 #include <OrvixMath/Vector3.h>
 
+#include "MatrixElements.h"
 #include "TestSupport.h"
 
 #include <cmath>
@@ -15,34 +16,12 @@ using Orvix::RotationOrder;
 using Orvix::Vector3;
 using OrvixTest::NaN;
 
+using OrvixTest::P;
+using OrvixTest::Elements;
+using OrvixTest::ToElements;
+using OrvixTest::FromElements;
+
 namespace {
-
-// A product rounded to float on its own, so the reference cannot be fused.
-float P(float a, float b)
-{
-    volatile float product = a * b;
-    return product;
-}
-
-struct Elements {
-    float v[16];
-    // Element of row r, column c, both from 1.
-    float operator()(int r, int c) const { return v[4 * (r - 1) + (c - 1)]; }
-};
-
-Elements ToElements(const Matrix& m)
-{
-    Elements e;
-    std::memcpy(e.v, &m, sizeof e.v);
-    return e;
-}
-
-Matrix FromElements(const Elements& e)
-{
-    Matrix m;
-    std::memcpy(&m, e.v, sizeof e.v);
-    return m;
-}
 
 // The documented cofactor expansion, written from the element indices.
 Matrix ReferenceInverse(const Matrix& mat)
