@@ -32,23 +32,6 @@ struct Block3 {
     float R[9];
 };
 
-// Vector3::Normalize's formula: each component times 1 / sqrt((x*x + y*y) + z*z),
-// with no zero test. Kept here so the camera builders inline it.
-Vector3 Normalized(float x, float y, float z)
-{
-    const float len = std::sqrt((x * x + y * y) + z * z);
-    const float r = 1.0f / len;
-    return Vector3(x * r, y * r, z * r);
-}
-
-// Vector3::Cross's formula.
-Vector3 CrossOf(const Vector3& a, const Vector3& b)
-{
-    return Vector3(a.Y * b.Z - a.Z * b.Y,
-                   a.Z * b.X - a.X * b.Z,
-                   a.X * b.Y - a.Y * b.X);
-}
-
 // The rotation block about an axis; the axis is used unchanged when its squared length
 // is exactly 1 and normalised otherwise (a NaN length counts as not 1).
 Block3 AxisBlock(float x, float y, float z, float angle)
@@ -711,9 +694,9 @@ namespace {
 // negated projections of eye on them in the fourth row.
 Matrix LookAt(const Vector3& eye, const Vector3& zAxis, const Vector3& up)
 {
-    const Vector3 cross = CrossOf(up, zAxis);
-    const Vector3 xAxis = Normalized(cross.X, cross.Y, cross.Z);
-    const Vector3 yAxis = CrossOf(zAxis, xAxis);
+    const Vector3 cross = Vector3::Cross(up, zAxis);
+    const Vector3 xAxis = Vector3::Normalize(cross.X, cross.Y, cross.Z);
+    const Vector3 yAxis = Vector3::Cross(zAxis, xAxis);
     const float px = (eye.X * xAxis.X + eye.Y * xAxis.Y) + eye.Z * xAxis.Z;
     const float py = (eye.X * yAxis.X + eye.Y * yAxis.Y) + eye.Z * yAxis.Z;
     const float pz = (eye.X * zAxis.X + eye.Y * zAxis.Y) + eye.Z * zAxis.Z;
@@ -735,13 +718,13 @@ float PerspectiveYScale(float fovY)
 
 Matrix Matrix::LookAtLH(const Vector3& eye, const Vector3& target, const Vector3& up)
 {
-    const Vector3 zAxis = Normalized(target.X - eye.X, target.Y - eye.Y, target.Z - eye.Z);
+    const Vector3 zAxis = Vector3::Normalize(target.X - eye.X, target.Y - eye.Y, target.Z - eye.Z);
     return LookAt(eye, zAxis, up);
 }
 
 Matrix Matrix::LookAtRH(const Vector3& eye, const Vector3& target, const Vector3& up)
 {
-    const Vector3 zAxis = Normalized(eye.X - target.X, eye.Y - target.Y, eye.Z - target.Z);
+    const Vector3 zAxis = Vector3::Normalize(eye.X - target.X, eye.Y - target.Y, eye.Z - target.Z);
     return LookAt(eye, zAxis, up);
 }
 

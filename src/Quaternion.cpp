@@ -207,15 +207,10 @@ void Quaternion::RotateX(float angle)
     const float y = Y;
     const float z = Z;
     const float w = W;
-    // c*y - s*z and c*w - s*x written as additions of (-s)*z and (-s)*x: the same bits
-    // (IEEE subtraction is addition of the negation), but the alternating + - + - lanes
-    // no longer look like an add-subtract, which GCC 12 fuses into vfmsubadd on AVX-512
-    // targets despite -ffp-contract=off and -mno-fma.
-    const float ns = -s;
     X = s * w + c * x;
-    Y = c * y + ns * z;
+    Y = c * y - s * z;
     Z = c * z + s * y;
-    W = c * w + ns * x;
+    W = c * w - s * x;
 }
 
 void Quaternion::RotateY(float angle)
