@@ -1,3 +1,6 @@
+# EXPECTED_FILE holds the committed hash.
+file(READ "${EXPECTED_FILE}" EXPECTED)
+string(STRIP "${EXPECTED}" EXPECTED)
 execute_process(COMMAND "${PROGRAM}" RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 string(STRIP "${out}" out)
 if(NOT rc EQUAL 0)

@@ -1,3 +1,6 @@
+# EXPECTED_FILE holds the committed hash.
+file(READ "${EXPECTED_FILE}" EXPECTED)
+string(STRIP "${EXPECTED}" EXPECTED)
 # Builds the library and the scenario with -O3 -march=native and compares the hash.
 function(run)
     execute_process(COMMAND ${ARGV} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
