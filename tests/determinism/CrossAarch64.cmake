@@ -1,0 +1,34 @@
+# Cross-builds the library and the scenario for AArch64, runs it under QEMU user-mode
+# emulation and compares the hash: the same bits on both architectures.
+file(READ "${EXPECTED_FILE}" EXPECTED)
+string(STRIP "${EXPECTED}" EXPECTED)
+
+function(run)
+    execute_process(COMMAND ${ARGV} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "Command failed (${rc}): ${ARGV}\n${out}\n${err}")
+    endif()
+    set(last_output "${out}" PARENT_SCOPE)
+endfunction()
+
+file(MAKE_DIRECTORY "${WORK_DIR}")
+set(toolchain "${WORK_DIR}/aarch64-toolchain.cmake")
+file(WRITE "${toolchain}" "set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR aarch64)
+set(CMAKE_CXX_COMPILER \"${CROSS_CXX}\")
+set(CMAKE_FIND_ROOT_PATH \"${SYSROOT}\")
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+")
+run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/determinism/standalone" -B "${WORK_DIR}/build"
+    -G "${GENERATOR}" "-DCMAKE_TOOLCHAIN_FILE=${toolchain}" -DCMAKE_BUILD_TYPE=Release
+    "-DORVIX_MATH_SOURCE_DIR=${SOURCE_DIR}")
+run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build")
+run("${CMAKE_COMMAND}" -E env "QEMU_LD_PREFIX=${SYSROOT}"
+    "${QEMU}" "${WORK_DIR}/build/orvix-scenario")
+string(STRIP "${last_output}" hash)
+if(NOT hash STREQUAL EXPECTED)
+    message(FATAL_ERROR "On AArch64 the scenario hash is ${hash}, expected ${EXPECTED}")
+endif()
+message(STATUS "Scenario hash on AArch64 (emulated): ${hash}")
