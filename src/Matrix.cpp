@@ -11,15 +11,15 @@
 #include <cstdint>
 #include <cstring>
 
-// The product has a vector path on x86 (SSE2) and AArch64 (NEON), chosen at compile
-// time; both compute exactly the scalar operations in the same order per element.
+// The product and the inverse have vector paths on x86 (SSE2) and AArch64 (NEON), chosen
+// at compile time; both compute exactly the scalar operations in the same order per element.
 // Defining ORVIX_MATH_NO_SIMD selects the scalar path, so it can be tested anywhere.
 #if defined(ORVIX_MATH_NO_SIMD)
 #elif defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
-#  define ORVIX_MATH_MULTIPLY_SSE2 1
+#  define ORVIX_MATH_SIMD_SSE2 1
 #  include <emmintrin.h>
 #elif defined(__aarch64__) || defined(_M_ARM64)
-#  define ORVIX_MATH_MULTIPLY_NEON 1
+#  define ORVIX_MATH_SIMD_NEON 1
 #  include <arm_neon.h>
 #endif
 
@@ -254,7 +254,7 @@ bool Matrix::operator!=(const Matrix& mat) const
 Matrix Matrix::Multiply(const Matrix& mat1, const Matrix& mat2)
 {
     Matrix r;
-#if defined(ORVIX_MATH_MULTIPLY_SSE2)
+#if defined(ORVIX_MATH_SIMD_SSE2)
     // Each result row is ((a1*B1 + a2*B2) + a3*B3) + a4*B4, the a's broadcast from the
     // row of mat1: the same products and sums per element as the scalar formula, and no
     // fused steps.
@@ -275,7 +275,7 @@ Matrix Matrix::Multiply(const Matrix& mat1, const Matrix& mat2)
         sum = _mm_add_ps(sum, _mm_mul_ps(a4, b4));
         _mm_storeu_ps(out + 4 * i, sum);
     }
-#elif defined(ORVIX_MATH_MULTIPLY_NEON)
+#elif defined(ORVIX_MATH_SIMD_NEON)
     // As above with NEON: multiplies by a lane of the row and separate adds, never a
     // multiply-accumulate.
     const float32x4_t b1 = vld1q_f32(&mat2.M11);
@@ -583,7 +583,10 @@ Vector3 Matrix::ToEulerAngles(RotationOrder order, bool* unique) const
 
 // --- Inverse and decomposition -------------------------------------------------------
 
-Matrix Matrix::Inverse(const Matrix& m)
+#if !defined(ORVIX_MATH_SIMD_SSE2) && !defined(ORVIX_MATH_SIMD_NEON)
+namespace {
+
+Matrix InverseScalar(const Matrix& m)
 {
     // 2x2 minors Dab(j, k) = Maj*Mbk - Mak*Mbj of rows (3, 4), (2, 4) and (2, 3).
     const float d34_12 = m.M31 * m.M42 - m.M32 * m.M41;
@@ -615,7 +618,7 @@ Matrix Matrix::Inverse(const Matrix& m)
 
     const float det = (m.M14 * c14 + m.M13 * c13) + (m.M12 * c12 + m.M11 * c11);
     if (det == 0.0f) {
-        return Identity;
+        return Matrix::Identity;
     }
     const float inv = 1.0f / det;
 
@@ -640,6 +643,132 @@ Matrix Matrix::Inverse(const Matrix& m)
                   c12 * inv, a22 * inv, a23 * inv, a24 * inv,
                   c13 * inv, a32 * inv, a33 * inv, a34 * inv,
                   c14 * inv, a42 * inv, a43 * inv, a44 * inv);
+}
+
+} // namespace
+#endif
+
+// The vector paths compute one column of the adjugate per register, the lanes being the
+// rows of the result. Every element of the table has the same shape,
+//     (X*P - Y*Q) + Z*R        (negated exactly in every other row),
+// where X, Y, Z are elements of one row of m taken in the lane orders
+//     X = (c2, c1, c1, c1), Y = (c3, c3, c2, c2), Z = (c4, c4, c4, c3)
+// (c1..c4 the row's columns) and P, Q, R are the minors of one pair of rows a, b for
+// the column pairs P = (Y, Z), Q = (X, Z), R = (X, Y):
+//     P = Y(a)*Z(b) - Z(a)*Y(b), Q = X(a)*Z(b) - Z(a)*X(b), R = X(a)*Y(b) - Y(a)*X(b).
+// Column 1 is row 2 with the minors of rows (3, 4); columns 2, 3 and 4 are row 1 with
+// the minors of rows (3, 4), (2, 4) and (2, 3). The table writes some brackets as
+// Z*R + (X*P - Y*Q); IEEE addition is commutative, so that is the same sum. Minors that
+// occur in two lanes are computed twice, with the same operations.
+Matrix Matrix::Inverse(const Matrix& m)
+{
+#if defined(ORVIX_MATH_SIMD_SSE2)
+    const __m128 row1 = _mm_loadu_ps(&m.M11);
+    const __m128 row2 = _mm_loadu_ps(&m.M21);
+    const __m128 row3 = _mm_loadu_ps(&m.M31);
+    const __m128 row4 = _mm_loadu_ps(&m.M41);
+    // _MM_SHUFFLE lists the source lanes from the last result lane to the first.
+    const auto x = [](__m128 r) { return _mm_shuffle_ps(r, r, _MM_SHUFFLE(0, 0, 0, 1)); };
+    const auto y = [](__m128 r) { return _mm_shuffle_ps(r, r, _MM_SHUFFLE(1, 1, 2, 2)); };
+    const auto z = [](__m128 r) { return _mm_shuffle_ps(r, r, _MM_SHUFFLE(2, 3, 3, 3)); };
+    const __m128 x1 = x(row1), y1 = y(row1), z1 = z(row1);
+    const __m128 x2 = x(row2), y2 = y(row2), z2 = z(row2);
+    const __m128 x3 = x(row3), y3 = y(row3), z3 = z(row3);
+    const __m128 x4 = x(row4), y4 = y(row4), z4 = z(row4);
+    const auto minor = [](__m128 ja, __m128 kb, __m128 ka, __m128 jb) {
+        return _mm_sub_ps(_mm_mul_ps(ja, kb), _mm_mul_ps(ka, jb));
+    };
+    const __m128 p34 = minor(y3, z4, z3, y4), q34 = minor(x3, z4, z3, x4), r34 = minor(x3, y4, y3, x4);
+    const __m128 p24 = minor(y2, z4, z2, y4), q24 = minor(x2, z4, z2, x4), r24 = minor(x2, y4, y2, x4);
+    const __m128 p23 = minor(y2, z3, z2, y3), q23 = minor(x2, z3, z2, x3), r23 = minor(x2, y3, y2, x3);
+
+    const __m128 negateOdd = _mm_castsi128_ps(_mm_set_epi32(INT32_MIN, 0, INT32_MIN, 0));
+    const __m128 negateEven = _mm_castsi128_ps(_mm_set_epi32(0, INT32_MIN, 0, INT32_MIN));
+    const auto bracket = [](__m128 xs, __m128 ys, __m128 zs, __m128 p, __m128 q, __m128 r, __m128 sign) {
+        const __m128 difference = _mm_sub_ps(_mm_mul_ps(xs, p), _mm_mul_ps(ys, q));
+        return _mm_xor_ps(_mm_add_ps(difference, _mm_mul_ps(zs, r)), sign);
+    };
+    // Column 1 holds the cofactors C11, C12, C13, C14 of the first row.
+    __m128 col1 = bracket(x2, y2, z2, p34, q34, r34, negateOdd);
+
+    // det = (M14*C14 + M13*C13) + (M12*C12 + M11*C11), formed in every lane.
+    const __m128 products = _mm_mul_ps(row1, col1);
+    const __m128 pairs = _mm_add_ps(products, _mm_shuffle_ps(products, products, _MM_SHUFFLE(2, 3, 0, 1)));
+    const __m128 det = _mm_add_ps(pairs, _mm_shuffle_ps(pairs, pairs, _MM_SHUFFLE(1, 0, 3, 2)));
+    if (_mm_cvtss_f32(det) == 0.0f) {
+        return Identity;
+    }
+    const __m128 inv = _mm_div_ps(_mm_set1_ps(1.0f), det);
+
+    __m128 col2 = bracket(x1, y1, z1, p34, q34, r34, negateEven);
+    __m128 col3 = bracket(x1, y1, z1, p24, q24, r24, negateOdd);
+    __m128 col4 = bracket(x1, y1, z1, p23, q23, r23, negateEven);
+    col1 = _mm_mul_ps(col1, inv);
+    col2 = _mm_mul_ps(col2, inv);
+    col3 = _mm_mul_ps(col3, inv);
+    col4 = _mm_mul_ps(col4, inv);
+    _MM_TRANSPOSE4_PS(col1, col2, col3, col4);
+    Matrix result;
+    _mm_storeu_ps(&result.M11, col1);
+    _mm_storeu_ps(&result.M21, col2);
+    _mm_storeu_ps(&result.M31, col3);
+    _mm_storeu_ps(&result.M41, col4);
+    return result;
+#elif defined(ORVIX_MATH_SIMD_NEON)
+    const float32x4_t row1 = vld1q_f32(&m.M11);
+    const float32x4_t row2 = vld1q_f32(&m.M21);
+    const float32x4_t row3 = vld1q_f32(&m.M31);
+    const float32x4_t row4 = vld1q_f32(&m.M41);
+    const auto x = [](float32x4_t r) { return vcopyq_laneq_f32(vdupq_laneq_f32(r, 0), 0, r, 1); };
+    const auto y = [](float32x4_t r) { return vcombine_f32(vdup_laneq_f32(r, 2), vdup_laneq_f32(r, 1)); };
+    const auto z = [](float32x4_t r) { return vcopyq_laneq_f32(vdupq_laneq_f32(r, 3), 3, r, 2); };
+    const float32x4_t x1 = x(row1), y1 = y(row1), z1 = z(row1);
+    const float32x4_t x2 = x(row2), y2 = y(row2), z2 = z(row2);
+    const float32x4_t x3 = x(row3), y3 = y(row3), z3 = z(row3);
+    const float32x4_t x4 = x(row4), y4 = y(row4), z4 = z(row4);
+    // Separate multiplies and subtractions, never a fused multiply-subtract.
+    const auto minor = [](float32x4_t ja, float32x4_t kb, float32x4_t ka, float32x4_t jb) {
+        return vsubq_f32(vmulq_f32(ja, kb), vmulq_f32(ka, jb));
+    };
+    const float32x4_t p34 = minor(y3, z4, z3, y4), q34 = minor(x3, z4, z3, x4), r34 = minor(x3, y4, y3, x4);
+    const float32x4_t p24 = minor(y2, z4, z2, y4), q24 = minor(x2, z4, z2, x4), r24 = minor(x2, y4, y2, x4);
+    const float32x4_t p23 = minor(y2, z3, z2, y3), q23 = minor(x2, z3, z2, x3), r23 = minor(x2, y3, y2, x3);
+
+    const uint32_t signBit = 0x80000000u;
+    const uint32_t oddLanes[4] = {0u, signBit, 0u, signBit};
+    const uint32_t evenLanes[4] = {signBit, 0u, signBit, 0u};
+    const uint32x4_t negateOdd = vld1q_u32(oddLanes);
+    const uint32x4_t negateEven = vld1q_u32(evenLanes);
+    const auto bracket = [](float32x4_t xs, float32x4_t ys, float32x4_t zs, float32x4_t p, float32x4_t q,
+                            float32x4_t r, uint32x4_t sign) {
+        const float32x4_t difference = vsubq_f32(vmulq_f32(xs, p), vmulq_f32(ys, q));
+        const float32x4_t sum = vaddq_f32(difference, vmulq_f32(zs, r));
+        return vreinterpretq_f32_u32(veorq_u32(vreinterpretq_u32_f32(sum), sign));
+    };
+    float32x4x4_t columns;
+    columns.val[0] = bracket(x2, y2, z2, p34, q34, r34, negateOdd);
+
+    const float32x4_t products = vmulq_f32(row1, columns.val[0]);
+    const float32x4_t pairs = vaddq_f32(products, vrev64q_f32(products));
+    const float32x4_t det = vaddq_f32(pairs, vextq_f32(pairs, pairs, 2));
+    if (vgetq_lane_f32(det, 0) == 0.0f) {
+        return Identity;
+    }
+    const float32x4_t inv = vdivq_f32(vdupq_n_f32(1.0f), det);
+
+    columns.val[1] = bracket(x1, y1, z1, p34, q34, r34, negateEven);
+    columns.val[2] = bracket(x1, y1, z1, p24, q24, r24, negateOdd);
+    columns.val[3] = bracket(x1, y1, z1, p23, q23, r23, negateEven);
+    for (float32x4_t& column : columns.val) {
+        column = vmulq_f32(column, inv);
+    }
+    // Interleaved store: element j of column i lands at row j, column i.
+    Matrix result;
+    vst4q_f32(&result.M11, columns);
+    return result;
+#else
+    return InverseScalar(m);
+#endif
 }
 
 void Matrix::Inverse()

@@ -7,7 +7,9 @@
 #include "TestSupport.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 
 using Orvix::Matrix;
@@ -89,6 +91,49 @@ Matrix RandomTransform(std::mt19937& rng)
     return m;
 }
 
+// Elements of any magnitude: a random significand, an exponent from -60 to 60 and a
+// random sign, with one row scaled apart from the others now and then, so the minors
+// and brackets cancel, overflow and lose bits in every lane.
+Matrix WideRangeMatrix(std::mt19937& rng)
+{
+    std::uniform_real_distribution<float> significand(1.0f, 2.0f);
+    std::uniform_int_distribution<int> exponent(-60, 60);
+    std::uniform_int_distribution<int> coin(0, 1);
+    std::uniform_int_distribution<int> rowScale(-20, 20);
+    Elements e;
+    const int row = std::uniform_int_distribution<int>(0, 3)(rng);
+    const int scale = rowScale(rng);
+    for (int i = 0; i < 16; ++i) {
+        const int shift = (i / 4 == row) ? scale : 0;
+        const float v = std::ldexp(significand(rng), exponent(rng) + shift);
+        e.v[i] = coin(rng) != 0 ? -v : v;
+    }
+    return FromElements(e);
+}
+
+// Sixteen arbitrary bit patterns: NaNs, infinities, denormals and zeros of both signs
+// turn up among ordinary values of every size.
+Matrix RandomBitsMatrix(std::mt19937& rng)
+{
+    Elements e;
+    for (float& v : e.v) {
+        v = OrvixTest::FromBits(static_cast<std::uint32_t>(rng()));
+    }
+    return FromElements(e);
+}
+
+// Small integers: minors and brackets are often exact zeros, so the signs of zero that
+// each grouping and negation produces show in the result.
+Matrix SmallIntegerMatrix(std::mt19937& rng)
+{
+    std::uniform_int_distribution<int> value(-2, 2);
+    Elements e;
+    for (float& v : e.v) {
+        v = static_cast<float>(value(rng));
+    }
+    return FromElements(e);
+}
+
 const Matrix kSingular(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
 
 } // namespace
@@ -110,6 +155,105 @@ TEST(MatrixInverse, CofactorExpansionBitForBit)
         const Matrix m = (i % 2 == 0) ? RandomMatrix(rng) : RandomTransform(rng);
         SCOPED_TRACE(testing::Message() << "matrix " << i);
         ASSERT_BITS(Matrix::Inverse(m), ReferenceInverse(m));
+    }
+}
+
+// Matrix::Inverse has vector paths on x86 and AArch64; each element must still be the
+// scalar cofactor formula to the bit, whatever the magnitudes and special values.
+TEST(MatrixInverse, MatchesCofactorExpansionOnAnyInput)
+{
+    std::mt19937 rng(20240601u);
+    for (int i = 0; i < 20000; ++i) {
+        Matrix m;
+        switch (i % 4) {
+        case 0: m = WideRangeMatrix(rng); break;
+        case 1: m = RandomBitsMatrix(rng); break;
+        case 2: m = SmallIntegerMatrix(rng); break;
+        default: m = RandomMatrix(rng); break;
+        }
+        SCOPED_TRACE(testing::Message() << "matrix " << i);
+        ASSERT_BITS(Matrix::Inverse(m), ReferenceInverse(m));
+    }
+}
+
+TEST(MatrixInverse, SpecialValueInEveryElement)
+{
+    const float specials[] = {
+        -0.0f, 0.0f, NaN, -NaN, OrvixTest::Inf, -OrvixTest::Inf,
+        std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min(),
+        std::numeric_limits<float>::min(), std::numeric_limits<float>::max(),
+        -std::numeric_limits<float>::max(), 1e-30f, 1e30f,
+    };
+    std::mt19937 rng(5u);
+    const Matrix bases[] = {Matrix::Identity, RandomTransform(rng), RandomMatrix(rng), SmallIntegerMatrix(rng)};
+    for (const Matrix& base : bases) {
+        for (int i = 0; i < 16; ++i) {
+            for (const float special : specials) {
+                Elements e = ToElements(base);
+                e.v[i] = special;
+                const Matrix m = FromElements(e);
+                SCOPED_TRACE(testing::Message() << "element " << i << " = " << special << " in " << m.M11);
+                ASSERT_BITS(Matrix::Inverse(m), ReferenceInverse(m));
+            }
+        }
+    }
+}
+
+TEST(MatrixInverse, SignsOfZeroInTheAdjugate)
+{
+    // Diagonal and permutation matrices give exact-zero brackets in most elements; the
+    // exact negations decide which of them come out as -0.
+    const Matrix cases[] = {
+        Matrix(0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0),
+        Matrix(0, 0, 0, -1, 0, 0, 2, 0, 0, -4, 0, 0, 8, 0, 0, 0),
+        Matrix(-1, 0, 0, 0, 0, -1, 0, 0, 0, 0, -1, 0, 0, 0, 0, -1),
+        Matrix(-0.0f, 1, -0.0f, 0, 1, -0.0f, 0, -0.0f, 0, 0, -2, 0, 3, -0.0f, 5, 1),
+        Matrix(2, 0, 0, 0, 0, 4, 0, 0, 0, 0, 8, 0, 1, 2, 3, 1),
+    };
+    for (const Matrix& m : cases) {
+        SCOPED_TRACE(testing::Message() << "matrix starting " << m.M11 << ", " << m.M12);
+        EXPECT_BITS(Matrix::Inverse(m), ReferenceInverse(m));
+    }
+}
+
+TEST(MatrixInverse, ZeroRowOrColumnGivesIdentity)
+{
+    // A zero row or column makes every product of the determinant an exact zero (of
+    // either sign), as long as the other elements keep the cofactors finite.
+    std::mt19937 rng(31u);
+    for (int line = 0; line < 8; ++line) {
+        for (int trial = 0; trial < 20; ++trial) {
+            Elements e = ToElements(trial % 2 == 0 ? RandomTransform(rng) : RandomMatrix(rng));
+            for (int k = 0; k < 4; ++k) {
+                const int index = line < 4 ? 4 * line + k : 4 * k + (line - 4);
+                e.v[index] = (trial + k) % 3 == 0 ? -0.0f : 0.0f;
+            }
+            SCOPED_TRACE(testing::Message() << "line " << line << ", trial " << trial);
+            ASSERT_BITS(Matrix::Inverse(FromElements(e)), Matrix::Identity);
+        }
+    }
+}
+
+TEST(MatrixInverse, TinyDeterminants)
+{
+    std::mt19937 rng(8u);
+    for (int i = 0; i < 200; ++i) {
+        const Matrix m = RandomTransform(rng);
+        SCOPED_TRACE(testing::Message() << "matrix " << i);
+        // The determinant scales by the fourth power: 1e-12 underflows to zero, so the
+        // result is the identity; 1e-10 leaves a denormal determinant, whose reciprocal
+        // overflows, and the elements follow the formula into infinities and NaNs.
+        for (const float factor : {1e-12f, -1e-12f, 1e-10f, 3e-10f, 1e-9f}) {
+            Elements e = ToElements(m);
+            for (float& v : e.v) {
+                v *= factor;
+            }
+            const Matrix scaled = FromElements(e);
+            ASSERT_BITS(Matrix::Inverse(scaled), ReferenceInverse(scaled));
+            if (std::fabs(factor) == 1e-12f) {
+                ASSERT_BITS(Matrix::Inverse(scaled), Matrix::Identity);
+            }
+        }
     }
 }
 
