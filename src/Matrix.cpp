@@ -657,9 +657,9 @@ Matrix InverseScalar(const Matrix& m)
 // the column pairs P = (Y, Z), Q = (X, Z), R = (X, Y):
 //     P = Y(a)*Z(b) - Z(a)*Y(b), Q = X(a)*Z(b) - Z(a)*X(b), R = X(a)*Y(b) - Y(a)*X(b).
 // Column 1 is row 2 with the minors of rows (3, 4); columns 2, 3 and 4 are row 1 with
-// the minors of rows (3, 4), (2, 4) and (2, 3). The table writes some brackets as
-// Z*R + (X*P - Y*Q); IEEE addition is commutative, so that is the same sum. Minors that
-// occur in two lanes are computed twice, with the same operations.
+// the minors of rows (3, 4), (2, 4) and (2, 3). The scalar formula writes the brackets
+// of columns 3 and 4 as Z*R + (X*P - Y*Q); IEEE addition is commutative, so that is the
+// same sum. Minors that occur in two lanes are computed twice, with the same operations.
 Matrix Matrix::Inverse(const Matrix& m)
 {
 #if defined(ORVIX_MATH_SIMD_SSE2)
