@@ -76,10 +76,21 @@ Block3 QuaternionBlock(const Quaternion& qua)
 // Identity border around a rotation block.
 Matrix FromBlock(const Block3& b)
 {
+#if defined(ORVIX_MATH_SIMD_SSE2)
+    // Whole rows are assembled in registers and stored at once: a caller that reads
+    // the result by rows then never waits on sixteen separate element stores.
+    Matrix m;
+    _mm_storeu_ps(&m.M11, _mm_set_ps(0.0f, b.R[2], b.R[1], b.R[0]));
+    _mm_storeu_ps(&m.M21, _mm_set_ps(0.0f, b.R[5], b.R[4], b.R[3]));
+    _mm_storeu_ps(&m.M31, _mm_set_ps(0.0f, b.R[8], b.R[7], b.R[6]));
+    _mm_storeu_ps(&m.M41, _mm_set_ps(1.0f, 0.0f, 0.0f, 0.0f));
+    return m;
+#else
     return Matrix(b.R[0], b.R[1], b.R[2], 0.0f,
                   b.R[3], b.R[4], b.R[5], 0.0f,
                   b.R[6], b.R[7], b.R[8], 0.0f,
                   0.0f, 0.0f, 0.0f, 1.0f);
+#endif
 }
 
 // Row (r1, r2, r3) times the block: (r2*R2j + r1*R1j) + r3*R3j. Column 4 is untouched.
