@@ -6,22 +6,14 @@
 #include <OrvixMath/Vector4.h>
 
 #include "PrintFormat.h"
+#include "Simd.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
-// The product and the inverse have vector paths on x86 (SSE2) and AArch64 (NEON), chosen
-// at compile time; both compute exactly the scalar operations in the same order per element.
-// Defining ORVIX_MATH_NO_SIMD selects the scalar path, so it can be tested anywhere.
-#if defined(ORVIX_MATH_NO_SIMD)
-#elif defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
-#  define ORVIX_MATH_SIMD_SSE2 1
-#  include <emmintrin.h>
-#elif defined(__aarch64__) || defined(_M_ARM64)
-#  define ORVIX_MATH_SIMD_NEON 1
-#  include <arm_neon.h>
-#endif
+// The product and the inverse have vector paths on x86 (SSE2) and AArch64 (NEON), the
+// rotation builders store whole rows on x86 (Simd.h selects them).
 
 namespace Orvix {
 
