@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace OrvixScenario {
 
@@ -170,6 +171,27 @@ std::uint64_t Run()
         // Random integers.
         h.Add(r.GetIntRange(-1000, 1000));
         h.Add(r.GetIntWidth(i, 50));
+    }
+    // Special values in every element of a product and an inverse: signed zeros,
+    // infinities, NaN and denormals go through the SIMD paths as through the scalar ones.
+    const float specials[] = {0.0f, -0.0f, 1e-40f, -1e-40f, 1e30f, -1e30f,
+                              std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::quiet_NaN(), 3.5f};
+    const Matrix base(2.0f, 0.5f, -1.0f, 0.0f, 0.25f, 3.0f, 0.0f, 0.0f,
+                      -0.5f, 1.0f, 4.0f, 0.0f, 7.0f, -8.0f, 9.0f, 1.0f);
+    for (int element = 0; element < 16; ++element) {
+        for (float special : specials) {
+            Matrix m = base;
+            float elements[16];
+            std::memcpy(elements, &m, sizeof elements);
+            elements[element] = special;
+            std::memcpy(static_cast<void*>(&m), elements, sizeof elements);
+            h.AddRecord(Matrix::Multiply(m, base));
+            h.AddRecord(Matrix::Multiply(base, m));
+            h.AddRecord(Matrix::Inverse(m));
+            h.AddRecord(Vector3::TransformCoord(Vector3(1.0f, -2.0f, 0.5f), m));
+        }
     }
     return h.Value();
 }
