@@ -1,12 +1,10 @@
-# EXPECTED_FILE holds the committed hash.
-file(READ "${EXPECTED_FILE}" EXPECTED)
-string(STRIP "${EXPECTED}" EXPECTED)
-execute_process(COMMAND "${PROGRAM}" RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-string(STRIP "${out}" out)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${PROGRAM} failed with ${rc}")
+# Runs the scenario program and compares its hash with the committed one.
+include("${CMAKE_CURRENT_LIST_DIR}/../support/ScriptHelpers.cmake")
+read_expected_hash(EXPECTED "${EXPECTED_FILE}")
+
+run("${PROGRAM}")
+string(STRIP "${last_output}" hash)
+if(NOT hash STREQUAL EXPECTED)
+    message(FATAL_ERROR "Scenario hash ${hash} differs from the committed ${EXPECTED}")
 endif()
-if(NOT out STREQUAL EXPECTED)
-    message(FATAL_ERROR "Scenario hash ${out} differs from the committed ${EXPECTED}")
-endif()
-message(STATUS "Scenario hash ${out}")
+message(STATUS "Scenario hash ${hash}")

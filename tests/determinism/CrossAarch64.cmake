@@ -1,15 +1,7 @@
 # Cross-builds the library and the scenario for AArch64, runs it under QEMU user-mode
 # emulation and compares the hash: the same bits on both architectures.
-file(READ "${EXPECTED_FILE}" EXPECTED)
-string(STRIP "${EXPECTED}" EXPECTED)
-
-function(run)
-    execute_process(COMMAND ${ARGV} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "Command failed (${rc}): ${ARGV}\n${out}\n${err}")
-    endif()
-    set(last_output "${out}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../support/ScriptHelpers.cmake")
+read_expected_hash(EXPECTED "${EXPECTED_FILE}")
 
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(toolchain "${WORK_DIR}/aarch64-toolchain.cmake")

@@ -1,14 +1,6 @@
-# EXPECTED_FILE holds the committed hash.
-file(READ "${EXPECTED_FILE}" EXPECTED)
-string(STRIP "${EXPECTED}" EXPECTED)
 # Builds the library and the scenario with -O3 -march=native and compares the hash.
-function(run)
-    execute_process(COMMAND ${ARGV} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "Command failed (${rc}): ${ARGV}\n${out}\n${err}")
-    endif()
-    set(last_output "${out}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../support/ScriptHelpers.cmake")
+read_expected_hash(EXPECTED "${EXPECTED_FILE}")
 
 run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/determinism/standalone" -B "${WORK_DIR}"
     -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" -DCMAKE_BUILD_TYPE=Release

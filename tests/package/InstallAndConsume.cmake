@@ -1,12 +1,6 @@
 # Installs the built library into WORK_DIR/prefix, builds the consumer against it with
 # find_package, runs it, and does the same through pkg-config when pkg-config exists.
-function(run)
-    execute_process(COMMAND ${ARGV} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "Command failed (${rc}): ${ARGV}\n${out}\n${err}")
-    endif()
-    set(last_output "${out}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../support/ScriptHelpers.cmake")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
