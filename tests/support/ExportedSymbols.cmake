@@ -1,0 +1,21 @@
+# The shared library exports the classes of the namespace Orvix and nothing else
+# (internal helpers stay hidden).
+include("${CMAKE_CURRENT_LIST_DIR}/ScriptHelpers.cmake")
+
+run("${NM}" -D -C --defined-only "${LIBRARY}")
+string(REPLACE "\n" ";" symbols "${last_output}")
+set(classes "Math|Vector2|Vector3|Vector4|Quaternion|Matrix|Plane|SQTTransform|Randomizer")
+set(count 0)
+foreach(line IN LISTS symbols)
+    if(line STREQUAL "")
+        continue()
+    endif()
+    if(NOT line MATCHES " Orvix::(${classes})::")
+        message(FATAL_ERROR "Unexpected exported symbol: ${line}")
+    endif()
+    math(EXPR count "${count} + 1")
+endforeach()
+if(count LESS 200)
+    message(FATAL_ERROR "Only ${count} symbols exported: are the classes marked for export?")
+endif()
+message(STATUS "${count} exported symbols, all members of the library's classes")
