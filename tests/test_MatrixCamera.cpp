@@ -3,6 +3,7 @@
 #include <OrvixMath/Vector4.h>
 
 #include "MatrixElements.h"
+#include "CameraCases.h"
 #include "TestSupport.h"
 
 #include <cmath>
@@ -14,6 +15,9 @@ using OrvixTest::Inf;
 using OrvixTest::NaN;
 
 using OrvixTest::P;
+
+using OrvixTest::CameraCase;
+using OrvixTest::kCameras;
 
 namespace {
 
@@ -36,17 +40,6 @@ float DepthOf(float z, const Matrix& projection)
     const Vector4 clip = Vector4::Transform(Vector4(0, 0, z, 1), projection);
     return clip.Z / clip.W;
 }
-
-struct CameraCase {
-    Vector3 eye, target, up;
-};
-
-const CameraCase kCameras[] = {
-    {Vector3(1, 2, 3), Vector3(-4, 0.5f, 7), Vector3(0, 1, 0)},
-    {Vector3(-10, 3, 0.25f), Vector3(2, -1, -5), Vector3(0.2f, 1, -0.1f)},
-    {Vector3(0, 0, -5), Vector3(0, 0, 0), Vector3(0, 3, 0)},
-    {Vector3(5, 5, 5), Vector3(0, 0, 0), Vector3(0, 0, 1)},
-};
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include <OrvixMath/RotationOrder.h>
 #include <OrvixMath/Vector3.h>
 
+#include "CameraCases.h"
 #include "TestSupport.h"
 
 #include <cmath>
@@ -23,6 +24,9 @@ using Orvix::Matrix;
 using Orvix::Quaternion;
 using Orvix::RotationOrder;
 using Orvix::Vector3;
+
+using OrvixTest::CameraCase;
+using OrvixTest::kCameras;
 
 namespace {
 
@@ -82,17 +86,6 @@ glm::vec3 ToGlm(const Vector3& v)
 }
 
 const float kTolerance = 2e-6f;
-
-struct CameraCase {
-    Vector3 eye, target, up;
-};
-
-const CameraCase kCameras[] = {
-    {Vector3(1, 2, 3), Vector3(-4, 0.5f, 7), Vector3(0, 1, 0)},
-    {Vector3(-10, 3, 0.25f), Vector3(2, -1, -5), Vector3(0.2f, 1, -0.1f)},
-    {Vector3(0, 0, -5), Vector3(0, 0, 0), Vector3(0, 3, 0)},
-    {Vector3(5, 5, 5), Vector3(0, 0, 0), Vector3(0, 0, 1)},
-};
 
 const Vector3 kAngles[] = {
     Vector3(0.3f, 0.5f, 0.7f), Vector3(-1.2f, 0.9f, 2.5f), Vector3(2.9f, -0.4f, -1.8f),
