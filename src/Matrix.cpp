@@ -7,6 +7,7 @@
 
 #include "PrintFormat.h"
 #include "Simd.h"
+#include "detail/Transcendental.h"
 
 #include <cmath>
 #include <cstdint>
@@ -35,8 +36,8 @@ Block3 AxisBlock(float x, float y, float z, float angle)
         y = y * r;
         z = z * r;
     }
-    const float s = std::sin(angle);
-    const float c = std::cos(angle);
+    const float s = detail::SinF(angle);
+    const float c = detail::CosF(angle);
     const float t = 1.0f - c;
     const float xx = x * x;
     const float yy = y * y;
@@ -152,21 +153,6 @@ bool ApplyEuler(Matrix& m, float x, float y, float z, RotationOrder order)
         return true;
     }
     return false;
-}
-
-float Asin(float value)
-{
-    return static_cast<float>(std::asin(static_cast<double>(value)));
-}
-
-float Cos(float value)
-{
-    return static_cast<float>(std::cos(static_cast<double>(value)));
-}
-
-float Atan2(float y, float x)
-{
-    return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
 }
 
 // Elements of the decomposition, all read before any output is written.
@@ -403,8 +389,8 @@ void Matrix::Scale(float factor)
 
 Matrix Matrix::RotationX(float angle)
 {
-    const float s = std::sin(angle);
-    const float c = std::cos(angle);
+    const float s = detail::SinF(angle);
+    const float c = detail::CosF(angle);
     return Matrix(1.0f, 0.0f, 0.0f, 0.0f,
                   0.0f, c, s, 0.0f,
                   0.0f, -s, c, 0.0f,
@@ -413,8 +399,8 @@ Matrix Matrix::RotationX(float angle)
 
 Matrix Matrix::RotationY(float angle)
 {
-    const float s = std::sin(angle);
-    const float c = std::cos(angle);
+    const float s = detail::SinF(angle);
+    const float c = detail::CosF(angle);
     return Matrix(c, 0.0f, -s, 0.0f,
                   0.0f, 1.0f, 0.0f, 0.0f,
                   s, 0.0f, c, 0.0f,
@@ -423,8 +409,8 @@ Matrix Matrix::RotationY(float angle)
 
 Matrix Matrix::RotationZ(float angle)
 {
-    const float s = std::sin(angle);
-    const float c = std::cos(angle);
+    const float s = detail::SinF(angle);
+    const float c = detail::CosF(angle);
     return Matrix(c, s, 0.0f, 0.0f,
                   -s, c, 0.0f, 0.0f,
                   0.0f, 0.0f, 1.0f, 0.0f,
@@ -433,8 +419,8 @@ Matrix Matrix::RotationZ(float angle)
 
 void Matrix::RotateX(float angle)
 {
-    const float s = std::sin(angle);
-    const float c = std::cos(angle);
+    const float s = detail::SinF(angle);
+    const float c = detail::CosF(angle);
     RotateRowX(M12, M13, s, c);
     RotateRowX(M22, M23, s, c);
     RotateRowX(M32, M33, s, c);
@@ -443,8 +429,8 @@ void Matrix::RotateX(float angle)
 
 void Matrix::RotateY(float angle)
 {
-    const float s = std::sin(angle);
-    const float c = std::cos(angle);
+    const float s = detail::SinF(angle);
+    const float c = detail::CosF(angle);
     RotateRowY(M11, M13, s, c);
     RotateRowY(M21, M23, s, c);
     RotateRowY(M31, M33, s, c);
@@ -453,8 +439,8 @@ void Matrix::RotateY(float angle)
 
 void Matrix::RotateZ(float angle)
 {
-    const float s = std::sin(angle);
-    const float c = std::cos(angle);
+    const float s = detail::SinF(angle);
+    const float c = detail::CosF(angle);
     RotateRowZ(M11, M12, s, c);
     RotateRowZ(M21, M22, s, c);
     RotateRowZ(M31, M32, s, c);
@@ -542,8 +528,8 @@ Vector3 Matrix::ToEulerAngles(RotationOrder order, bool* unique) const
     bool regular = false;
     const float lockLimit = 0.9999f;
     if (!(p > lockLimit || p < -lockLimit)) { // a NaN pivot goes on here
-        middle = -Asin(p);
-        float quotient = n / Cos(middle);
+        middle = -detail::AsinD(p);
+        float quotient = n / detail::CosD(middle);
         // Rounding alone pushes the quotient just past +-1 when the first angle is a
         // quarter turn; clamp finite values so that case keeps the regular path. A NaN
         // (or infinite) quotient still falls back below.
@@ -554,12 +540,12 @@ Vector3 Matrix::ToEulerAngles(RotationOrder order, bool* unique) const
                 quotient = -1.0f;
             }
         }
-        first = Asin(quotient);
+        first = detail::AsinD(quotient);
         if (!Math::IsNaN(first)) {
             if (k < 0.0f) {
                 first = Math::PI - first;
             }
-            last = Atan2(a, b);
+            last = detail::Atan2D(a, b);
             regular = true;
         }
     }
@@ -567,7 +553,7 @@ Vector3 Matrix::ToEulerAngles(RotationOrder order, bool* unique) const
         // Gimbal lock: first and last act about the same axis, so the last carries both.
         first = 0.0f;
         middle = (p < 0.0f) ? Math::PIOver2 : -Math::PIOver2;
-        last = Atan2(-c, d);
+        last = detail::Atan2D(-c, d);
     }
 
     if (unique != nullptr) {
@@ -842,7 +828,7 @@ Matrix LookAt(const Vector3& eye, const Vector3& zAxis, const Vector3& up)
 float PerspectiveYScale(float fovY)
 {
     const float half = fovY * 0.5f;
-    const float tangent = static_cast<float>(std::tan(static_cast<double>(half)));
+    const float tangent = detail::TanD(half);
     return 1.0f / tangent;
 }
 

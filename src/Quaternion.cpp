@@ -4,6 +4,7 @@
 #include <OrvixMath/Matrix.h>
 
 #include "PrintFormat.h"
+#include "detail/Transcendental.h"
 
 #include <cmath>
 
@@ -26,15 +27,9 @@ Quaternion FromAxisAngle(const Vector3& axis, float angle)
         az = az / l;
     }
     const float h = angle * 0.5f;
-    const float s = std::sin(h);
-    const float c = std::cos(h);
+    const float s = detail::SinF(h);
+    const float c = detail::CosF(h);
     return Quaternion(s * ax, s * ay, s * az, c);
-}
-
-// Single-precision sine of a float argument evaluated in double precision, rounded once.
-float SinDouble(float value)
-{
-    return static_cast<float>(std::sin(static_cast<double>(value)));
 }
 
 } // namespace
@@ -201,8 +196,8 @@ void Quaternion::RotateAxis(const Vector3& axis, float angle)
 void Quaternion::RotateX(float angle)
 {
     const float h = angle * 0.5f;
-    const float s = std::sin(h);
-    const float c = std::cos(h);
+    const float s = detail::SinF(h);
+    const float c = detail::CosF(h);
     const float x = X;
     const float y = Y;
     const float z = Z;
@@ -216,8 +211,8 @@ void Quaternion::RotateX(float angle)
 void Quaternion::RotateY(float angle)
 {
     const float h = angle * 0.5f;
-    const float s = std::sin(h);
-    const float c = std::cos(h);
+    const float s = detail::SinF(h);
+    const float c = detail::CosF(h);
     const float x = X;
     const float y = Y;
     const float z = Z;
@@ -231,8 +226,8 @@ void Quaternion::RotateY(float angle)
 void Quaternion::RotateZ(float angle)
 {
     const float h = angle * 0.5f;
-    const float s = std::sin(h);
-    const float c = std::cos(h);
+    const float s = detail::SinF(h);
+    const float c = detail::CosF(h);
     const float x = X;
     const float y = Y;
     const float z = Z;
@@ -248,12 +243,12 @@ Quaternion Quaternion::RotationYawPitchRoll(float yaw, float pitch, float roll)
     const float hy = yaw * 0.5f;
     const float hp = pitch * 0.5f;
     const float hr = roll * 0.5f;
-    const float sy = std::sin(hy);
-    const float cy = std::cos(hy);
-    const float sp = std::sin(hp);
-    const float cp = std::cos(hp);
-    const float sr = std::sin(hr);
-    const float cr = std::cos(hr);
+    const float sy = detail::SinF(hy);
+    const float cy = detail::CosF(hy);
+    const float sp = detail::SinF(hp);
+    const float cp = detail::CosF(hp);
+    const float sr = detail::SinF(hr);
+    const float cr = detail::CosF(hr);
     const float cysp = cy * sp;
     const float sycp = sy * cp;
     const float cycp = cy * cp;
@@ -348,10 +343,10 @@ Quaternion Quaternion::Slerp(const Quaternion& qua1, const Quaternion& qua2, flo
         s1 = 1.0f - amount;
         s2 = amount;
     } else {
-        const float theta = static_cast<float>(std::acos(static_cast<double>(d)));
-        const float r = 1.0f / SinDouble(theta);
-        s1 = SinDouble((1.0f - amount) * theta) * r;
-        s2 = SinDouble(theta * amount) * r;
+        const float theta = detail::AcosD(d);
+        const float r = 1.0f / detail::SinD(theta);
+        s1 = detail::SinD((1.0f - amount) * theta) * r;
+        s2 = detail::SinD(theta * amount) * r;
     }
     if (flip) {
         s2 = -s2;
@@ -370,7 +365,7 @@ void Quaternion::ToAxisAngle(Vector3* axis, float* angle) const
         axis->Normalize();
     }
     if (angle != nullptr) {
-        *angle = static_cast<float>(std::acos(static_cast<double>(W * r))) * 2.0f;
+        *angle = detail::AcosD(W * r) * 2.0f;
     }
 }
 
