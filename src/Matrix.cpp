@@ -8,6 +8,7 @@
 #include "PrintFormat.h"
 #include "Simd.h"
 #include "detail/Transcendental.h"
+#include "detail/WideFallback.h"
 
 #include <cmath>
 #include <cstdint>
@@ -521,6 +522,9 @@ Vector3 Matrix::ToEulerAngles(RotationOrder order, bool* unique) const
     default:
         return Vector3(0.0f, 0.0f, 0.0f);
     }
+    if (detail::RotationBlockHasNaNOrInf(*this)) {
+        return detail::NaNEulerAngles(unique);
+    }
 
     float first = 0.0f;
     float middle = 0.0f;
@@ -607,7 +611,7 @@ Matrix InverseScalar(const Matrix& m)
 
     const float det = (m.M14 * c14 + m.M13 * c13) + (m.M12 * c12 + m.M11 * c11);
     if (det == 0.0f) {
-        return Matrix::Identity;
+        return detail::InverseAtZeroDeterminant(m);
     }
     const float inv = 1.0f / det;
 
@@ -628,10 +632,11 @@ Matrix InverseScalar(const Matrix& m)
     const float a43 = -(m.M13 * d24_12 + (m.M11 * d24_23 - m.M12 * d24_13));
     const float a44 = m.M13 * d23_12 + (m.M11 * d23_23 - m.M12 * d23_13);
 
-    return Matrix(c11 * inv, a12 * inv, a13 * inv, a14 * inv,
-                  c12 * inv, a22 * inv, a23 * inv, a24 * inv,
-                  c13 * inv, a32 * inv, a33 * inv, a34 * inv,
-                  c14 * inv, a42 * inv, a43 * inv, a44 * inv);
+    const Matrix result(c11 * inv, a12 * inv, a13 * inv, a14 * inv,
+                        c12 * inv, a22 * inv, a23 * inv, a24 * inv,
+                        c13 * inv, a32 * inv, a33 * inv, a34 * inv,
+                        c14 * inv, a42 * inv, a43 * inv, a44 * inv);
+    return detail::InverseChecked(m, det, result);
 }
 
 } // namespace
@@ -685,7 +690,7 @@ Matrix Matrix::Inverse(const Matrix& m)
     const __m128 pairs = _mm_add_ps(products, _mm_shuffle_ps(products, products, _MM_SHUFFLE(2, 3, 0, 1)));
     const __m128 det = _mm_add_ps(pairs, _mm_shuffle_ps(pairs, pairs, _MM_SHUFFLE(1, 0, 3, 2)));
     if (_mm_cvtss_f32(det) == 0.0f) {
-        return Identity;
+        return detail::InverseAtZeroDeterminant(m);
     }
     const __m128 inv = _mm_div_ps(_mm_set1_ps(1.0f), det);
 
@@ -702,7 +707,7 @@ Matrix Matrix::Inverse(const Matrix& m)
     _mm_storeu_ps(&result.M21, col2);
     _mm_storeu_ps(&result.M31, col3);
     _mm_storeu_ps(&result.M41, col4);
-    return result;
+    return detail::InverseChecked(m, _mm_cvtss_f32(det), result);
 #elif defined(ORVIX_MATH_SIMD_NEON)
     const float32x4_t row1 = vld1q_f32(&m.M11);
     const float32x4_t row2 = vld1q_f32(&m.M21);
@@ -741,7 +746,7 @@ Matrix Matrix::Inverse(const Matrix& m)
     const float32x4_t pairs = vaddq_f32(products, vrev64q_f32(products));
     const float32x4_t det = vaddq_f32(pairs, vextq_f32(pairs, pairs, 2));
     if (vgetq_lane_f32(det, 0) == 0.0f) {
-        return Identity;
+        return detail::InverseAtZeroDeterminant(m);
     }
     const float32x4_t inv = vdivq_f32(vdupq_n_f32(1.0f), det);
 
@@ -754,7 +759,7 @@ Matrix Matrix::Inverse(const Matrix& m)
     // Interleaved store: element j of column i lands at row j, column i.
     Matrix result;
     vst4q_f32(&result.M11, columns);
-    return result;
+    return detail::InverseChecked(m, vgetq_lane_f32(det, 0), result);
 #else
     return InverseScalar(m);
 #endif

@@ -4,6 +4,7 @@
 #include <OrvixMath/Matrix.h>
 
 #include "PrintFormat.h"
+#include "detail/WideFallback.h"
 #include "detail/Transcendental.h"
 
 #include <cmath>
@@ -130,8 +131,16 @@ void Quaternion::Normalize()
 
 Quaternion Quaternion::Normalize(const Quaternion& qua)
 {
+    const float lengthSquared = qua.GetLengthSquared();
+    if (detail::OutsideNormalRange(lengthSquared)) {
+        const float in[4] = {qua.X, qua.Y, qua.Z, qua.W};
+        float out[4];
+        if (detail::NormalizeWide(in, 4, out)) {
+            return Quaternion(out[0], out[1], out[2], out[3]);
+        }
+    }
     // No zero test: a zero length makes r infinite and every field 0 * inf = NaN.
-    const float r = 1.0f / qua.GetLength();
+    const float r = 1.0f / std::sqrt(lengthSquared);
     return Quaternion(qua.X * r, qua.Y * r, qua.Z * r, qua.W * r);
 }
 

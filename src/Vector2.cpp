@@ -5,6 +5,7 @@
 #include <OrvixMath/Vector4.h>
 
 #include "PrintFormat.h"
+#include "detail/WideFallback.h"
 
 #include <cmath>
 
@@ -94,9 +95,17 @@ void Vector2::Normalize()
 
 Vector2 Vector2::Normalize(const Vector2& vec)
 {
-    const float len = std::sqrt(vec.X * vec.X + vec.Y * vec.Y);
-    // The one zero-length guard among the vectors: a zero (or underflowing) vector
-    // stays as it is. A NaN length is not 0 and scales the vector into NaN.
+    const float lengthSquared = vec.X * vec.X + vec.Y * vec.Y;
+    if (detail::OutsideNormalRange(lengthSquared)) {
+        const float in[2] = {vec.X, vec.Y};
+        float out[2];
+        if (detail::NormalizeWide(in, 2, out)) {
+            return Vector2(out[0], out[1]);
+        }
+    }
+    const float len = std::sqrt(lengthSquared);
+    // The one zero-length guard among the vectors: the zero vector stays as it is. A
+    // NaN length is not 0 and scales the vector into NaN.
     if (len == 0.0f) {
         return vec;
     }

@@ -6,6 +6,7 @@
 #include <OrvixMath/Vector4.h>
 
 #include "PrintFormat.h"
+#include "detail/WideFallback.h"
 #include "Simd.h"
 
 #include <cmath>
@@ -139,8 +140,16 @@ Vector3 Vector3::Normalize(const Vector3& vec)
 
 Vector3 Vector3::Normalize(float x, float y, float z)
 {
+    const float lengthSquared = (x * x + y * y) + z * z;
+    if (detail::OutsideNormalRange(lengthSquared)) {
+        const float in[3] = {x, y, z};
+        float out[3];
+        if (detail::NormalizeWide(in, 3, out)) {
+            return Vector3(out[0], out[1], out[2]);
+        }
+    }
     // No zero test: a zero length makes r infinite, and 0 * inf is NaN.
-    const float len = std::sqrt((x * x + y * y) + z * z);
+    const float len = std::sqrt(lengthSquared);
     const float r = 1.0f / len;
     return Vector3(x * r, y * r, z * r);
 }

@@ -4,6 +4,7 @@
 #include <OrvixMath/Matrix.h>
 
 #include "PrintFormat.h"
+#include "detail/WideFallback.h"
 
 #include <cmath>
 
@@ -104,8 +105,16 @@ float Vector4::GetLengthSquared() const
 
 Vector4 Vector4::Normalize(const Vector4& vec)
 {
+    const float lengthSquared = ((vec.X * vec.X + vec.Y * vec.Y) + vec.Z * vec.Z) + vec.W * vec.W;
+    if (detail::OutsideNormalRange(lengthSquared)) {
+        const float in[4] = {vec.X, vec.Y, vec.Z, vec.W};
+        float out[4];
+        if (detail::NormalizeWide(in, 4, out)) {
+            return Vector4(out[0], out[1], out[2], out[3]);
+        }
+    }
     // No zero test: a zero length makes r infinite, and 0 * inf is NaN.
-    const float len = std::sqrt(((vec.X * vec.X + vec.Y * vec.Y) + vec.Z * vec.Z) + vec.W * vec.W);
+    const float len = std::sqrt(lengthSquared);
     const float r = 1.0f / len;
     return Vector4(vec.X * r, vec.Y * r, vec.Z * r, vec.W * r);
 }

@@ -123,8 +123,9 @@ public:
     void RotateY(float angle);
     void RotateZ(float angle);
     /// Rotation about axis through the origin; an axis whose squared length is not
-    /// exactly 1 is normalised as Vector3::Normalize does (a zero axis gives a NaN 3x3
-    /// block). RotateAxis is this * R on all four rows; axis may be a row view.
+    /// exactly 1 is multiplied by 1 / sqrt((x*x + y*y) + z*z) in single precision (a zero
+    /// axis gives a NaN 3x3 block; so does one whose squared length underflows to 0, and
+    /// one whose squared length overflows gives a zero axis). RotateAxis is this * R on all four rows; axis may be a row view.
     static Matrix RotationAxis(const Vector3& axis, float angle);
     void RotateAxis(const Vector3& axis, float angle);
     /// Rotation by qua, used as given (a rotation only for a unit quaternion): the
@@ -149,12 +150,20 @@ public:
     /// asin(0.9999) of a quarter turn: the first angle is then 0 and the last carries the
     /// combined turn. A finite quotient that rounding pushes outside [-1, 1] (a first
     /// angle of a quarter turn) is clamped rather than sent to that fallback. An order
-    /// outside the three values returns (0, 0, 0) and leaves *unique untouched.
+    /// outside the three values returns (0, 0, 0) and leaves *unique untouched; otherwise
+    /// a NaN or infinite element in the block gives (NaN, NaN, NaN) with *unique true.
     Vector3 ToEulerAngles(RotationOrder order, bool* unique = nullptr) const;
 
-    /// The inverse by cofactor expansion, or Identity when the determinant is exactly 0
-    /// (also when it underflows). No pivoting: a nearly singular matrix gives huge values;
-    /// a NaN element makes every element NaN. The in-place form gives the same bits.
+    /// The inverse by cofactor expansion (the determinant along the first row), times
+    /// 1 / det; Identity when the determinant is exactly 0. No pivoting: a nearly singular
+    /// matrix gives huge values; a NaN element makes every element NaN. When all sixteen
+    /// elements are finite but single precision runs out of range (det or an element of
+    /// the result not finite, or det 0 while the same formula in double gives a non-zero
+    /// value below FLT_MIN), the formula is evaluated in double precision instead and each
+    /// adjugate element times the double 1 / det is rounded to float once; a double det
+    /// of 0, or a float det of 0 from cancellation (double det at least FLT_MIN), still
+    /// gives Identity. Elements that lose bits to underflow without overflowing anything
+    /// keep the single-precision result. The in-place form gives the same bits.
     static Matrix Inverse(const Matrix& mat);
     void Inverse();
     /// Scale (row lengths, never negative, so a mirror stays in the rotation), rotation

@@ -21,7 +21,8 @@ public:
     constexpr Plane() : Normal(), D(0.0f) {}
     constexpr Plane(float a, float b, float c, float d) : Normal(a, b, c), D(d) {}
     /// Through three points, unit normal by the right-hand rule on point1 -> point2 ->
-    /// point3; collinear points give NaN in all four values.
+    /// point3 (the cross product of the edges through Vector3::Normalize); collinear
+    /// points give NaN in all four values.
     Plane(const Vector3& point1, const Vector3& point2, const Vector3& point3);
     /// Through point with normal as given (not normalised): D = -Dot(normal, point).
     Plane(const Vector3& point, const Vector3& normal);
@@ -42,7 +43,8 @@ public:
     /// DotCoord - radius < 0: the sphere reaches at least partly inside.
     bool CheckInside(const Vector3& point, float radius) const;
     /// Intersects the infinite line through start and end with the plane. False, with
-    /// nothing written, when the line is exactly parallel; otherwise writes the point
+    /// nothing written, when the line is exactly parallel (also when Dot(Normal, end -
+    /// start), rounded to float, underflows to 0); otherwise writes the point
     /// through intersection (may be null) and returns true. The line parameter is formed
     /// in double and rounded once; the point may lie outside the segment, and
     /// intersection may be start or end.
@@ -53,8 +55,10 @@ public:
     void Normalize();
     static Plane Normalize(const Plane& plane);
     /// Carries the plane through mat, the matrix that moves its points (the plane is
-    /// multiplied by the inverse transpose). Not normalised; a singular mat (determinant
-    /// exactly 0) leaves the plane unchanged.
+    /// multiplied by the inverse transpose, Matrix::Inverse with its double-precision
+    /// fallback). Not normalised. A singular mat (Inverse gives Identity) leaves a finite
+    /// plane unchanged, but not one with an infinite value: its products with the zeros of
+    /// the identity are NaN.
     void Transform(const Matrix& mat);
     static Plane Transform(const Plane& plane, const Matrix& mat);
 
