@@ -6,6 +6,7 @@
 #include <OrvixMath/Vector4.h>
 
 #include "PrintFormat.h"
+#include "detail/FixedOrder.h"
 #include "detail/MatrixKernels.h"
 #include "detail/Transcendental.h"
 
@@ -29,7 +30,7 @@ struct Block3 {
 // is exactly 1 and normalised otherwise (a NaN length counts as not 1).
 Block3 AxisBlock(float x, float y, float z, float angle)
 {
-    const float lengthSquared = (x * x + y * y) + z * z;
+    const float lengthSquared = detail::Sum3(x * x, y * y, z * z);
     if (!(lengthSquared == 1.0f)) {
         const float r = 1.0f / std::sqrt(lengthSquared);
         x = x * r;
@@ -80,9 +81,9 @@ void ApplyBlockToRow(float& r1, float& r2, float& r3, const Block3& b)
     const float o1 = r1;
     const float o2 = r2;
     const float o3 = r3;
-    r1 = (o2 * b.R[3] + o1 * b.R[0]) + o3 * b.R[6];
-    r2 = (o2 * b.R[4] + o1 * b.R[1]) + o3 * b.R[7];
-    r3 = (o2 * b.R[5] + o1 * b.R[2]) + o3 * b.R[8];
+    r1 = detail::Sum3(o2 * b.R[3], o1 * b.R[0], o3 * b.R[6]);
+    r2 = detail::Sum3(o2 * b.R[4], o1 * b.R[1], o3 * b.R[7]);
+    r3 = detail::Sum3(o2 * b.R[5], o1 * b.R[2], o3 * b.R[8]);
 }
 
 void ApplyBlock(Matrix& m, const Block3& b)
@@ -123,24 +124,19 @@ void RotateRowZ(float& m1, float& m2, float s, float c)
 // which case m is not touched.
 bool ApplyEuler(Matrix& m, float x, float y, float z, RotationOrder order)
 {
-    switch (order) {
-    case RotationOrder::XYZ:
-        m.RotateX(x);
-        m.RotateY(y);
-        m.RotateZ(z);
-        return true;
-    case RotationOrder::YZX:
-        m.RotateY(y);
-        m.RotateZ(z);
-        m.RotateX(x);
-        return true;
-    case RotationOrder::ZXY:
-        m.RotateZ(z);
-        m.RotateX(x);
-        m.RotateY(y);
-        return true;
-    }
-    return false;
+    return detail::WalkEulerOrder(order, [&](int axis) {
+        switch (axis) {
+        case 0:
+            m.RotateX(x);
+            break;
+        case 1:
+            m.RotateY(y);
+            break;
+        default:
+            m.RotateZ(z);
+            break;
+        }
+    });
 }
 
 // Elements of the decomposition, all read before any output is written.
@@ -166,9 +162,9 @@ void UnitRow(float a, float b, float c, float length, float& o1, float& o2, floa
 Factors ComputeFactors(const Matrix& m)
 {
     Factors f;
-    f.s1 = std::sqrt((m.M11 * m.M11 + m.M12 * m.M12) + m.M13 * m.M13);
-    f.s2 = std::sqrt((m.M21 * m.M21 + m.M22 * m.M22) + m.M23 * m.M23);
-    f.s3 = std::sqrt((m.M31 * m.M31 + m.M32 * m.M32) + m.M33 * m.M33);
+    f.s1 = std::sqrt(detail::Sum3(m.M11 * m.M11, m.M12 * m.M12, m.M13 * m.M13));
+    f.s2 = std::sqrt(detail::Sum3(m.M21 * m.M21, m.M22 * m.M22, m.M23 * m.M23));
+    f.s3 = std::sqrt(detail::Sum3(m.M31 * m.M31, m.M32 * m.M32, m.M33 * m.M33));
     Matrix& r = f.rotation;
     UnitRow(m.M11, m.M12, m.M13, f.s1, r.M11, r.M12, r.M13);
     UnitRow(m.M21, m.M22, m.M23, f.s2, r.M21, r.M22, r.M23);
@@ -200,7 +196,7 @@ bool Matrix::IsNaNOrInf() const
     float v[16];
     std::memcpy(v, this, sizeof v);
     for (float e : v) {
-        if (Math::IsNaN(e) || Math::IsInf(e)) {
+        if (Math::IsNaNOrInf(e)) {
             return true;
         }
     }
@@ -440,22 +436,30 @@ void Matrix::RotateEulerAngles(float x, float y, float z, RotationOrder order)
 
 Vector3 Matrix::ToEulerAngles(RotationOrder order, bool* unique) const
 {
-    // p: pivot (middle angle), n: first angle, k: sign of the first angle's cosine,
-    // (a, b): last angle, (c, d): last angle when the middle one is a quarter turn.
-    float p, n, k, a, b, c, d;
-    switch (order) {
-    case RotationOrder::XYZ:
-        p = M13; n = M23; k = M33; a = M12; b = M11; c = M21; d = M22;
-        break;
-    case RotationOrder::YZX:
-        p = M21; n = M31; k = M11; a = M23; b = M22; c = M32; d = M33;
-        break;
-    case RotationOrder::ZXY:
-        p = M32; n = M12; k = M22; a = M31; b = M33; c = M13; d = M11;
-        break;
-    default:
+    // With (i, j, k) the order's axes, the elements read are, in the per-order table
+    //   XYZ: p = M13, n = M23, s = M33, a = M12, b = M11, c = M21, d = M22
+    //   YZX: p = M21, n = M31, s = M11, a = M23, b = M22, c = M32, d = M33
+    //   ZXY: p = M32, n = M12, s = M22, a = M31, b = M33, c = M13, d = M11
+    // p = Mik (the middle angle's sine), n = Mjk (the first angle), s = Mkk (the sign of
+    // the first angle's cosine), (a, b) = (Mij, Mii) (the last angle) and
+    // (c, d) = (Mji, Mjj) (the last angle when the middle one is a quarter turn).
+    detail::EulerAxes axes;
+    if (!detail::EulerOrderAxes(order, axes)) {
         return Vector3(0.0f, 0.0f, 0.0f);
     }
+    float e[16];
+    std::memcpy(e, this, sizeof e);
+    const auto element = [&e](int row, int column) { return e[4 * row + column]; };
+    const int i = axes.first;
+    const int j = axes.second;
+    const int k = axes.third;
+    const float p = element(i, k);
+    const float n = element(j, k);
+    const float s = element(k, k);
+    const float a = element(i, j);
+    const float b = element(i, i);
+    const float c = element(j, i);
+    const float d = element(j, j);
 
     float first = 0.0f;
     float middle = 0.0f;
@@ -477,7 +481,7 @@ Vector3 Matrix::ToEulerAngles(RotationOrder order, bool* unique) const
         }
         first = detail::AsinD(quotient);
         if (!Math::IsNaN(first)) {
-            if (k < 0.0f) {
+            if (s < 0.0f) {
                 first = Math::PI - first;
             }
             last = detail::Atan2D(a, b);
@@ -494,15 +498,12 @@ Vector3 Matrix::ToEulerAngles(RotationOrder order, bool* unique) const
     if (unique != nullptr) {
         *unique = regular;
     }
-    switch (order) {
-    case RotationOrder::XYZ:
-        return Vector3(first, middle, last);
-    case RotationOrder::YZX:
-        return Vector3(last, first, middle);
-    case RotationOrder::ZXY:
-        break;
-    }
-    return Vector3(middle, last, first);
+    // Each angle goes to the component of its axis.
+    float angles[3];
+    angles[i] = first;
+    angles[j] = middle;
+    angles[k] = last;
+    return Vector3(angles[0], angles[1], angles[2]);
 }
 
 // --- Inverse and decomposition -------------------------------------------------------
@@ -571,9 +572,9 @@ Matrix LookAt(const Vector3& eye, const Vector3& zAxis, const Vector3& up)
     const Vector3 cross = Vector3::Cross(up, zAxis);
     const Vector3 xAxis = Vector3::Normalize(cross.X, cross.Y, cross.Z);
     const Vector3 yAxis = Vector3::Cross(zAxis, xAxis);
-    const float px = (eye.X * xAxis.X + eye.Y * xAxis.Y) + eye.Z * xAxis.Z;
-    const float py = (eye.X * yAxis.X + eye.Y * yAxis.Y) + eye.Z * yAxis.Z;
-    const float pz = (eye.X * zAxis.X + eye.Y * zAxis.Y) + eye.Z * zAxis.Z;
+    const float px = detail::Dot3(eye, xAxis);
+    const float py = detail::Dot3(eye, yAxis);
+    const float pz = detail::Dot3(eye, zAxis);
     return Matrix(xAxis.X, yAxis.X, zAxis.X, 0.0f,
                   xAxis.Y, yAxis.Y, zAxis.Y, 0.0f,
                   xAxis.Z, yAxis.Z, zAxis.Z, 0.0f,
