@@ -116,20 +116,4 @@ void Plane::Print(const char* format, FILE* stream) const
     detail::PrintComponents(format, "%f, %f, %f, %f\n", stream, values, 4);
 }
 
-Matrix Matrix::Reflection(const Plane& plane)
-{
-    const Plane p = Plane::Normalize(plane);
-    const float nx = p.Normal.X;
-    const float ny = p.Normal.Y;
-    const float nz = p.Normal.Z;
-    const float nd = p.D;
-    const float x2 = nx * -2.0f;
-    const float y2 = ny * -2.0f;
-    const float z2 = nz * -2.0f;
-    return Matrix(x2 * nx + 1.0f, y2 * nx, z2 * nx, 0.0f,
-                  x2 * ny, y2 * ny + 1.0f, z2 * ny, 0.0f,
-                  x2 * nz, y2 * nz, z2 * nz + 1.0f, 0.0f,
-                  nd * x2, nd * y2, nd * z2, 1.0f);
-}
-
 } // namespace Orvix

@@ -26,6 +26,14 @@ Vector3 TransformPoint(float x, float y, float z, const Matrix& mat)
     return Vector3(detail::GetLane<0>(p), detail::GetLane<1>(p), detail::GetLane<2>(p));
 }
 
+// -(n.v / n.n) in single precision; the normal need not have unit length.
+float ReflectFactor(const Vector3& vec, const Vector3& normal)
+{
+    const float nv = detail::Dot3(normal, vec);
+    const float nn = detail::Dot3(normal, normal);
+    return -(nv / nn);
+}
+
 } // namespace
 
 bool Vector3::operator==(const Vector3& vec) const
@@ -190,18 +198,6 @@ Vector3 Vector3::CatmullRom(const Vector3& vec1, const Vector3& vec2, const Vect
     const float z = Math::CatmullRom(vec1.Z, vec2.Z, vec3.Z, vec4.Z, amount);
     return Vector3(x, y, z);
 }
-
-namespace {
-
-// -(n.v / n.n) in single precision; the normal need not have unit length.
-float ReflectFactor(const Vector3& vec, const Vector3& normal)
-{
-    const float nv = detail::Dot3(normal, vec);
-    const float nn = detail::Dot3(normal, normal);
-    return -(nv / nn);
-}
-
-} // namespace
 
 Vector3 Vector3::Reflect(const Vector3& vec, const Vector3& normal)
 {
