@@ -1,0 +1,96 @@
+#pragma once
+
+// The fixed-order sums the members share, each written once: the single-precision
+// three- and four-term sums and dot products, the double-precision dot products, and the
+// walk over the axes of a rotation order. Each sum is evaluated left to right as its
+// brackets show; every product is rounded on its own (the library is built without
+// contraction).
+
+#include <OrvixMath/RotationOrder.h>
+
+namespace Orvix::detail {
+
+// (a + b) + c.
+inline float Sum3(float a, float b, float c)
+{
+    return (a + b) + c;
+}
+
+// ((a + b) + c) + d.
+inline float Sum4(float a, float b, float c, float d)
+{
+    return ((a + b) + c) + d;
+}
+
+// (a.X*b.X + a.Y*b.Y) + a.Z*b.Z of any two records with X, Y, Z fields.
+template <class A, class B>
+inline float Dot3(const A& a, const B& b)
+{
+    return Sum3(a.X * b.X, a.Y * b.Y, a.Z * b.Z);
+}
+
+// ((a.X*b.X + a.Y*b.Y) + a.Z*b.Z) + a.W*b.W.
+template <class A, class B>
+inline float Dot4(const A& a, const B& b)
+{
+    return Sum4(a.X * b.X, a.Y * b.Y, a.Z * b.Z, a.W * b.W);
+}
+
+// a.Y*b.Y + a.X*b.X in double. The products of two floats are exact in double; only the
+// sum rounds. Y comes first.
+template <class A, class B>
+inline double DotYX(const A& a, const B& b)
+{
+    const double yy = static_cast<double>(a.Y) * static_cast<double>(b.Y);
+    const double xx = static_cast<double>(a.X) * static_cast<double>(b.X);
+    return yy + xx;
+}
+
+// (a.Y*b.Y + a.X*b.X) + a.Z*b.Z in double: Y first, then X, then Z.
+template <class A, class B>
+inline double DotYXZ(const A& a, const B& b)
+{
+    const double zz = static_cast<double>(a.Z) * static_cast<double>(b.Z);
+    return DotYX(a, b) + zz;
+}
+
+// The axes of a rotation order (0 = X, 1 = Y, 2 = Z) in the order its rotations apply.
+struct EulerAxes {
+    int first;
+    int second;
+    int third;
+};
+
+// The axes of order; false, with axes untouched, for a value that is no order.
+inline bool EulerOrderAxes(RotationOrder order, EulerAxes& axes)
+{
+    switch (order) {
+    case RotationOrder::XYZ:
+        axes = EulerAxes{0, 1, 2};
+        return true;
+    case RotationOrder::YZX:
+        axes = EulerAxes{1, 2, 0};
+        return true;
+    case RotationOrder::ZXY:
+        axes = EulerAxes{2, 0, 1};
+        return true;
+    }
+    return false;
+}
+
+// Calls rotate(axis) for the three axes of order in turn; false, calling nothing, for a
+// value that is no order.
+template <class Rotate>
+inline bool WalkEulerOrder(RotationOrder order, Rotate&& rotate)
+{
+    EulerAxes axes;
+    if (!EulerOrderAxes(order, axes)) {
+        return false;
+    }
+    rotate(axes.first);
+    rotate(axes.second);
+    rotate(axes.third);
+    return true;
+}
+
+} // namespace Orvix::detail
