@@ -62,12 +62,15 @@ Matrix Matrix::Inverse(const Matrix& m)
     // Outside single precision's exponent range the formula is evaluated once more in
     // double precision (WideFallback.h); the check runs on the kernel's result, so every
     // lane layer takes the same decision.
+    // One named result on every path, so it is built in the caller's object.
     Matrix result;
     float det;
     if (!detail::InverseMatrix<detail::F32x4>(&m.M11, &result.M11, &det)) {
-        return detail::InverseAtZeroDeterminant(m);
+        result = detail::InverseAtZeroDeterminant(m);
+    } else if (!detail::InverseInRange(result, det)) {
+        result = detail::InverseOutOfRange(m, result);
     }
-    return detail::InverseChecked(m, det, result);
+    return result;
 }
 
 void Matrix::Inverse()

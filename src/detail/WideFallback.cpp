@@ -9,20 +9,6 @@ namespace Orvix::detail {
 
 namespace {
 
-// Any of the n floats NaN or infinite: an all-ones exponent field, tested on the bits
-// without branches so the compiler may use vector instructions.
-bool AnyNonFinite(const float* values, int n)
-{
-    std::uint32_t bits[16];
-    std::memcpy(bits, values, sizeof(float) * static_cast<std::size_t>(n));
-    std::uint32_t carry = 0u;
-    for (int i = 0; i < n; ++i) {
-        // An exponent of 0xff carries into the sign position, any other does not.
-        carry |= (bits[i] & 0x7f800000u) + 0x00800000u;
-    }
-    return (carry & 0x80000000u) != 0u;
-}
-
 bool AllFinite(const Matrix& mat)
 {
     float v[16];
@@ -120,12 +106,9 @@ Matrix InverseAtZeroDeterminant(const Matrix& mat)
     return Matrix::Identity;
 }
 
-Matrix InverseChecked(const Matrix& mat, float det, const Matrix& result)
+Matrix InverseOutOfRange(const Matrix& mat, const Matrix& result)
 {
-    float v[16];
-    std::memcpy(v, &result, sizeof v);
-    const bool inRange = !AnyNonFinite(v, 16) && !AnyNonFinite(&det, 1);
-    if (inRange || !AllFinite(mat)) {
+    if (!AllFinite(mat)) {
         return result;
     }
     double adj[16];

@@ -11,8 +11,34 @@
 #include <OrvixMath/Vector3.h>
 
 #include <cfloat>
+#include <cstdint>
+#include <cstring>
+
+// The fallbacks run for rare inputs only: kept out of line, so the ordinary path keeps
+// its registers.
+#if defined(__GNUC__) || defined(__clang__)
+#  define ORVIX_MATH_RARE_PATH __attribute__((cold, noinline))
+#elif defined(_MSC_VER)
+#  define ORVIX_MATH_RARE_PATH __declspec(noinline)
+#else
+#  define ORVIX_MATH_RARE_PATH
+#endif
 
 namespace Orvix::detail {
+
+// Any of the n floats NaN or infinite: an all-ones exponent field, tested on the bits
+// without branches (integer operations only) so the compiler may vectorise the loop.
+inline bool AnyNonFinite(const float* values, int n)
+{
+    std::uint32_t carry = 0u;
+    for (int i = 0; i < n; ++i) {
+        std::uint32_t bits;
+        std::memcpy(&bits, values + i, sizeof bits);
+        // An exponent of 0xff carries into the sign position, any other does not.
+        carry |= (bits & 0x7f800000u) + 0x00800000u;
+    }
+    return (carry & 0x80000000u) != 0u;
+}
 
 // --- Matrix::Inverse -------------------------------------------------------------------
 
@@ -20,15 +46,25 @@ namespace Orvix::detail {
 // double-precision inverse when the double determinant is non-zero and below FLT_MIN in
 // magnitude (an underflow), otherwise Identity (a singular matrix, a cancellation in a
 // nearly singular one, or a non-finite element).
-Matrix InverseAtZeroDeterminant(const Matrix& mat);
+ORVIX_MATH_RARE_PATH Matrix InverseAtZeroDeterminant(const Matrix& mat);
 
-// The result of Matrix::Inverse once the single-precision formula has given det (not 0)
-// and result: result itself unless every element of mat is finite and det or an element
-// of result is not (then the double-precision inverse, or Identity when the double
-// determinant is 0). A reciprocal of det that overflows always shows in result: det is
-// the sum of M1j * C1j, so some cofactor C1j is non-zero and its element is infinite
-// or NaN.
-Matrix InverseChecked(const Matrix& mat, float det, const Matrix& result);
+// The result of Matrix::Inverse for a result with det or an element not finite: result
+// itself when an element of mat is not finite either, otherwise the double-precision
+// inverse (Identity when the double determinant is 0).
+ORVIX_MATH_RARE_PATH Matrix InverseOutOfRange(const Matrix& mat, const Matrix& result);
+
+// True when the single-precision formula's det (not 0) and all elements of its result
+// are finite: every ordinary input, whose result then stands. Otherwise the caller
+// takes InverseOutOfRange. A reciprocal of det that overflows always shows in result:
+// det is the sum of M1j * C1j, so some cofactor C1j is non-zero and its element is
+// infinite or NaN.
+inline bool InverseInRange(const Matrix& result, float det)
+{
+    float elements[17];
+    std::memcpy(elements, &result, sizeof(float) * 16);
+    elements[16] = det;
+    return !AnyNonFinite(elements, 17);
+}
 
 // --- Normalize -------------------------------------------------------------------------
 
@@ -45,7 +81,7 @@ inline bool OutsideNormalRange(float lengthSquared)
 // documented order, r = 1 / sqrt of it, each component times r rounded to float once)
 // and returns true. Returns false, writing nothing, for the zero vector and for a
 // component that is NaN or infinite, whose results stay those of the float formula.
-bool NormalizeWide(const float* components, int n, float* out);
+ORVIX_MATH_RARE_PATH bool NormalizeWide(const float* components, int n, float* out);
 
 // --- ToEulerAngles ---------------------------------------------------------------------
 
@@ -53,6 +89,6 @@ bool NormalizeWide(const float* components, int n, float* out);
 bool RotationBlockHasNaNOrInf(const Matrix& mat);
 
 // (NaN, NaN, NaN), with *unique set to true (unique may be null) as the regular path does.
-Vector3 NaNEulerAngles(bool* unique);
+ORVIX_MATH_RARE_PATH Vector3 NaNEulerAngles(bool* unique);
 
 } // namespace Orvix::detail
