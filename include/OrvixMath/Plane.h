@@ -43,8 +43,7 @@ public:
     /// DotCoord - radius < 0: the sphere reaches at least partly inside.
     bool CheckInside(const Vector3& point, float radius) const;
     /// Intersects the infinite line through start and end with the plane. False, with
-    /// nothing written, when the line is exactly parallel (also when Dot(Normal, end -
-    /// start), rounded to float, underflows to 0); otherwise writes the point
+    /// nothing written, when the line is exactly parallel; otherwise writes the point
     /// through intersection (may be null) and returns true. The line parameter is formed
     /// in double and rounded once; the point may lie outside the segment, and
     /// intersection may be start or end.
@@ -55,10 +54,8 @@ public:
     void Normalize();
     static Plane Normalize(const Plane& plane);
     /// Carries the plane through mat, the matrix that moves its points (the plane is
-    /// multiplied by the inverse transpose, Matrix::Inverse with its double-precision
-    /// fallback). Not normalised. A singular mat (Inverse gives Identity) leaves a finite
-    /// plane unchanged, but not one with an infinite value: its products with the zeros of
-    /// the identity are NaN.
+    /// multiplied by the inverse transpose). Not normalised; a singular mat (determinant
+    /// exactly 0) leaves the plane unchanged.
     void Transform(const Matrix& mat);
     static Plane Transform(const Plane& plane, const Matrix& mat);
 

@@ -30,8 +30,7 @@ public:
     /// GetInt() % maxValue (truncating): 0 to |maxValue| - 1. 0 without drawing for maxValue 0.
     int GetInt(int maxValue);
     /// minValue + GetInt() % (maxValue - minValue), all wrapping in 32 bits; 0 (not
-    /// minValue) without drawing when the bounds are equal. A span that wraps is used as
-    /// wrapped: GetIntRange(INT_MIN, INT_MAX) divides by -1 and always gives INT_MIN.
+    /// minValue) without drawing when the bounds are equal.
     int GetIntRange(int minValue, int maxValue);
     /// (center - width) + GetInt() % (2 * width), wrapping in 32 bits; 0 (not center)
     /// without drawing when 2 * width wraps to 0 (width 0 or INT_MIN).
@@ -41,9 +40,7 @@ public:
     float GetFloat();
     /// GetFloat() * maxValue.
     float GetFloat(float maxValue);
-    /// (maxValue - minValue) * GetFloat() + minValue; draws even for equal bounds. A span
-    /// beyond FLT_MAX overflows: GetFloatRange(-FLT_MAX, FLT_MAX) gives +inf (NaN for a
-    /// draw of 0).
+    /// (maxValue - minValue) * GetFloat() + minValue; draws even for equal bounds.
     float GetFloatRange(float minValue, float maxValue);
     /// ((center + width) - (center - width)) * GetFloat() + (center - width).
     float GetFloatWidth(float center, float width);
