@@ -2,6 +2,7 @@
 
 #include <OrvixMath/OrvixMath.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -56,6 +57,79 @@ Quaternion RandomRotation(Randomizer& r)
 {
     const Vector3 axis = RandomVector3(r, 1.0f);
     return Quaternion::RotationAxis(axis, r.GetFloatRange(-4.0f, 4.0f));
+}
+
+// Inputs at the edges of single precision's exponent range: the double-precision steps
+// of Normalize and Matrix::Inverse (and of the members built on them), and the NaN
+// angles of a rotation block holding NaN or an infinity.
+void AddRangeEdges(Hasher& h)
+{
+    const float denormMin = std::numeric_limits<float>::denorm_min();
+    const float magnitudes[] = {2e19f, 1.9e19f, 1.8e19f, FLT_MAX, 1.0842e-19f, 1e-19f,
+                                2e-23f, 1e-30f, 1e-40f, denormMin};
+    for (float m : magnitudes) {
+        h.AddRecord(Vector2::Normalize(Vector2(m, -0.75f * m)));
+        h.AddRecord(Vector3::Normalize(Vector3(0.5f * m, m, -0.25f * m)));
+        h.AddRecord(Vector4::Normalize(Vector4(m, 0.3f * m, -m, 0.6f * m)));
+        h.AddRecord(Quaternion::Normalize(Quaternion(-0.2f * m, m, 0.4f * m, 0.1f * m)));
+        const Plane plane(Vector3(0.0f, 0.0f, 0.0f), Vector3(m, 0.0f, 0.0f), Vector3(0.0f, 0.5f * m, 0.0f));
+        h.AddRecord(plane);
+    }
+
+    const float scales[] = {7e12f, 6.99e12f, 6.97e12f, 1.44e-13f, 1.42e-13f, 1e-13f, 1e-15f,
+                            1e-20f, 3e-21f, 1e-12f, FLT_MAX, denormMin};
+    for (float s : scales) {
+        Matrix m = Matrix::Scaling(s, 0.5f * s, 2.0f * s);
+        m.RotateX(0.6f);
+        m.RotateZ(-1.1f);
+        m.Translate(1.0f, -2.0f, 3.0f);
+        h.AddRecord(Matrix::Inverse(m));
+        h.AddRecord(Vector3::Unproject(Vector3(400.0f, 300.0f, 0.5f), m, 0.0f, 0.0f, 800.0f, 600.0f, 0.0f, 1.0f));
+        h.AddRecord(Plane::Transform(Plane(0.0f, 0.6f, 0.8f, -5.0f), m));
+    }
+    // A determinant that cancels to 0 in float: Identity while the double one is at
+    // least FLT_MIN, the double-precision inverse below.
+    const float a = 1.000244140625f; // 1 + 2^-12
+    const float b = 1.00048828125f;  // 1 + 2^-11
+    const float rowScales[] = {1.0f, std::ldexp(1.0f, -102), std::ldexp(1.0f, -103)};
+    for (float rowScale : rowScales) {
+        const Matrix m(a * rowScale, b * rowScale, 0, 0, 1, a, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+        h.AddRecord(Matrix::Inverse(m));
+    }
+
+    const RotationOrder orders[] = {RotationOrder::XYZ, RotationOrder::YZX, RotationOrder::ZXY};
+    const Matrix rotation = Matrix::RotationEulerAngles(Vector3(0.3f, -0.5f, 0.7f), RotationOrder::XYZ);
+    const float nonFinite[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                               -std::numeric_limits<float>::infinity()};
+    for (RotationOrder order : orders) {
+        for (int element = 0; element < 11; ++element) {
+            if (element % 4 == 3) {
+                continue; // the fourth column is outside the block
+            }
+            for (float value : nonFinite) {
+                float elements[16];
+                std::memcpy(elements, &rotation, sizeof elements);
+                elements[element] = value;
+                Matrix m;
+                std::memcpy(static_cast<void*>(&m), elements, sizeof elements);
+                bool unique = false;
+                h.AddRecord(m.ToEulerAngles(order, &unique));
+                h.Add(unique);
+            }
+        }
+        bool unique = false;
+        h.AddRecord(Quaternion(0.0f, 3e19f, 0.0f, 1.0f).ToEulerAngles(order, &unique));
+        h.Add(unique);
+        h.AddRecord(Quaternion(0.0f, 1e-30f, 0.0f, 0.0f).ToEulerAngles(order, &unique));
+        h.Add(unique);
+    }
+    Vector3 axis;
+    float angle = 0.0f;
+    Quaternion(0.0f, -1e-30f, 0.0f, 1.0f).ToAxisAngle(&axis, &angle);
+    h.AddRecord(axis);
+    h.Add(angle);
+    h.AddRecord(Matrix::LookAtLH(Vector3(0.0f, 0.0f, 0.0f), Vector3(1e-25f, 0.0f, 3e-25f), Vector3::UnitY));
+    h.AddRecord(Matrix::LookAtRH(Vector3(0.0f, 0.0f, 0.0f), Vector3(3e19f, 0.0f, -1e19f), Vector3::UnitY));
 }
 
 } // namespace
@@ -193,6 +267,7 @@ std::uint64_t Run()
             h.AddRecord(Vector3::TransformCoord(Vector3(1.0f, -2.0f, 0.5f), m));
         }
     }
+    AddRangeEdges(h);
     return h.Value();
 }
 
