@@ -231,6 +231,11 @@ TEST(NormalizeRange, MembersBuiltOnNormalizeInheritIt)
     Quaternion(0.0f, -1e-30f, 0.0f, 1.0f).ToAxisAngle(&axis, &angle);
     EXPECT_BITS(axis, Vector3(0.0f, -1.0f, 0.0f));
     EXPECT_BITS(angle, 0.0f);
+    // Its own first step is not mended: a squared length that overflows scales the
+    // fields to zero, so the axis is Normalize of the zero vector and the angle a half turn.
+    Quaternion(3e19f, 0.0f, 0.0f, 1.0f).ToAxisAngle(&axis, &angle);
+    EXPECT_BITS(axis, Vector3(NaN, NaN, NaN));
+    EXPECT_BITS(angle, static_cast<float>(std::acos(0.0)) * 2.0f);
 
     // The three-point plane normalises the cross product of its edges.
     const float e = 1e-20f;

@@ -125,7 +125,8 @@ public:
     /// Rotation about axis through the origin; an axis whose squared length is not
     /// exactly 1 is multiplied by 1 / sqrt((x*x + y*y) + z*z) in single precision (a zero
     /// axis gives a NaN 3x3 block; so does one whose squared length underflows to 0, and
-    /// one whose squared length overflows gives a zero axis). RotateAxis is this * R on all four rows; axis may be a row view.
+    /// one whose squared length overflows gives a zero axis). RotateAxis is this * R on
+    /// all four rows; axis may be a row view.
     static Matrix RotationAxis(const Vector3& axis, float angle);
     void RotateAxis(const Vector3& axis, float angle);
     /// Rotation by qua, used as given (a rotation only for a unit quaternion): the

@@ -101,8 +101,7 @@ public:
                            float minZ, float maxZ);
     /// The inverse of Project, through Matrix::Inverse(worldViewProj) (with its
     /// double-precision fallback outside single precision's range, and the identity for a
-    /// singular matrix). A zero viewport size or minZ == maxZ
-    /// gives infinities or NaN.
+    /// singular matrix). A zero viewport size or minZ == maxZ gives infinities or NaN.
     static Vector3 Unproject(const Vector3& vec, const Matrix& worldViewProj, float viewportX,
                              float viewportY, float viewportWidth, float viewportHeight,
                              float minZ, float maxZ);
