@@ -363,7 +363,7 @@ TEST(MatrixInverse, OutsideTheSinglePrecisionRange)
     // then s^2 * (1 / s^3) rounded once; the fourth is exactly 1.
     for (const float s : {7e12f, 1e-13f, 1e-15f, 1e-20f}) {
         SCOPED_TRACE(testing::Message() << "s = " << s);
-        const double sd = s;
+        const double sd = static_cast<double>(s);
         const double s2 = sd * sd;
         const double s3 = sd * s2;
         const float diagonal = static_cast<float>(s2 * (1.0 / s3));

@@ -9,6 +9,11 @@ namespace Orvix::detail {
 
 namespace {
 
+double Wide(float value)
+{
+    return static_cast<double>(value);
+}
+
 bool AllFinite(const Matrix& mat)
 {
     float v[16];
@@ -22,10 +27,10 @@ bool AllFinite(const Matrix& mat)
 // neither overflow nor underflow in any of these steps.
 double WideCofactors(const Matrix& mat, double adj[16])
 {
-    const double m11 = mat.M11, m12 = mat.M12, m13 = mat.M13, m14 = mat.M14;
-    const double m21 = mat.M21, m22 = mat.M22, m23 = mat.M23, m24 = mat.M24;
-    const double m31 = mat.M31, m32 = mat.M32, m33 = mat.M33, m34 = mat.M34;
-    const double m41 = mat.M41, m42 = mat.M42, m43 = mat.M43, m44 = mat.M44;
+    const double m11 = Wide(mat.M11), m12 = Wide(mat.M12), m13 = Wide(mat.M13), m14 = Wide(mat.M14);
+    const double m21 = Wide(mat.M21), m22 = Wide(mat.M22), m23 = Wide(mat.M23), m24 = Wide(mat.M24);
+    const double m31 = Wide(mat.M31), m32 = Wide(mat.M32), m33 = Wide(mat.M33), m34 = Wide(mat.M34);
+    const double m41 = Wide(mat.M41), m42 = Wide(mat.M42), m43 = Wide(mat.M43), m44 = Wide(mat.M44);
 
     const double d34_12 = m31 * m42 - m32 * m41;
     const double d34_13 = m31 * m43 - m33 * m41;
@@ -127,7 +132,7 @@ bool NormalizeWide(const float* components, int n, float* out)
     double c[4];
     bool nonZero = false;
     for (int i = 0; i < n; ++i) {
-        c[i] = components[i];
+        c[i] = Wide(components[i]);
         nonZero = nonZero || components[i] != 0.0f;
     }
     if (!nonZero) {
