@@ -2,6 +2,7 @@
 #include <OrvixMath/Vector4.h>
 
 #include "MatrixElements.h"
+#include "RandomInputs.h"
 #include "TestSupport.h"
 
 #include <cfloat>
@@ -21,18 +22,14 @@ using OrvixTest::NaN;
 using OrvixTest::Elements;
 using OrvixTest::ToElements;
 using OrvixTest::FromElements;
+using OrvixTest::P;
+using OrvixTest::WideFloatMatrix;
+using OrvixTest::WithElement;
 
 namespace {
 
-Matrix WithElement(const Matrix& m, int index, float value)
-{
-    Elements e = ToElements(m);
-    e.v[index] = value;
-    return FromElements(e);
-}
-
-// The documented product written out element by element. Each product goes through a
-// volatile so that this file's compiler flags cannot fuse a product into the sum.
+// The documented product written out element by element; P rounds each product on its
+// own, so this file's compiler flags cannot fuse a product into the sum.
 Matrix ReferenceProduct(const Matrix& a, const Matrix& b)
 {
     const Elements x = ToElements(a);
@@ -40,33 +37,12 @@ Matrix ReferenceProduct(const Matrix& a, const Matrix& b)
     Elements r;
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) {
-            volatile float p1 = x.v[4 * i + 0] * y.v[0 + j];
-            volatile float p2 = x.v[4 * i + 1] * y.v[4 + j];
-            volatile float p3 = x.v[4 * i + 2] * y.v[8 + j];
-            volatile float p4 = x.v[4 * i + 3] * y.v[12 + j];
-            volatile float s12 = p1 + p2;
-            volatile float s123 = s12 + p3;
-            r.v[4 * i + j] = s123 + p4;
+            r.v[4 * i + j] = ((P(x.v[4 * i + 0], y.v[0 + j]) + P(x.v[4 * i + 1], y.v[4 + j])) +
+                              P(x.v[4 * i + 2], y.v[8 + j])) +
+                             P(x.v[4 * i + 3], y.v[12 + j]);
         }
     }
     return FromElements(r);
-}
-
-// Floats over a wide range of magnitudes and both signs.
-float RandomFloat(std::mt19937& rng)
-{
-    std::uniform_real_distribution<float> mantissa(-1.0f, 1.0f);
-    std::uniform_int_distribution<int> exponent(-20, 20);
-    return std::ldexp(mantissa(rng), exponent(rng));
-}
-
-Matrix RandomMatrix(std::mt19937& rng)
-{
-    Elements e;
-    for (float& v : e.v) {
-        v = RandomFloat(rng);
-    }
-    return FromElements(e);
 }
 
 const Matrix Sample(1.0f, 2.0f, 3.0f, 4.0f,
@@ -217,8 +193,8 @@ TEST(Matrix, VectorProductMatchesScalarFormulaBitForBit)
     std::uniform_int_distribution<int> pickIndex(0, 15);
 
     for (int iteration = 0; iteration < 2000; ++iteration) {
-        Matrix a = RandomMatrix(rng);
-        Matrix b = RandomMatrix(rng);
+        Matrix a = WideFloatMatrix(rng);
+        Matrix b = WideFloatMatrix(rng);
         // From the 500th on, sprinkle special values into both operands.
         if (iteration >= 500) {
             for (Matrix* m : {&a, &b}) {
@@ -248,7 +224,7 @@ TEST(Matrix, CompoundProductAllowsItselfAsOperand)
 {
     std::mt19937 rng(7u);
     for (int i = 0; i < 50; ++i) {
-        Matrix m = RandomMatrix(rng);
+        Matrix m = WideFloatMatrix(rng);
         const Matrix copy = m;
         m *= m;
         ASSERT_BITS(m, Matrix::Multiply(copy, copy));
@@ -298,7 +274,7 @@ TEST(Matrix, Transpose)
     EXPECT_BITS(t, Matrix(1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 4, 8, 12, 16));
 
     std::mt19937 rng(3u);
-    const Matrix r = WithElement(WithElement(RandomMatrix(rng), 1, -0.0f), 4, NaN);
+    const Matrix r = WithElement(WithElement(WideFloatMatrix(rng), 1, -0.0f), 4, NaN);
     EXPECT_BITS(Matrix::Transpose(Matrix::Transpose(r)), r);
     Matrix inPlace = r;
     inPlace.Transpose();

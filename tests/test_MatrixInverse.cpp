@@ -4,6 +4,7 @@
 #include <OrvixMath/Vector3.h>
 
 #include "MatrixElements.h"
+#include "RandomInputs.h"
 #include "TestSupport.h"
 
 #include <cmath>
@@ -22,6 +23,11 @@ using OrvixTest::P;
 using OrvixTest::Elements;
 using OrvixTest::ToElements;
 using OrvixTest::FromElements;
+using OrvixTest::AnyBitsMatrix;
+using OrvixTest::RandomTransform;
+using OrvixTest::SmallIntegerMatrix;
+using OrvixTest::UniformMatrix;
+using OrvixTest::WideRangeMatrix;
 
 namespace {
 
@@ -69,71 +75,6 @@ Matrix ReferenceInverse(const Matrix& mat)
     return FromElements(r);
 }
 
-Matrix RandomMatrix(std::mt19937& rng)
-{
-    std::uniform_real_distribution<float> value(-3.0f, 3.0f);
-    Elements e;
-    for (float& v : e.v) {
-        v = value(rng);
-    }
-    return FromElements(e);
-}
-
-// Scaling x rotation x translation, with a well-conditioned scale.
-Matrix RandomTransform(std::mt19937& rng)
-{
-    std::uniform_real_distribution<float> angle(-3.0f, 3.0f);
-    std::uniform_real_distribution<float> scale(0.5f, 3.0f);
-    std::uniform_real_distribution<float> offset(-10.0f, 10.0f);
-    Matrix m = Matrix::Scaling(scale(rng), scale(rng), scale(rng));
-    m *= Matrix::RotationEulerAngles(Vector3(angle(rng), angle(rng), angle(rng)), RotationOrder::XYZ);
-    m *= Matrix::Translation(offset(rng), offset(rng), offset(rng));
-    return m;
-}
-
-// Elements of any magnitude: a random significand, an exponent from -60 to 60 and a
-// random sign, with one row scaled apart from the others now and then, so the minors
-// and brackets cancel, overflow and lose bits in every lane.
-Matrix WideRangeMatrix(std::mt19937& rng)
-{
-    std::uniform_real_distribution<float> significand(1.0f, 2.0f);
-    std::uniform_int_distribution<int> exponent(-60, 60);
-    std::uniform_int_distribution<int> coin(0, 1);
-    std::uniform_int_distribution<int> rowScale(-20, 20);
-    Elements e;
-    const int row = std::uniform_int_distribution<int>(0, 3)(rng);
-    const int scale = rowScale(rng);
-    for (int i = 0; i < 16; ++i) {
-        const int shift = (i / 4 == row) ? scale : 0;
-        const float v = std::ldexp(significand(rng), exponent(rng) + shift);
-        e.v[i] = coin(rng) != 0 ? -v : v;
-    }
-    return FromElements(e);
-}
-
-// Sixteen arbitrary bit patterns: NaNs, infinities, denormals and zeros of both signs
-// turn up among ordinary values of every size.
-Matrix RandomBitsMatrix(std::mt19937& rng)
-{
-    Elements e;
-    for (float& v : e.v) {
-        v = OrvixTest::FromBits(static_cast<std::uint32_t>(rng()));
-    }
-    return FromElements(e);
-}
-
-// Small integers: minors and brackets are often exact zeros, so the signs of zero that
-// each grouping and negation produces show in the result.
-Matrix SmallIntegerMatrix(std::mt19937& rng)
-{
-    std::uniform_int_distribution<int> value(-2, 2);
-    Elements e;
-    for (float& v : e.v) {
-        v = static_cast<float>(value(rng));
-    }
-    return FromElements(e);
-}
-
 const Matrix kSingular(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
 
 } // namespace
@@ -152,7 +93,7 @@ TEST(MatrixInverse, CofactorExpansionBitForBit)
 {
     std::mt19937 rng(99u);
     for (int i = 0; i < 500; ++i) {
-        const Matrix m = (i % 2 == 0) ? RandomMatrix(rng) : RandomTransform(rng);
+        const Matrix m = (i % 2 == 0) ? UniformMatrix(rng, 3.0f) : RandomTransform(rng);
         SCOPED_TRACE(testing::Message() << "matrix " << i);
         ASSERT_BITS(Matrix::Inverse(m), ReferenceInverse(m));
     }
@@ -167,9 +108,9 @@ TEST(MatrixInverse, MatchesCofactorExpansionOnAnyInput)
         Matrix m;
         switch (i % 4) {
         case 0: m = WideRangeMatrix(rng); break;
-        case 1: m = RandomBitsMatrix(rng); break;
+        case 1: m = AnyBitsMatrix(rng); break;
         case 2: m = SmallIntegerMatrix(rng); break;
-        default: m = RandomMatrix(rng); break;
+        default: m = UniformMatrix(rng, 3.0f); break;
         }
         SCOPED_TRACE(testing::Message() << "matrix " << i);
         ASSERT_BITS(Matrix::Inverse(m), ReferenceInverse(m));
@@ -185,7 +126,7 @@ TEST(MatrixInverse, SpecialValueInEveryElement)
         -std::numeric_limits<float>::max(), 1e-30f, 1e30f,
     };
     std::mt19937 rng(5u);
-    const Matrix bases[] = {Matrix::Identity, RandomTransform(rng), RandomMatrix(rng), SmallIntegerMatrix(rng)};
+    const Matrix bases[] = {Matrix::Identity, RandomTransform(rng), UniformMatrix(rng, 3.0f), SmallIntegerMatrix(rng)};
     for (const Matrix& base : bases) {
         for (int i = 0; i < 16; ++i) {
             for (const float special : specials) {
@@ -223,7 +164,7 @@ TEST(MatrixInverse, ZeroRowOrColumnGivesIdentity)
     std::mt19937 rng(31u);
     for (int line = 0; line < 8; ++line) {
         for (int trial = 0; trial < 20; ++trial) {
-            Elements e = ToElements(trial % 2 == 0 ? RandomTransform(rng) : RandomMatrix(rng));
+            Elements e = ToElements(trial % 2 == 0 ? RandomTransform(rng) : UniformMatrix(rng, 3.0f));
             for (int k = 0; k < 4; ++k) {
                 const int index = line < 4 ? 4 * line + k : 4 * k + (line - 4);
                 e.v[index] = (trial + k) % 3 == 0 ? -0.0f : 0.0f;

@@ -6,7 +6,7 @@
 #include <OrvixMath/Matrix.h>
 #include <OrvixMath/Vector3.h>
 
-#include "Generators.h"
+#include "RandomInputs.h"
 #include "MatrixElements.h"
 #include "TestSupport.h"
 
