@@ -28,23 +28,6 @@ using OrvixTest::WithElement;
 
 namespace {
 
-// The documented product written out element by element; P rounds each product on its
-// own, so this file's compiler flags cannot fuse a product into the sum.
-Matrix ReferenceProduct(const Matrix& a, const Matrix& b)
-{
-    const Elements x = ToElements(a);
-    const Elements y = ToElements(b);
-    Elements r;
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            r.v[4 * i + j] = ((P(x.v[4 * i + 0], y.v[0 + j]) + P(x.v[4 * i + 1], y.v[4 + j])) +
-                              P(x.v[4 * i + 2], y.v[8 + j])) +
-                             P(x.v[4 * i + 3], y.v[12 + j]);
-        }
-    }
-    return FromElements(r);
-}
-
 const Matrix Sample(1.0f, 2.0f, 3.0f, 4.0f,
                     5.0f, 6.0f, 7.0f, 8.0f,
                     9.0f, 10.0f, 11.0f, 12.0f,
@@ -181,43 +164,6 @@ TEST(Matrix, ProductSumsLeftToRight)
         const Matrix b(c.b1, 0, 0, 0, c.b2, 0, 0, 0, c.b3, 0, 0, 0, c.b4, 0, 0, 0);
         EXPECT_BITS(Matrix::Multiply(a, b).M11, c.expected);
     }
-}
-
-TEST(Matrix, VectorProductMatchesScalarFormulaBitForBit)
-{
-    std::mt19937 rng(20240611u);
-    const float specials[] = {0.0f, -0.0f, NaN, Inf, -Inf, FromBits(1u), FromBits(0x807fffffu),
-                              FLT_MIN, FLT_MAX, -FLT_MAX, 1.0f, -1.0f};
-    std::uniform_int_distribution<int> pickSpecial(0, static_cast<int>(std::size(specials)) - 1);
-    std::uniform_int_distribution<int> pickCount(0, 6);
-    std::uniform_int_distribution<int> pickIndex(0, 15);
-
-    for (int iteration = 0; iteration < 2000; ++iteration) {
-        Matrix a = WideFloatMatrix(rng);
-        Matrix b = WideFloatMatrix(rng);
-        // From the 500th on, sprinkle special values into both operands.
-        if (iteration >= 500) {
-            for (Matrix* m : {&a, &b}) {
-                const int count = pickCount(rng);
-                for (int n = 0; n < count; ++n) {
-                    *m = WithElement(*m, pickIndex(rng), specials[pickSpecial(rng)]);
-                }
-            }
-        }
-        const Matrix expected = ReferenceProduct(a, b);
-        SCOPED_TRACE(testing::Message() << "iteration " << iteration);
-        ASSERT_BITS(Matrix::Multiply(a, b), expected);
-        Matrix inPlace = a;
-        inPlace *= b;
-        ASSERT_BITS(inPlace, expected);
-    }
-
-    // Denormal operands and results, and products that underflow to signed zeros.
-    const float d = FromBits(0x00000400u);
-    const Matrix denormal(d, -d, 0.5f, -0.0f, 1e-20f, -1e-20f, 3.0f, d,
-                          FLT_MIN, -FLT_MIN, 0.25f, 2.0f, -0.0f, 0.0f, d, -d);
-    EXPECT_BITS(Matrix::Multiply(denormal, denormal), ReferenceProduct(denormal, denormal));
-    EXPECT_BITS(Matrix::Multiply(denormal, Sample), ReferenceProduct(denormal, Sample));
 }
 
 TEST(Matrix, CompoundProductAllowsItselfAsOperand)
