@@ -122,17 +122,13 @@ void RotateRowZ(float& m1, float& m2, float s, float c)
 // which case m is not touched.
 bool ApplyEuler(Matrix& m, float x, float y, float z, RotationOrder order)
 {
-    return detail::WalkEulerOrder(order, [&](int axis) {
-        switch (axis) {
-        case 0:
+    return detail::WalkEulerOrder(order, [&](auto axis) {
+        if constexpr (decltype(axis)::value == 0) {
             m.RotateX(x);
-            break;
-        case 1:
+        } else if constexpr (decltype(axis)::value == 1) {
             m.RotateY(y);
-            break;
-        default:
+        } else {
             m.RotateZ(z);
-            break;
         }
     });
 }

@@ -53,6 +53,54 @@ Factors ComputeFactors(const Matrix& m)
     return f;
 }
 
+// The elements ToEulerAngles reads, for the axes (i, j, k) of an order: p = Mik (the
+// middle angle's sine, negated), n = Mjk (the first angle), s = Mkk (the sign of the
+// first angle's cosine), (a, b) = (Mij, Mii) (the last angle) and (c, d) = (Mji, Mjj)
+// (the last angle when the middle one is a quarter turn).
+struct EulerElements {
+    float p, n, s, a, b, c, d;
+};
+
+struct EulerResult {
+    float first, middle, last;
+    bool regular;
+};
+
+EulerResult EulerFromElements(const EulerElements& m)
+{
+    EulerResult r{0.0f, 0.0f, 0.0f, false};
+    const float lockLimit = 0.9999f;
+    if (!(m.p > lockLimit || m.p < -lockLimit)) { // a NaN pivot goes on here
+        r.middle = -detail::AsinD(m.p);
+        float quotient = m.n / detail::CosD(r.middle);
+        // Rounding alone pushes the quotient just past +-1 when the first angle is a
+        // quarter turn; clamp finite values so that case keeps the regular path. A NaN
+        // (or infinite) quotient still falls back below.
+        if (std::isfinite(quotient)) {
+            if (quotient > 1.0f) {
+                quotient = 1.0f;
+            } else if (quotient < -1.0f) {
+                quotient = -1.0f;
+            }
+        }
+        r.first = detail::AsinD(quotient);
+        if (!Math::IsNaN(r.first)) {
+            if (m.s < 0.0f) {
+                r.first = Math::PI - r.first;
+            }
+            r.last = detail::Atan2D(m.a, m.b);
+            r.regular = true;
+        }
+    }
+    if (!r.regular) {
+        // Gimbal lock: first and last act about the same axis, so the last carries both.
+        r.first = 0.0f;
+        r.middle = (m.p < 0.0f) ? Math::PIOver2 : -Math::PIOver2;
+        r.last = detail::Atan2D(-m.c, m.d);
+    }
+    return r;
+}
+
 } // namespace
 
 // --- Inverse and decomposition -------------------------------------------------------
@@ -62,13 +110,15 @@ Matrix Matrix::Inverse(const Matrix& m)
     // Outside single precision's exponent range the formula is evaluated once more in
     // double precision (WideFallback.h); the check runs on the kernel's result, so every
     // lane layer takes the same decision.
-    // One named result on every path, so it is built in the caller's object.
-    Matrix result;
+    float elements[16];
     float det;
-    if (!detail::InverseMatrix<detail::F32x4>(&m.M11, &result.M11, &det)) {
-        result = detail::InverseAtZeroDeterminant(m);
-    } else if (!detail::InverseInRange(result, det)) {
-        result = detail::InverseOutOfRange(m, result);
+    if (!detail::InverseMatrix<detail::F32x4>(&m.M11, elements, &det)) {
+        return detail::InverseAtZeroDeterminant(m);
+    }
+    Matrix result;
+    std::memcpy(&result, elements, sizeof elements);
+    if (!detail::InverseInRange(result, det)) {
+        return detail::InverseOutOfRange(m, result);
     }
     return result;
 }
@@ -125,72 +175,32 @@ Vector3 Matrix::ToEulerAngles(RotationOrder order, bool* unique) const
     //   XYZ: p = M13, n = M23, s = M33, a = M12, b = M11, c = M21, d = M22
     //   YZX: p = M21, n = M31, s = M11, a = M23, b = M22, c = M32, d = M33
     //   ZXY: p = M32, n = M12, s = M22, a = M31, b = M33, c = M13, d = M11
-    // p = Mik (the middle angle's sine), n = Mjk (the first angle), s = Mkk (the sign of
-    // the first angle's cosine), (a, b) = (Mij, Mii) (the last angle) and
-    // (c, d) = (Mji, Mjj) (the last angle when the middle one is a quarter turn).
-    detail::EulerAxes axes;
-    if (!detail::EulerOrderAxes(order, axes)) {
-        return Vector3(0.0f, 0.0f, 0.0f);
-    }
-    if (detail::RotationBlockHasNaNOrInf(*this)) {
-        return detail::NaNEulerAngles(unique);
-    }
+    // and the first, middle and last angles go to the components of axes i, j and k.
     float e[16];
     std::memcpy(e, this, sizeof e);
-    const auto element = [&e](int row, int column) { return e[4 * row + column]; };
-    const int i = axes.first;
-    const int j = axes.second;
-    const int k = axes.third;
-    const float p = element(i, k);
-    const float n = element(j, k);
-    const float s = element(k, k);
-    const float a = element(i, j);
-    const float b = element(i, i);
-    const float c = element(j, i);
-    const float d = element(j, j);
-
-    float first = 0.0f;
-    float middle = 0.0f;
-    float last = 0.0f;
+    float angles[3] = {0.0f, 0.0f, 0.0f};
     bool regular = false;
-    const float lockLimit = 0.9999f;
-    if (!(p > lockLimit || p < -lockLimit)) { // a NaN pivot goes on here
-        middle = -detail::AsinD(p);
-        float quotient = n / detail::CosD(middle);
-        // Rounding alone pushes the quotient just past +-1 when the first angle is a
-        // quarter turn; clamp finite values so that case keeps the regular path. A NaN
-        // (or infinite) quotient still falls back below.
-        if (std::isfinite(quotient)) {
-            if (quotient > 1.0f) {
-                quotient = 1.0f;
-            } else if (quotient < -1.0f) {
-                quotient = -1.0f;
-            }
-        }
-        first = detail::AsinD(quotient);
-        if (!Math::IsNaN(first)) {
-            if (s < 0.0f) {
-                first = Math::PI - first;
-            }
-            last = detail::Atan2D(a, b);
-            regular = true;
-        }
+    const bool known = detail::VisitEulerOrder(order, [&](auto axes) {
+        using Axes = decltype(axes);
+        constexpr int i = Axes::first;
+        constexpr int j = Axes::second;
+        constexpr int k = Axes::third;
+        const EulerElements elements{e[4 * i + k], e[4 * j + k], e[4 * k + k], e[4 * i + j],
+                                     e[4 * i + i], e[4 * j + i], e[4 * j + j]};
+        const EulerResult r = EulerFromElements(elements);
+        angles[i] = r.first;
+        angles[j] = r.middle;
+        angles[k] = r.last;
+        regular = r.regular;
+    });
+    // A NaN or infinite element of the block (known order only): NaN angles, flagged
+    // as the regular path flags them.
+    if (known && detail::RotationBlockHasNaNOrInf(*this)) {
+        return detail::NaNEulerAngles(unique);
     }
-    if (!regular) {
-        // Gimbal lock: first and last act about the same axis, so the last carries both.
-        first = 0.0f;
-        middle = (p < 0.0f) ? Math::PIOver2 : -Math::PIOver2;
-        last = detail::Atan2D(-c, d);
-    }
-
-    if (unique != nullptr) {
+    if (known && unique != nullptr) {
         *unique = regular;
     }
-    // Each angle goes to the component of its axis.
-    float angles[3];
-    angles[i] = first;
-    angles[j] = middle;
-    angles[k] = last;
     return Vector3(angles[0], angles[1], angles[2]);
 }
 

@@ -272,17 +272,13 @@ Quaternion Quaternion::RotationEulerAngles(const Vector3& angles, RotationOrder 
 {
     // An unknown order leaves the identity.
     Quaternion result;
-    detail::WalkEulerOrder(order, [&](int axis) {
-        switch (axis) {
-        case 0:
+    detail::WalkEulerOrder(order, [&](auto axis) {
+        if constexpr (decltype(axis)::value == 0) {
             result.RotateX(angles.X);
-            break;
-        case 1:
+        } else if constexpr (decltype(axis)::value == 1) {
             result.RotateY(angles.Y);
-            break;
-        default:
+        } else {
             result.RotateZ(angles.Z);
-            break;
         }
     });
     return result;

@@ -8,6 +8,8 @@
 
 #include <OrvixMath/RotationOrder.h>
 
+#include <type_traits>
+
 namespace Orvix::detail {
 
 // (a + b) + c.
@@ -54,43 +56,48 @@ inline double DotYXZ(const A& a, const B& b)
     return DotYX(a, b) + zz;
 }
 
-// The axes of a rotation order (0 = X, 1 = Y, 2 = Z) in the order its rotations apply.
+// The axes of a rotation order (0 = X, 1 = Y, 2 = Z) in the order its rotations apply,
+// as compile-time constants.
+template <int First, int Second, int Third>
 struct EulerAxes {
-    int first;
-    int second;
-    int third;
+    static constexpr int first = First;
+    static constexpr int second = Second;
+    static constexpr int third = Third;
 };
 
-// The axes of order; false, with axes untouched, for a value that is no order.
-inline bool EulerOrderAxes(RotationOrder order, EulerAxes& axes)
+// The one table of the orders: calls visit(EulerAxes<...>{}) with the axes of order and
+// returns true; returns false, calling nothing, for a value that is no order.
+template <class Visit>
+inline bool VisitEulerOrder(RotationOrder order, Visit&& visit)
 {
     switch (order) {
     case RotationOrder::XYZ:
-        axes = EulerAxes{0, 1, 2};
+        visit(EulerAxes<0, 1, 2>{});
         return true;
     case RotationOrder::YZX:
-        axes = EulerAxes{1, 2, 0};
+        visit(EulerAxes<1, 2, 0>{});
         return true;
     case RotationOrder::ZXY:
-        axes = EulerAxes{2, 0, 1};
+        visit(EulerAxes<2, 0, 1>{});
         return true;
     }
     return false;
 }
 
-// Calls rotate(axis) for the three axes of order in turn; false, calling nothing, for a
-// value that is no order.
+template <int Axis>
+using AxisConstant = std::integral_constant<int, Axis>;
+
+// Calls rotate(AxisConstant<axis>{}) for the three axes of order in turn; false, calling
+// nothing, for a value that is no order.
 template <class Rotate>
 inline bool WalkEulerOrder(RotationOrder order, Rotate&& rotate)
 {
-    EulerAxes axes;
-    if (!EulerOrderAxes(order, axes)) {
-        return false;
-    }
-    rotate(axes.first);
-    rotate(axes.second);
-    rotate(axes.third);
-    return true;
+    return VisitEulerOrder(order, [&](auto axes) {
+        using Axes = decltype(axes);
+        rotate(AxisConstant<Axes::first>{});
+        rotate(AxisConstant<Axes::second>{});
+        rotate(AxisConstant<Axes::third>{});
+    });
 }
 
 } // namespace Orvix::detail

@@ -1,9 +1,13 @@
 #pragma once
 
-// Matrix::Inverse written out from the element indices for the matrix suites: the
-// cofactor expansion in float or in double, and the rule that chooses between them.
+// The documented formulas of the matrix product, the inverse (in float and, outside
+// single precision's range, in double, with the rule that chooses between them) and the
+// point transform, written out element by element from the element indices. P rounds
+// each product on its own, so the suites' compiler flags cannot fuse a product into a
+// sum. The members, on whatever lanes they run, must give these bits.
 
 #include <OrvixMath/Matrix.h>
+#include <OrvixMath/Vector3.h>
 
 #include "MatrixElements.h"
 
@@ -11,6 +15,23 @@
 #include <cmath>
 
 namespace OrvixTest {
+
+// The documented product written out element by element; P rounds each product on its
+// own, so this file's compiler flags cannot fuse a product into the sum.
+inline Orvix::Matrix ReferenceProduct(const Orvix::Matrix& a, const Orvix::Matrix& b)
+{
+    const Elements x = ToElements(a);
+    const Elements y = ToElements(b);
+    Elements r;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            r.v[4 * i + j] = ((P(x.v[4 * i + 0], y.v[0 + j]) + P(x.v[4 * i + 1], y.v[4 + j])) +
+                              P(x.v[4 * i + 2], y.v[8 + j])) +
+                             P(x.v[4 * i + 3], y.v[12 + j]);
+        }
+    }
+    return FromElements(r);
+}
 
 // A product rounded on its own, so a reference formula cannot be contracted into a
 // fused multiply-add whatever the test's compiler flags.
@@ -134,6 +155,18 @@ inline bool NeedsWideInverse(const Orvix::Matrix& mat)
 inline Orvix::Matrix ReferenceInverse(const Orvix::Matrix& mat)
 {
     return NeedsWideInverse(mat) ? WideInverse(mat) : SingleInverse(mat);
+}
+
+// Vector3::TransformCoord: h = ((x*M14 + y*M24) + z*M34) + M44, r = 1 / h,
+// x' = (((x*M11 + y*M21) + z*M31) + M41) * r, and likewise y' and z'.
+inline Orvix::Vector3 ReferenceTransformCoord(const Orvix::Vector3& v, const Orvix::Matrix& mat)
+{
+    const Elements m = ToElements(mat);
+    auto sum = [&](int column) {
+        return ((P(v.X, m(1, column)) + P(v.Y, m(2, column))) + P(v.Z, m(3, column))) + m(4, column);
+    };
+    const float r = 1.0f / sum(4);
+    return Orvix::Vector3(P(sum(1), r), P(sum(2), r), P(sum(3), r));
 }
 
 } // namespace OrvixTest
