@@ -115,11 +115,11 @@ Matrix Matrix::Inverse(const Matrix& m)
     if (!detail::InverseMatrix<detail::F32x4>(&m.M11, elements, &det)) {
         return detail::InverseAtZeroDeterminant(m);
     }
+    if (!detail::InverseInRange(elements, det)) {
+        return detail::InverseOutOfRange(m, elements);
+    }
     Matrix result;
     std::memcpy(&result, elements, sizeof elements);
-    if (!detail::InverseInRange(result, det)) {
-        return detail::InverseOutOfRange(m, result);
-    }
     return result;
 }
 

@@ -111,10 +111,12 @@ Matrix InverseAtZeroDeterminant(const Matrix& mat)
     return Matrix::Identity;
 }
 
-Matrix InverseOutOfRange(const Matrix& mat, const Matrix& result)
+Matrix InverseOutOfRange(const Matrix& mat, const float* result)
 {
     if (!AllFinite(mat)) {
-        return result;
+        Matrix single;
+        std::memcpy(static_cast<void*>(&single), result, sizeof(float) * 16);
+        return single;
     }
     double adj[16];
     const double wideDet = WideCofactors(mat, adj);

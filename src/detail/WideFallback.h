@@ -48,22 +48,20 @@ inline bool AnyNonFinite(const float* values, int n)
 // nearly singular one, or a non-finite element).
 ORVIX_MATH_RARE_PATH Matrix InverseAtZeroDeterminant(const Matrix& mat);
 
-// The result of Matrix::Inverse for a result with det or an element not finite: result
-// itself when an element of mat is not finite either, otherwise the double-precision
-// inverse (Identity when the double determinant is 0).
-ORVIX_MATH_RARE_PATH Matrix InverseOutOfRange(const Matrix& mat, const Matrix& result);
+// The result of Matrix::Inverse for a single-precision result (16 elements in storage
+// order) with det or an element not finite: that result itself when an element of mat
+// is not finite either, otherwise the double-precision inverse (Identity when the
+// double determinant is 0).
+ORVIX_MATH_RARE_PATH Matrix InverseOutOfRange(const Matrix& mat, const float* result);
 
-// True when the single-precision formula's det (not 0) and all elements of its result
-// are finite: every ordinary input, whose result then stands. Otherwise the caller
-// takes InverseOutOfRange. A reciprocal of det that overflows always shows in result:
-// det is the sum of M1j * C1j, so some cofactor C1j is non-zero and its element is
-// infinite or NaN.
-inline bool InverseInRange(const Matrix& result, float det)
+// True when the single-precision formula's det (not 0) and all 16 elements of its
+// result are finite: every ordinary input, whose result then stands. Otherwise the
+// caller takes InverseOutOfRange. A reciprocal of det that overflows always shows in
+// the result: det is the sum of M1j * C1j, so some cofactor C1j is non-zero and its
+// element is infinite or NaN.
+inline bool InverseInRange(const float* result, float det)
 {
-    float elements[17];
-    std::memcpy(elements, &result, sizeof(float) * 16);
-    elements[16] = det;
-    return !AnyNonFinite(elements, 17);
+    return !AnyNonFinite(result, 16) && !AnyNonFinite(&det, 1);
 }
 
 // --- Normalize -------------------------------------------------------------------------
