@@ -68,7 +68,8 @@ Quaternion Quaternion::LookRotationLH(const Vector3& forward, const Vector3& up)
 
 Quaternion Quaternion::LookRotationRH(const Vector3& forward, const Vector3& up)
 {
-    return FromBasis(Vector3::Normalize(-forward.X, -forward.Y, -forward.Z), up);
+    // 0 - f rather than -f: a zero component stays +0, as in LookAtRH's eye - target.
+    return FromBasis(Vector3::Normalize(0.0f - forward.X, 0.0f - forward.Y, 0.0f - forward.Z), up);
 }
 
 } // namespace Orvix

@@ -171,7 +171,8 @@ public:
     /// part is formed as |Cross|^2 / (|from||to| - Dot), which loses nothing to
     /// cancellation. Parallel directions give the identity (0, 0, 0, 1). Exactly opposite
     /// directions give the half turn (W = 0) about the axis perpendicular to from chosen
-    /// as (-Y, X, 0) when |X| > |Z| and (0, -Z, Y) otherwise. A zero vector gives NaN.
+    /// as (0 - Y, X, 0) when |X| > |Z| and (0, 0 - Z, Y) otherwise. A zero vector gives
+    /// NaN. Zeros carry the signs of the cross product's differences.
     static Quaternion FromTo(const Vector3& from, const Vector3& to);
     /// The orientation whose local +Z axis points along forward and whose local +Y axis
     /// lies in the plane of forward and up, on up's side (left-handed look direction, as
@@ -182,7 +183,8 @@ public:
     /// parallel to it gives NaN.
     static Quaternion LookRotationLH(const Vector3& forward, const Vector3& up);
     /// The same for the right-handed look direction of Matrix::LookAtRH: local -Z points
-    /// along forward (z = Normalize(-forward)), +Y towards up.
+    /// along forward (z = Normalize(0 - forward), component by component), +Y towards up;
+    /// RotationMatrix of the transposed block of LookAtRH, bit for bit.
     static Quaternion LookRotationRH(const Vector3& forward, const Vector3& up);
     /// @}
 };
