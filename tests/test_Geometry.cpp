@@ -285,6 +285,9 @@ std::vector<Matrix> ViewProjections()
         result.push_back(Matrix::LookAtRH(c.eye, c.target, c.up) *
                          Matrix::PerspectiveFovRH(0.8f, 0.75f, 1.0f, 200.0f));
         result.push_back(Matrix::LookAtLH(c.eye, c.target, c.up) * Matrix::OrthoLH(8.0f, 6.0f, -2.0f, 30.0f));
+        // A reflection pass: the world mirrored in a plane first, which flips handedness.
+        result.push_back(Matrix::Reflection(Plane(0.0f, 1.0f, 0.2f, 1.0f)) * Matrix::LookAtLH(c.eye, c.target, c.up) *
+                         Matrix::PerspectiveFovLH(1.1f, 1.5f, 0.5f, 40.0f));
     }
     return result;
 }
