@@ -12,8 +12,12 @@ Quaternion Quaternion::FromTo(const Vector3& from, const Vector3& to)
 {
     // Everything in double. Products of two floats are exact there, so the cross product
     // is accurate relative to its own size even for nearly parallel directions.
-    const double ux = from.X, uy = from.Y, uz = from.Z;
-    const double vx = to.X, vy = to.Y, vz = to.Z;
+    const double ux = static_cast<double>(from.X);
+    const double uy = static_cast<double>(from.Y);
+    const double uz = static_cast<double>(from.Z);
+    const double vx = static_cast<double>(to.X);
+    const double vy = static_cast<double>(to.Y);
+    const double vz = static_cast<double>(to.Z);
     double x = uy * vz - uz * vy;
     double y = uz * vx - ux * vz;
     double z = ux * vy - uy * vx;
