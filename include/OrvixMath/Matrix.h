@@ -5,9 +5,9 @@
 #include <OrvixMath/Vector3.h>
 #include <OrvixMath/Vector4.h>
 
-#include <cstdio>
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <type_traits>
 
 namespace Orvix {

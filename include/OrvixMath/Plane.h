@@ -3,8 +3,8 @@
 #include <OrvixMath/Export.h>
 #include <OrvixMath/Vector3.h>
 
-#include <cstdio>
 #include <array>
+#include <cstdio>
 #include <type_traits>
 
 namespace Orvix {

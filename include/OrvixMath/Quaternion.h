@@ -4,9 +4,9 @@
 #include <OrvixMath/RotationOrder.h>
 #include <OrvixMath/Vector3.h>
 
-#include <cstdio>
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <type_traits>
 
 namespace Orvix {
@@ -171,8 +171,8 @@ public:
     /// part is formed as |Cross|^2 / (|from||to| - Dot), which loses nothing to
     /// cancellation. Parallel directions give the identity (0, 0, 0, 1). Exactly opposite
     /// directions give the half turn (W = 0) about the axis perpendicular to from chosen
-    /// as (0 - Y, X, 0) when |X| > |Z| and (0, 0 - Z, Y) otherwise. A zero vector gives
-    /// NaN. Zeros carry the signs of the cross product's differences.
+    /// as (0 - from.Y, from.X, 0) when |from.X| > |from.Z|, else (0, 0 - from.Z, from.Y).
+    /// A zero vector gives NaN. Zeros carry the signs of the cross product's differences.
     static Quaternion FromTo(const Vector3& from, const Vector3& to);
     /// The orientation whose local +Z axis points along forward and whose local +Y axis
     /// lies in the plane of forward and up, on up's side (left-handed look direction, as

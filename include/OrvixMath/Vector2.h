@@ -2,9 +2,9 @@
 
 #include <OrvixMath/Export.h>
 
-#include <cstdio>
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <type_traits>
 
 namespace Orvix {

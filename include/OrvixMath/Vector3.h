@@ -3,9 +3,9 @@
 #include <OrvixMath/Export.h>
 #include <OrvixMath/Vector2.h>
 
-#include <cstdio>
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <type_traits>
 
 namespace Orvix {

@@ -4,9 +4,9 @@
 #include <OrvixMath/Vector2.h>
 #include <OrvixMath/Vector3.h>
 
-#include <cstdio>
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <type_traits>
 
 namespace Orvix {
