@@ -52,7 +52,16 @@ template <class V>
 class VectorCommon : public ::testing::Test {};
 
 using VectorTypes = ::testing::Types<Vector2, Vector3, Vector4>;
-TYPED_TEST_SUITE(VectorCommon, VectorTypes);
+
+// Test names show the type: VectorCommon/Vector3.Print.
+struct VectorName {
+    template <class V>
+    static std::string GetName(int)
+    {
+        return "Vector" + std::to_string(Components<V>());
+    }
+};
+TYPED_TEST_SUITE(VectorCommon, VectorTypes, VectorName);
 
 } // namespace
 
