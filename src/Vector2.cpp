@@ -94,24 +94,43 @@ void Vector2::Normalize()
     *this = Normalize(*this);
 }
 
-Vector2 Vector2::Normalize(const Vector2& vec)
+namespace {
+
+// The single-precision steps of Normalize from the squared length, with the one
+// zero-length guard among the vectors: a length of 0 leaves the vector as it is. A NaN
+// length is not 0 and scales the vector into NaN.
+Vector2 ScaleToUnit(const Vector2& vec, float lengthSquared)
 {
-    const float lengthSquared = vec.X * vec.X + vec.Y * vec.Y;
-    if (detail::OutsideNormalRange(lengthSquared)) {
-        const float in[2] = {vec.X, vec.Y};
-        float out[2];
-        if (detail::NormalizeWide(in, 2, out)) {
-            return Vector2(out[0], out[1]);
-        }
-    }
     const float len = std::sqrt(lengthSquared);
-    // The one zero-length guard among the vectors: the zero vector stays as it is. A
-    // NaN length is not 0 and scales the vector into NaN.
     if (len == 0.0f) {
         return vec;
     }
     const float r = 1.0f / len;
     return Vector2(vec.X * r, vec.Y * r);
+}
+
+// A squared length outside [FLT_MIN, FLT_MAX]: the double-precision steps for a finite
+// non-zero vector, the single-precision ones (and so the guard for the zero vector)
+// otherwise.
+ORVIX_MATH_RARE_PATH Vector2 NormalizeOutsideRange(const Vector2& vec, float lengthSquared)
+{
+    const float in[2] = {vec.X, vec.Y};
+    float out[2];
+    if (detail::NormalizeWide(in, 2, out)) {
+        return Vector2(out[0], out[1]);
+    }
+    return ScaleToUnit(vec, lengthSquared);
+}
+
+} // namespace
+
+Vector2 Vector2::Normalize(const Vector2& vec)
+{
+    const float lengthSquared = vec.X * vec.X + vec.Y * vec.Y;
+    if (detail::OutsideNormalRange(lengthSquared)) {
+        return NormalizeOutsideRange(vec, lengthSquared);
+    }
+    return ScaleToUnit(vec, lengthSquared);
 }
 
 float Vector2::Dot(const Vector2& vec1, const Vector2& vec2)

@@ -132,20 +132,38 @@ Vector3 Vector3::Normalize(const Vector3& vec)
     return Normalize(vec.X, vec.Y, vec.Z);
 }
 
+namespace {
+
+// The single-precision steps of Normalize from the squared length. No zero test: a zero
+// length makes r infinite, and 0 * inf is NaN.
+Vector3 ScaleToUnit(float x, float y, float z, float lengthSquared)
+{
+    const float len = std::sqrt(lengthSquared);
+    const float r = 1.0f / len;
+    return Vector3(x * r, y * r, z * r);
+}
+
+// A squared length outside [FLT_MIN, FLT_MAX]: the double-precision steps for a finite
+// non-zero vector, the single-precision ones otherwise.
+ORVIX_MATH_RARE_PATH Vector3 NormalizeOutsideRange(float x, float y, float z, float lengthSquared)
+{
+    const float in[3] = {x, y, z};
+    float out[3];
+    if (detail::NormalizeWide(in, 3, out)) {
+        return Vector3(out[0], out[1], out[2]);
+    }
+    return ScaleToUnit(x, y, z, lengthSquared);
+}
+
+} // namespace
+
 Vector3 Vector3::Normalize(float x, float y, float z)
 {
     const float lengthSquared = detail::Sum3(x * x, y * y, z * z);
     if (detail::OutsideNormalRange(lengthSquared)) {
-        const float in[3] = {x, y, z};
-        float out[3];
-        if (detail::NormalizeWide(in, 3, out)) {
-            return Vector3(out[0], out[1], out[2]);
-        }
+        return NormalizeOutsideRange(x, y, z, lengthSquared);
     }
-    // No zero test: a zero length makes r infinite, and 0 * inf is NaN.
-    const float len = std::sqrt(lengthSquared);
-    const float r = 1.0f / len;
-    return Vector3(x * r, y * r, z * r);
+    return ScaleToUnit(x, y, z, lengthSquared);
 }
 
 float Vector3::Dot(const Vector3& vec1, const Vector3& vec2)

@@ -105,20 +105,38 @@ float Vector4::GetLengthSquared() const
     return detail::Dot4(*this, *this);
 }
 
+namespace {
+
+// The single-precision steps of Normalize from the squared length. No zero test: a zero
+// length makes r infinite, and 0 * inf is NaN.
+Vector4 ScaleToUnit(const Vector4& vec, float lengthSquared)
+{
+    const float len = std::sqrt(lengthSquared);
+    const float r = 1.0f / len;
+    return Vector4(vec.X * r, vec.Y * r, vec.Z * r, vec.W * r);
+}
+
+// A squared length outside [FLT_MIN, FLT_MAX]: the double-precision steps for a finite
+// non-zero vector, the single-precision ones otherwise.
+ORVIX_MATH_RARE_PATH Vector4 NormalizeOutsideRange(const Vector4& vec, float lengthSquared)
+{
+    const float in[4] = {vec.X, vec.Y, vec.Z, vec.W};
+    float out[4];
+    if (detail::NormalizeWide(in, 4, out)) {
+        return Vector4(out[0], out[1], out[2], out[3]);
+    }
+    return ScaleToUnit(vec, lengthSquared);
+}
+
+} // namespace
+
 Vector4 Vector4::Normalize(const Vector4& vec)
 {
     const float lengthSquared = detail::Dot4(vec, vec);
     if (detail::OutsideNormalRange(lengthSquared)) {
-        const float in[4] = {vec.X, vec.Y, vec.Z, vec.W};
-        float out[4];
-        if (detail::NormalizeWide(in, 4, out)) {
-            return Vector4(out[0], out[1], out[2], out[3]);
-        }
+        return NormalizeOutsideRange(vec, lengthSquared);
     }
-    // No zero test: a zero length makes r infinite, and 0 * inf is NaN.
-    const float len = std::sqrt(lengthSquared);
-    const float r = 1.0f / len;
-    return Vector4(vec.X * r, vec.Y * r, vec.Z * r, vec.W * r);
+    return ScaleToUnit(vec, lengthSquared);
 }
 
 float Vector4::Dot(const Vector4& vec1, const Vector4& vec2)

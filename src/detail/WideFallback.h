@@ -66,11 +66,15 @@ inline bool InverseInRange(const float* result, float det)
 
 // --- Normalize -------------------------------------------------------------------------
 
-// True when a squared length is outside [FLT_MIN, FLT_MAX] (also NaN): the only case in
-// which Normalize needs to look further. Inline so the ordinary path is one comparison.
+// True when a squared length is outside [FLT_MIN, FLT_MAX] (0, denormal, infinite, NaN
+// or negative): the only case in which Normalize needs to look further. Tested on the
+// bits, so the ordinary path is one integer comparison: the positive normal floats are
+// the patterns 0x00800000 to 0x7f7fffff.
 inline bool OutsideNormalRange(float lengthSquared)
 {
-    return !(lengthSquared >= FLT_MIN && lengthSquared <= FLT_MAX);
+    std::uint32_t bits;
+    std::memcpy(&bits, &lengthSquared, sizeof bits);
+    return bits - 0x00800000u >= 0x7f000000u;
 }
 
 // For the n (2 to 4) components of a vector whose single-precision squared length is
