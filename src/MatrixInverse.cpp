@@ -123,6 +123,15 @@ Matrix Matrix::Inverse(const Matrix& m)
     return result;
 }
 
+float Matrix::Determinant(const Matrix& m)
+{
+    // The determinant Inverse forms and tests, in its first lane.
+    using detail::F32x4;
+    const detail::Adjugate<F32x4> a = detail::AdjugateColumns(
+        F32x4::Load(&m.M11), F32x4::Load(&m.M21), F32x4::Load(&m.M31), F32x4::Load(&m.M41));
+    return detail::GetLane<0>(a.determinant);
+}
+
 void Matrix::Inverse()
 {
     *this = Inverse(*this);

@@ -307,6 +307,7 @@ public:
 
     /// @name Operators
     /// @{
+
     /// Multiply(*this, mat): this transform first, then mat's. Gives the bits of *=.
     Matrix operator*(const Matrix& mat) const;
     /// @}
@@ -317,6 +318,7 @@ public:
     /// multiplies column vectors (M * v) by a matrix read column-major sees the same
     /// transform, because this library multiplies row vectors (v * M).
     /// @{
+
     /// Reads values[0] to values[15] row by row; values must point to at least 16 floats.
     constexpr explicit Matrix(const float* values)
         : M11(values[0]), M12(values[1]), M13(values[2]), M14(values[3]),
@@ -345,8 +347,9 @@ public:
 
     /// @name Determinant
     /// @{
+
     /// The determinant by the cofactor expansion Inverse uses, with the same operations:
-    /// (M14*C14 + M13*C13) + (M12*C12 + M11*C11), each cofactor C1j formed from 2x2
+    /// (M11*C11 + M12*C12) + (M13*C13 + M14*C14), each cofactor C1j formed from 2x2
     /// minors of rows 3 and 4 as Inverse forms it. Inverse(mat) falls back to Identity
     /// only when Determinant(mat) == 0 (either sign), so this is the singularity test
     /// Inverse makes; a 0 that is the underflow of a non-zero determinant below FLT_MIN

@@ -85,6 +85,7 @@ public:
 
     /// @name Negation, rays, segments and frustums
     /// @{
+
     /// (-a, -b, -c, -D): the same plane with the other side positive. The sign bits flip.
     Plane operator-() const;
     /// Where the ray origin + t * direction (t >= 0) meets the plane: t = -((n.origin +

@@ -163,6 +163,7 @@ public:
     /// Each binary operator is the compound operator applied to a copy of the left
     /// operand, so `a * b` and `a *= b` give the same bits.
     /// @{
+
     /// (X1 + X2, Y1 + Y2, Z1 + Z2, W1 + W2).
     Quaternion operator+(const Quaternion& qua) const;
     /// (X1 - X2, Y1 - Y2, Z1 - Z2, W1 - W2).
@@ -187,6 +188,7 @@ public:
     /// last), with no padding, so data() can be handed to any interface that reads 4
     /// floats in that order.
     /// @{
+
     /// Reads values[0] to values[3] as X, Y, Z, W; values must point to at least 4 floats.
     constexpr explicit Quaternion(const float* values)
         : X(values[0]), Y(values[1]), Z(values[2]), W(values[3]) {}
@@ -205,6 +207,7 @@ public:
 
     /// @name Rotations between directions
     /// @{
+
     /// The shortest-arc rotation that turns the direction of from into the direction of
     /// to (neither needs unit length): Vector3::Transform(from, FromTo(from, to)) points
     /// along to. Computed in double precision from (Cross(from, to), |from||to| +

@@ -43,6 +43,7 @@ public:
 
     /// @name Composition, inverse, blending and points
     /// @{
+
     /// ((point * Scale) rotated by Vector3::Transform(..., Rotation)) + Translation,
     /// component-wise products first. Agrees with Matrix(transform) up to rounding.
     static Vector3 TransformPoint(const SQTTransform& transform, const Vector3& point);

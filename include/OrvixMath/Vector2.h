@@ -129,11 +129,13 @@ public:
     static const Vector2 UnitX;
     static const Vector2 UnitY;
     static const Vector2 One;
+    /// @}
 
     /// @name Operators
     /// Each binary operator is the compound operator applied to a copy of the left
     /// operand, so `a + b` and `a += b` give the same bits.
     /// @{
+
     /// (X1 + X2, Y1 + Y2).
     Vector2 operator+(const Vector2& vec) const;
     /// (X1 - X2, Y1 - Y2).
@@ -160,6 +162,7 @@ public:
     /// (the static_asserts below hold it), so data() can be handed to any interface that
     /// reads 2 floats, a GPU buffer included.
     /// @{
+
     /// Reads values[0] to values[1]; values must point to at least 2 floats.
     constexpr explicit Vector2(const float* values) : X(values[0]), Y(values[1]) {}
     /// A null pointer literal is rejected at compile time rather than read.
@@ -175,6 +178,7 @@ public:
 
     /// @name Distances
     /// @{
+
     /// (vec1 - vec2).GetLengthSquared(): dx*dx + dy*dy with d = vec1 - vec2.
     static float DistanceSquared(const Vector2& vec1, const Vector2& vec2);
     /// sqrt(DistanceSquared(vec1, vec2)).

@@ -168,11 +168,13 @@ public:
     static const Vector3 UnitY;
     static const Vector3 UnitZ;
     static const Vector3 One;
+    /// @}
 
     /// @name Operators
     /// Each binary operator is the compound operator applied to a copy of the left
     /// operand, so `a + b` and `a += b` give the same bits.
     /// @{
+
     /// (X1 + X2, Y1 + Y2, Z1 + Z2).
     Vector3 operator+(const Vector3& vec) const;
     /// (X1 - X2, Y1 - Y2, Z1 - Z2).
@@ -199,6 +201,7 @@ public:
     /// (the static_asserts below hold it), so data() can be handed to any interface that
     /// reads 3 floats, a GPU buffer included.
     /// @{
+
     /// Reads values[0] to values[2]; values must point to at least 3 floats.
     constexpr explicit Vector3(const float* values) : X(values[0]), Y(values[1]), Z(values[2]) {}
     /// A null pointer literal is rejected at compile time rather than read.
@@ -214,6 +217,7 @@ public:
 
     /// @name Distances and directions
     /// @{
+
     /// (vec1 - vec2).GetLengthSquared(): (dx*dx + dy*dy) + dz*dz with d = vec1 - vec2.
     static float DistanceSquared(const Vector3& vec1, const Vector3& vec2);
     /// sqrt(DistanceSquared(vec1, vec2)).

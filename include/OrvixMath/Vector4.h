@@ -129,6 +129,7 @@ public:
     /// Each binary operator is the compound operator applied to a copy of the left
     /// operand, so `a + b` and `a += b` give the same bits.
     /// @{
+
     /// (X1 + X2, Y1 + Y2, Z1 + Z2, W1 + W2).
     Vector4 operator+(const Vector4& vec) const;
     /// (X1 - X2, Y1 - Y2, Z1 - Z2, W1 - W2).
@@ -155,6 +156,7 @@ public:
     /// (the static_asserts below hold it), so data() can be handed to any interface that
     /// reads 4 floats, a GPU buffer included.
     /// @{
+
     /// Reads values[0] to values[3]; values must point to at least 4 floats.
     constexpr explicit Vector4(const float* values) : X(values[0]), Y(values[1]), Z(values[2]), W(values[3]) {}
     /// A null pointer literal is rejected at compile time rather than read.

@@ -24,6 +24,17 @@ inline float Sum4(float a, float b, float c, float d)
     return ((a + b) + c) + d;
 }
 
+// The same sums in double precision.
+inline double Sum3(double a, double b, double c)
+{
+    return (a + b) + c;
+}
+
+inline double Sum4(double a, double b, double c, double d)
+{
+    return ((a + b) + c) + d;
+}
+
 // (a.X*b.X + a.Y*b.Y) + a.Z*b.Z of any two records with X, Y, Z fields.
 template <class A, class B>
 inline float Dot3(const A& a, const B& b)

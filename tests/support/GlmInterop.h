@@ -12,6 +12,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/euler_angles.hpp>
+#include <glm/gtx/intersect.hpp>
+#include <glm/gtx/quaternion.hpp>
 
 #include <OrvixMath/Matrix.h>
 #include <OrvixMath/Quaternion.h>
