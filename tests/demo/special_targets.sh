@@ -1,7 +1,7 @@
 #!/bin/sh
 # orvix-demo writing to targets other than a plain new file, and several runs at once.
 #   special_targets.sh DEMO WORK_DIR CASE [FSYNC_SHIM]
-# Each case prints what went wrong and exits 1, or exits 0.
+# Each case prints what went wrong and exits 1, or exits 0 (77 when it cannot run here).
 set -eu
 demo=$1
 work=$2
@@ -90,7 +90,7 @@ device)
     # never replace the machine's own /dev/null.
     if ! mknod null c 1 3 2>/dev/null || ! mknod full c 1 7 2>/dev/null; then
         echo "device nodes cannot be made here: skipped"
-        exit 0
+        exit 77
     fi
     "$demo" --out null >/dev/null || fail "writing to a null device: exit status $?"
     [ -c null ] || fail "the null device was replaced"
