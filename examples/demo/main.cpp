@@ -170,7 +170,8 @@ void PrintUsage(FILE* stream)
     std::fprintf(stream,
                  "Usage: orvix-demo [--out FILE] [--frames N] [--size WxH]\n"
                  "Renders an animated wireframe scene through OrvixMath into an SVG picture.\n"
-                 "  --out FILE    picture to write (default orvix-demo.svg)\n"
+                 "  --out FILE    picture to write (default orvix-demo.svg; - for standard "
+                 "output)\n"
                  "  --frames N    frames of the animation, side by side (1 to %ld, default 4)\n"
                  "  --size WxH    size of one frame's viewport (each side 1 to %ld, default "
                  "800x600)\n"
