@@ -144,6 +144,10 @@ void Vector3Calls(Input& in, Sink& sink, unsigned which)
         sink.Add(a == b);
         sink.Add(a != b);
         ORVIX_FUZZ_SAME(a.GetXY(), Vector2(a.X, a.Y));
+        ORVIX_FUZZ_SAME(Vector3(a.GetXY(), a.Z), a);
+        Vector3 set;
+        set.Set(a.X, a.Y, a.Z);
+        ORVIX_FUZZ_SAME(set, a);
         break;
     }
     case 1: {
@@ -226,6 +230,9 @@ void Vector4Calls(Input& in, Sink& sink, unsigned which)
         sink.Add(a.IsNaNOrInf());
         sink.Add(a == b);
         ORVIX_FUZZ_SAME(a.GetXYZ(), Vector3(a.X, a.Y, a.Z));
+        ORVIX_FUZZ_SAME(a.GetXY(), Vector2(a.X, a.Y));
+        ORVIX_FUZZ_SAME(Vector4(a.GetXYZ(), a.W), a);
+        ORVIX_FUZZ_SAME(Vector4(a.GetXY(), a.Z, a.W), a);
         break;
     case 1: {
         Vector4 r[8] = {a, a, a, a, a, a, a, a};
@@ -408,6 +415,14 @@ void MatrixCalls(Input& in, Sink& sink, unsigned which)
             copy.SetRow(r, a.GetRow(r));
             ORVIX_FUZZ_SAME(copy, a);
         }
+        const Matrix byRows(a.GetRow(0), a.GetRow(1), a.GetRow(2), a.GetRow(3));
+        ORVIX_FUZZ_SAME(byRows, a);
+        Matrix set;
+        set.Set(a.M11, a.M12, a.M13, a.M14, a.M21, a.M22, a.M23, a.M24, a.M31, a.M32, a.M33,
+                a.M34, a.M41, a.M42, a.M43, a.M44);
+        ORVIX_FUZZ_SAME(set, a);
+        ORVIX_FUZZ_SAME(a.GetRight(), Vector3(a.M11, a.M12, a.M13));
+        ORVIX_FUZZ_SAME(a.GetPosition(), Vector3(a.M41, a.M42, a.M43));
         break;
     }
     case 2: {
