@@ -2,7 +2,7 @@
 // constructor on literal arguments, so each is data in the library's image before any
 // code runs, and a static initialiser in any other translation unit or library may use
 // them. Clang checks that each definition is constant-initialised; the constexpr
-// objects below make any compiler check it for SQTTransform::Identity, the one
+// object below makes any compiler check it for SQTTransform::Identity, the one
 // composite of other classes.
 #include <OrvixMath/OrvixMath.h>
 
@@ -13,6 +13,16 @@
 #endif
 
 namespace Orvix {
+
+// Math::PI and Math::PIOver2 are constexpr members defined in the header, so callers
+// can use them in constant expressions. The shared library still exports both as data
+// objects, as it did before they were constexpr: a dllexport class exports them by
+// itself, and on ELF the references below make sure they are emitted.
+#if defined(__GNUC__) || defined(__clang__)
+namespace {
+[[maybe_unused]] __attribute__((used)) const float* const emittedConstants[] = {&Math::PI, &Math::PIOver2};
+} // namespace
+#endif
 
 namespace {
 
@@ -29,9 +39,6 @@ static_assert(kI.Scale.X == 1.0f && kI.Scale.Y == 1.0f && kI.Scale.Z == 1.0f &&
               "SQTTransform::Identity is scale 1, no rotation, no translation");
 
 } // namespace
-
-ORVIX_MATH_CONSTANT_INIT const float Math::PI = 3.14159265358979f;
-ORVIX_MATH_CONSTANT_INIT const float Math::PIOver2 = 1.5708f;
 
 ORVIX_MATH_CONSTANT_INIT const Vector2 Vector2::Zero(0.0f, 0.0f);
 ORVIX_MATH_CONSTANT_INIT const Vector2 Vector2::UnitX(1.0f, 0.0f);
