@@ -62,6 +62,52 @@ RotationOrder ReadOrder(Input& in)
     return static_cast<RotationOrder>(in.OrderValue());
 }
 
+// The binary operators give the bits of the compound assignments, a scalar on either
+// side the same, and negation flips the sign bits.
+template <class T>
+void OperatorCalls(const T& a, const T& b, float s, Sink& sink)
+{
+    T r[4] = {a, a, a, a};
+    r[0] += b;
+    r[1] -= b;
+    r[2] *= s;
+    r[3] /= s;
+    ORVIX_FUZZ_SAME(a + b, r[0]);
+    ORVIX_FUZZ_SAME(a - b, r[1]);
+    ORVIX_FUZZ_SAME(a * s, r[2]);
+    ORVIX_FUZZ_SAME(s * a, r[2]);
+    ORVIX_FUZZ_SAME(a / s, r[3]);
+    T p = a;
+    p += s;
+    ORVIX_FUZZ_SAME(a + s, p);
+    T m = a;
+    m -= s;
+    ORVIX_FUZZ_SAME(a - s, m);
+    T flipped = a;
+    float* f = flipped.data();
+    for (std::size_t i = 0; i < sizeof(T) / sizeof(float); ++i) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f[i], sizeof bits);
+        bits ^= 0x80000000u;
+        std::memcpy(&f[i], &bits, sizeof bits);
+        ORVIX_FUZZ_SAME(a[i], a.data()[i]);
+    }
+    ORVIX_FUZZ_SAME(-a, flipped);
+    ORVIX_FUZZ_SAME(T(a.data()), a);
+    sink.AddRecord(a * b);
+}
+
+// Component-wise products and quotients of the vector classes, against *= and /=.
+template <class T>
+void VectorProductCalls(const T& a, const T& b)
+{
+    T r[2] = {a, a};
+    r[0] *= b;
+    r[1] /= b;
+    ORVIX_FUZZ_SAME(a * b, r[0]);
+    ORVIX_FUZZ_SAME(a / b, r[1]);
+}
+
 void Vector2Calls(Input& in, Sink& sink, unsigned which)
 {
     const Vector2 a = ReadVector2(in);
@@ -102,6 +148,10 @@ void Vector2Calls(Input& in, Sink& sink, unsigned which)
         break;
     }
     case 2:
+        OperatorCalls(a, b, s, sink);
+        VectorProductCalls(a, b);
+        sink.Add(Vector2::Distance(a, b));
+        sink.Add(Vector2::DistanceSquared(a, b));
         sink.AddRecord(Vector2::Min(a, b));
         sink.AddRecord(Vector2::Max(a, b));
         sink.AddRecord(Vector2::Lerp(a, b, s));
@@ -171,6 +221,10 @@ void Vector3Calls(Input& in, Sink& sink, unsigned which)
         break;
     }
     case 2:
+        OperatorCalls(a, b, s, sink);
+        VectorProductCalls(a, b);
+        sink.Add(Vector3::Distance(a, b));
+        sink.Add(Vector3::DistanceSquared(a, b));
         sink.AddRecord(Vector3::Cross(a, b));
         sink.AddRecord(Vector3::Min(a, b));
         sink.AddRecord(Vector3::Max(a, b));
@@ -200,6 +254,10 @@ void Vector3Calls(Input& in, Sink& sink, unsigned which)
         ORVIX_FUZZ_SAME(t, Vector3::TransformCoord(a, m));
         sink.AddRecord(t);
         sink.AddRecord(Vector3::Transform(a, m));
+        Vector3 n = a;
+        n.TransformNormal(m);
+        ORVIX_FUZZ_SAME(n, Vector3::TransformNormal(a, m));
+        sink.AddRecord(n);
         break;
     }
     default: {
@@ -247,6 +305,8 @@ void Vector4Calls(Input& in, Sink& sink, unsigned which)
         for (const Vector4& v : r) {
             sink.AddRecord(v);
         }
+        OperatorCalls(a, b, s, sink);
+        VectorProductCalls(a, b);
         break;
     }
     case 2: {
@@ -321,6 +381,8 @@ void QuaternionCalls(Input& in, Sink& sink, unsigned which)
         for (const Quaternion& q : r) {
             sink.AddRecord(q);
         }
+        OperatorCalls(a, b, s, sink);
+        ORVIX_FUZZ_SAME(a * b, product);
         break;
     }
     case 2: {
@@ -351,6 +413,11 @@ void QuaternionCalls(Input& in, Sink& sink, unsigned which)
         sink.AddRecord(Quaternion::RotationYawPitchRoll(angles.X, angles.Y, angles.Z));
         sink.AddRecord(Quaternion::RotationEulerAngles(angles, ReadOrder(in)));
         sink.AddRecord(Quaternion::RotationMatrix(ReadMatrix(in)));
+        const Vector3 from = ReadVector3(in);
+        const Vector3 to = ReadVector3(in);
+        sink.AddRecord(Quaternion::FromTo(from, to));
+        sink.AddRecord(Quaternion::LookRotationLH(from, to));
+        sink.AddRecord(Quaternion::LookRotationRH(from, to));
         break;
     }
     case 5:
@@ -390,6 +457,7 @@ void MatrixCalls(Input& in, Sink& sink, unsigned which)
         Matrix m = a;
         m *= b;
         ORVIX_FUZZ_SAME(m, product);
+        ORVIX_FUZZ_SAME(a * b, product);
         Matrix self = a;
         self *= self;
         ORVIX_FUZZ_SAME(self, Matrix::Multiply(a, a));
@@ -422,6 +490,11 @@ void MatrixCalls(Input& in, Sink& sink, unsigned which)
                 a.M34, a.M41, a.M42, a.M43, a.M44);
         ORVIX_FUZZ_SAME(set, a);
         ORVIX_FUZZ_SAME(a.GetRight(), Vector3(a.M11, a.M12, a.M13));
+        ORVIX_FUZZ_SAME(Matrix(a.data()), a);
+        for (std::size_t r = 0; r < 4; ++r) {
+            ORVIX_FUZZ_SAME(a[r], a.GetRow(static_cast<int>(r)));
+        }
+        sink.Add(Matrix::Determinant(a));
         ORVIX_FUZZ_SAME(a.GetPosition(), Vector3(a.M41, a.M42, a.M43));
         break;
     }
@@ -584,6 +657,11 @@ void MatrixCalls(Input& in, Sink& sink, unsigned which)
         sink.AddRecord(Matrix::AffineTransformation(s, c, q, t));
         const SQTTransform sqt(s, q, t);
         sink.AddRecord(Matrix(sqt));
+        const SQTTransform other(ReadVector3(in), ReadQuaternion(in), ReadVector3(in));
+        sink.AddRecord(SQTTransform::TransformPoint(sqt, c));
+        sink.AddRecord(SQTTransform::Compose(sqt, other));
+        sink.AddRecord(SQTTransform::Inverse(sqt));
+        sink.AddRecord(SQTTransform::Blend(sqt, other, in.Float()));
         break;
     }
     }
@@ -621,6 +699,25 @@ void PlaneCalls(Input& in, Sink& sink, unsigned which)
         Vector3 e = end;
         p.Intersects(start, e, &e);
         ORVIX_FUZZ_SAME(e, crosses ? hit : end);
+        // The ray and segment forms: their parameter gives the bits of Intersects' point.
+        const Vector3 direction = end - start;
+        float t = 7.0f;
+        const bool onRay = p.IntersectsRay(start, direction, &t);
+        ORVIX_FUZZ_REQUIRE(p.IntersectsRay(start, direction, nullptr) == onRay);
+        if (onRay) {
+            ORVIX_FUZZ_REQUIRE(crosses && !(t < 0.0f));
+            ORVIX_FUZZ_SAME(start + direction * t, hit);
+        }
+        float u = 7.0f;
+        const bool onSegment = p.IntersectsSegment(start, end, &u);
+        if (onSegment) {
+            ORVIX_FUZZ_REQUIRE(crosses && u >= 0.0f && u <= 1.0f);
+            ORVIX_FUZZ_SAME(start + (end - start) * u, hit);
+        }
+        sink.Add(onRay);
+        sink.Add(t);
+        sink.Add(onSegment);
+        sink.Add(u);
         break;
     }
     case 2: {
@@ -628,6 +725,7 @@ void PlaneCalls(Input& in, Sink& sink, unsigned which)
         n.Normalize();
         ORVIX_FUZZ_SAME(n, Plane::Normalize(p));
         sink.AddRecord(n);
+        ORVIX_FUZZ_SAME(-p, Plane(-p.Normal.X, -p.Normal.Y, -p.Normal.Z, -p.D));
         break;
     }
     default: {
@@ -636,6 +734,9 @@ void PlaneCalls(Input& in, Sink& sink, unsigned which)
         t.Transform(m);
         ORVIX_FUZZ_SAME(t, Plane::Transform(p, m));
         sink.AddRecord(t);
+        for (const Plane& side : Plane::FrustumPlanes(m)) {
+            sink.AddRecord(side);
+        }
         break;
     }
     }
