@@ -75,10 +75,11 @@ public:
     /// @{
 
     /// Carries the plane through mat, the matrix that moves its points (the plane is
-    /// multiplied by the inverse transpose). Not normalised. A singular mat (determinant
-    /// exactly 0) makes Matrix::Inverse return the identity, so a finite plane comes back
-    /// unchanged; a plane holding an infinite value does not, since the identity's zeros
-    /// meet it (0 * inf is NaN): (inf, 0, 1, 0) becomes (inf, NaN, NaN, NaN).
+    /// multiplied by the inverse transpose, Matrix::Inverse with its double-precision
+    /// steps outside single precision's range). Not normalised. A singular mat (Inverse
+    /// gives the identity) leaves a finite plane unchanged; a plane holding an infinite
+    /// value does not, since the identity's zeros meet it (0 * inf is NaN): (inf, 0, 1, 0)
+    /// becomes (inf, NaN, NaN, NaN).
     void Transform(const Matrix& mat);
     static Plane Transform(const Plane& plane, const Matrix& mat);
     /// @}
