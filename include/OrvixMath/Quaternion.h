@@ -4,6 +4,7 @@
 #include <OrvixMath/RotationOrder.h>
 #include <OrvixMath/Vector3.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <type_traits>
 
@@ -107,6 +108,23 @@ public:
     /// order and unique passed through (an unknown order gives (0, 0, 0) and leaves
     /// *unique unwritten). The zero quaternion gives NaN.
     Vector3 ToEulerAngles(RotationOrder order, bool* unique = nullptr) const;
+
+    // --- Array forms ----------------------------------------------------------------
+    // Bit for bit the single call per element, whatever the count, alignment and the
+    // instruction set picked at run time. The output may be exactly an input array (in
+    // place), never a partial overlap; a quaternion passed by reference is copied first, so
+    // it may be an element of an array; nothing is allocated; a count of 0 reads nothing.
+
+    /// out[i] = Multiply(qua1[i], qua2[i]) for i < count.
+    static void Multiply(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2,
+                         std::size_t count);
+    /// out[i] = Multiply(qua1[i], qua2): each rotation followed by the same qua2.
+    static void Multiply(Quaternion* out, const Quaternion* qua1, std::size_t count,
+                         const Quaternion& qua2);
+    /// out[i] = Slerp(qua1[i], qua2[i], amount).
+    static void Slerp(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2,
+                      std::size_t count, float amount);
+    // --- End of array forms ---------------------------------------------------------
 
     /// fprintf(stream, format, X, Y, Z, W); null format means "%f, %f, %f, %f\n", null
     /// stream stdout. A format is used only if its conversions are all floating-point

@@ -4,6 +4,7 @@
 #include <OrvixMath/Vector2.h>
 #include <OrvixMath/Vector3.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <type_traits>
 
@@ -78,6 +79,14 @@ public:
 
     /// vec * mat, no division.
     static Vector4 Transform(const Vector4& vec, const Matrix& mat);
+
+    // --- Array forms ----------------------------------------------------------------
+    // Bit for bit the single call per element, as Vector3's array forms: the output may be
+    // exactly the input, never a partial overlap; mat is copied first; nothing is allocated.
+
+    /// out[i] = Transform(in[i], mat) for i < count.
+    static void Transform(Vector4* out, const Vector4* in, std::size_t count, const Matrix& mat);
+    // --- End of array forms ---------------------------------------------------------
 
     /// fprintf(stream, format, X, Y, Z, W); null format means "%f, %f, %f, %f\n", null
     /// stream stdout. A format is used only if its conversions are all floating-point
