@@ -6,15 +6,15 @@
 #include <OrvixMath/Vector4.h>
 
 #include "PrintFormat.h"
-#include "Simd.h"
+#include "detail/MatrixKernels.h"
 #include "detail/Transcendental.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
-// The product and the inverse have vector paths on x86 (SSE2) and AArch64 (NEON), the
-// rotation builders store whole rows on x86 (Simd.h selects them).
+// The product, the inverse and the rotation builders' stores run on the lane kernels
+// (detail/MatrixKernels.h): SSE2 on x86, NEON on AArch64, plain floats elsewhere.
 
 namespace Orvix {
 
@@ -69,21 +69,9 @@ Block3 QuaternionBlock(const Quaternion& qua)
 // Identity border around a rotation block.
 Matrix FromBlock(const Block3& b)
 {
-#if defined(ORVIX_MATH_SIMD_SSE2)
-    // Whole rows are assembled in registers and stored at once: a caller that reads
-    // the result by rows then never waits on sixteen separate element stores.
     Matrix m;
-    _mm_storeu_ps(&m.M11, _mm_set_ps(0.0f, b.R[2], b.R[1], b.R[0]));
-    _mm_storeu_ps(&m.M21, _mm_set_ps(0.0f, b.R[5], b.R[4], b.R[3]));
-    _mm_storeu_ps(&m.M31, _mm_set_ps(0.0f, b.R[8], b.R[7], b.R[6]));
-    _mm_storeu_ps(&m.M41, _mm_set_ps(1.0f, 0.0f, 0.0f, 0.0f));
+    detail::StoreBlockWithBorder<detail::F32x4>(b.R, &m.M11);
     return m;
-#else
-    return Matrix(b.R[0], b.R[1], b.R[2], 0.0f,
-                  b.R[3], b.R[4], b.R[5], 0.0f,
-                  b.R[6], b.R[7], b.R[8], 0.0f,
-                  0.0f, 0.0f, 0.0f, 1.0f);
-#endif
 }
 
 // Row (r1, r2, r3) times the block: (r2*R2j + r1*R1j) + r3*R3j. Column 4 is untouched.
@@ -243,60 +231,7 @@ bool Matrix::operator!=(const Matrix& mat) const
 Matrix Matrix::Multiply(const Matrix& mat1, const Matrix& mat2)
 {
     Matrix r;
-#if defined(ORVIX_MATH_SIMD_SSE2)
-    // Each result row is ((a1*B1 + a2*B2) + a3*B3) + a4*B4, the a's broadcast from the
-    // row of mat1: the same products and sums per element as the scalar formula, and no
-    // fused steps.
-    const __m128 b1 = _mm_loadu_ps(&mat2.M11);
-    const __m128 b2 = _mm_loadu_ps(&mat2.M21);
-    const __m128 b3 = _mm_loadu_ps(&mat2.M31);
-    const __m128 b4 = _mm_loadu_ps(&mat2.M41);
-    const float* a = &mat1.M11;
-    float* out = &r.M11;
-    for (int i = 0; i < 4; ++i) {
-        const __m128 row = _mm_loadu_ps(a + 4 * i);
-        const __m128 a1 = _mm_shuffle_ps(row, row, _MM_SHUFFLE(0, 0, 0, 0));
-        const __m128 a2 = _mm_shuffle_ps(row, row, _MM_SHUFFLE(1, 1, 1, 1));
-        const __m128 a3 = _mm_shuffle_ps(row, row, _MM_SHUFFLE(2, 2, 2, 2));
-        const __m128 a4 = _mm_shuffle_ps(row, row, _MM_SHUFFLE(3, 3, 3, 3));
-        __m128 sum = _mm_add_ps(_mm_mul_ps(a1, b1), _mm_mul_ps(a2, b2));
-        sum = _mm_add_ps(sum, _mm_mul_ps(a3, b3));
-        sum = _mm_add_ps(sum, _mm_mul_ps(a4, b4));
-        _mm_storeu_ps(out + 4 * i, sum);
-    }
-#elif defined(ORVIX_MATH_SIMD_NEON)
-    // As above with NEON: multiplies by a lane of the row and separate adds, never a
-    // multiply-accumulate.
-    const float32x4_t b1 = vld1q_f32(&mat2.M11);
-    const float32x4_t b2 = vld1q_f32(&mat2.M21);
-    const float32x4_t b3 = vld1q_f32(&mat2.M31);
-    const float32x4_t b4 = vld1q_f32(&mat2.M41);
-    const float* a = &mat1.M11;
-    float* out = &r.M11;
-    for (int i = 0; i < 4; ++i) {
-        const float32x4_t row = vld1q_f32(a + 4 * i);
-        float32x4_t sum = vaddq_f32(vmulq_laneq_f32(b1, row, 0), vmulq_laneq_f32(b2, row, 1));
-        sum = vaddq_f32(sum, vmulq_laneq_f32(b3, row, 2));
-        sum = vaddq_f32(sum, vmulq_laneq_f32(b4, row, 3));
-        vst1q_f32(out + 4 * i, sum);
-    }
-#else
-    float a[16];
-    float b[16];
-    float o[16];
-    std::memcpy(a, &mat1, sizeof a);
-    std::memcpy(b, &mat2, sizeof b);
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            const float p1 = a[4 * i + 0] * b[0 + j];
-            const float p2 = a[4 * i + 1] * b[4 + j];
-            const float p3 = a[4 * i + 2] * b[8 + j];
-            const float p4 = a[4 * i + 3] * b[12 + j];
-            o[4 * i + j] = ((p1 + p2) + p3) + p4;
-        }
-    }
-    std::memcpy(&r, o, sizeof o);
-#endif
+    detail::MultiplyMatrix<detail::F32x4>(&mat1.M11, &mat2.M11, &r.M11);
     return r;
 }
 
@@ -572,192 +507,13 @@ Vector3 Matrix::ToEulerAngles(RotationOrder order, bool* unique) const
 
 // --- Inverse and decomposition -------------------------------------------------------
 
-#if !defined(ORVIX_MATH_SIMD_SSE2) && !defined(ORVIX_MATH_SIMD_NEON)
-namespace {
-
-Matrix InverseScalar(const Matrix& m)
-{
-    // 2x2 minors Dab(j, k) = Maj*Mbk - Mak*Mbj of rows (3, 4), (2, 4) and (2, 3).
-    const float d34_12 = m.M31 * m.M42 - m.M32 * m.M41;
-    const float d34_13 = m.M31 * m.M43 - m.M33 * m.M41;
-    const float d34_14 = m.M31 * m.M44 - m.M34 * m.M41;
-    const float d34_23 = m.M32 * m.M43 - m.M33 * m.M42;
-    const float d34_24 = m.M32 * m.M44 - m.M34 * m.M42;
-    const float d34_34 = m.M33 * m.M44 - m.M34 * m.M43;
-
-    const float d24_12 = m.M21 * m.M42 - m.M22 * m.M41;
-    const float d24_13 = m.M21 * m.M43 - m.M23 * m.M41;
-    const float d24_14 = m.M21 * m.M44 - m.M24 * m.M41;
-    const float d24_23 = m.M22 * m.M43 - m.M23 * m.M42;
-    const float d24_24 = m.M22 * m.M44 - m.M24 * m.M42;
-    const float d24_34 = m.M23 * m.M44 - m.M24 * m.M43;
-
-    const float d23_12 = m.M21 * m.M32 - m.M22 * m.M31;
-    const float d23_13 = m.M21 * m.M33 - m.M23 * m.M31;
-    const float d23_14 = m.M21 * m.M34 - m.M24 * m.M31;
-    const float d23_23 = m.M22 * m.M33 - m.M23 * m.M32;
-    const float d23_24 = m.M22 * m.M34 - m.M24 * m.M32;
-    const float d23_34 = m.M23 * m.M34 - m.M24 * m.M33;
-
-    // Cofactors of the first row, then the determinant along it.
-    const float c11 = (m.M22 * d34_34 - m.M23 * d34_24) + m.M24 * d34_23;
-    const float c12 = -((m.M21 * d34_34 - m.M23 * d34_14) + m.M24 * d34_13);
-    const float c13 = (m.M21 * d34_24 - m.M22 * d34_14) + m.M24 * d34_12;
-    const float c14 = -((m.M21 * d34_23 - m.M22 * d34_13) + m.M23 * d34_12);
-
-    const float det = (m.M14 * c14 + m.M13 * c13) + (m.M12 * c12 + m.M11 * c11);
-    if (det == 0.0f) {
-        return Matrix::Identity;
-    }
-    const float inv = 1.0f / det;
-
-    // The adjugate, each bracket negated exactly where a sign leads, times 1 / det.
-    const float a12 = -((m.M12 * d34_34 - m.M13 * d34_24) + m.M14 * d34_23);
-    const float a13 = m.M14 * d24_23 + (m.M12 * d24_34 - m.M13 * d24_24);
-    const float a14 = -(m.M14 * d23_23 + (m.M12 * d23_34 - m.M13 * d23_24));
-
-    const float a22 = (m.M11 * d34_34 - m.M13 * d34_14) + m.M14 * d34_13;
-    const float a23 = -(m.M14 * d24_13 + (m.M11 * d24_34 - m.M13 * d24_14));
-    const float a24 = m.M14 * d23_13 + (m.M11 * d23_34 - m.M13 * d23_14);
-
-    const float a32 = -((m.M11 * d34_24 - m.M12 * d34_14) + m.M14 * d34_12);
-    const float a33 = m.M14 * d24_12 + (m.M11 * d24_24 - m.M12 * d24_14);
-    const float a34 = -(m.M14 * d23_12 + (m.M11 * d23_24 - m.M12 * d23_14));
-
-    const float a42 = (m.M11 * d34_23 - m.M12 * d34_13) + m.M13 * d34_12;
-    const float a43 = -(m.M13 * d24_12 + (m.M11 * d24_23 - m.M12 * d24_13));
-    const float a44 = m.M13 * d23_12 + (m.M11 * d23_23 - m.M12 * d23_13);
-
-    return Matrix(c11 * inv, a12 * inv, a13 * inv, a14 * inv,
-                  c12 * inv, a22 * inv, a23 * inv, a24 * inv,
-                  c13 * inv, a32 * inv, a33 * inv, a34 * inv,
-                  c14 * inv, a42 * inv, a43 * inv, a44 * inv);
-}
-
-} // namespace
-#endif
-
-// The vector paths compute one column of the adjugate per register, the lanes being the
-// rows of the result. Every element of the table has the same shape,
-//     (X*P - Y*Q) + Z*R        (negated exactly in every other row),
-// where X, Y, Z are elements of one row of m taken in the lane orders
-//     X = (c2, c1, c1, c1), Y = (c3, c3, c2, c2), Z = (c4, c4, c4, c3)
-// (c1..c4 the row's columns) and P, Q, R are the minors of one pair of rows a, b for
-// the column pairs P = (Y, Z), Q = (X, Z), R = (X, Y):
-//     P = Y(a)*Z(b) - Z(a)*Y(b), Q = X(a)*Z(b) - Z(a)*X(b), R = X(a)*Y(b) - Y(a)*X(b).
-// Column 1 is row 2 with the minors of rows (3, 4); columns 2, 3 and 4 are row 1 with
-// the minors of rows (3, 4), (2, 4) and (2, 3). The scalar formula writes the brackets
-// of columns 3 and 4 as Z*R + (X*P - Y*Q); IEEE addition is commutative, so that is the
-// same sum. Minors that occur in two lanes are computed twice, with the same operations.
 Matrix Matrix::Inverse(const Matrix& m)
 {
-#if defined(ORVIX_MATH_SIMD_SSE2)
-    const __m128 row1 = _mm_loadu_ps(&m.M11);
-    const __m128 row2 = _mm_loadu_ps(&m.M21);
-    const __m128 row3 = _mm_loadu_ps(&m.M31);
-    const __m128 row4 = _mm_loadu_ps(&m.M41);
-    // _MM_SHUFFLE lists the source lanes from the last result lane to the first.
-    const auto x = [](__m128 r) { return _mm_shuffle_ps(r, r, _MM_SHUFFLE(0, 0, 0, 1)); };
-    const auto y = [](__m128 r) { return _mm_shuffle_ps(r, r, _MM_SHUFFLE(1, 1, 2, 2)); };
-    const auto z = [](__m128 r) { return _mm_shuffle_ps(r, r, _MM_SHUFFLE(2, 3, 3, 3)); };
-    const __m128 x1 = x(row1), y1 = y(row1), z1 = z(row1);
-    const __m128 x2 = x(row2), y2 = y(row2), z2 = z(row2);
-    const __m128 x3 = x(row3), y3 = y(row3), z3 = z(row3);
-    const __m128 x4 = x(row4), y4 = y(row4), z4 = z(row4);
-    const auto minor = [](__m128 ja, __m128 kb, __m128 ka, __m128 jb) {
-        return _mm_sub_ps(_mm_mul_ps(ja, kb), _mm_mul_ps(ka, jb));
-    };
-    const __m128 p34 = minor(y3, z4, z3, y4), q34 = minor(x3, z4, z3, x4), r34 = minor(x3, y4, y3, x4);
-    const __m128 p24 = minor(y2, z4, z2, y4), q24 = minor(x2, z4, z2, x4), r24 = minor(x2, y4, y2, x4);
-    const __m128 p23 = minor(y2, z3, z2, y3), q23 = minor(x2, z3, z2, x3), r23 = minor(x2, y3, y2, x3);
-
-    const __m128 negateOdd = _mm_castsi128_ps(_mm_set_epi32(INT32_MIN, 0, INT32_MIN, 0));
-    const __m128 negateEven = _mm_castsi128_ps(_mm_set_epi32(0, INT32_MIN, 0, INT32_MIN));
-    const auto bracket = [](__m128 xs, __m128 ys, __m128 zs, __m128 p, __m128 q, __m128 r, __m128 sign) {
-        const __m128 difference = _mm_sub_ps(_mm_mul_ps(xs, p), _mm_mul_ps(ys, q));
-        return _mm_xor_ps(_mm_add_ps(difference, _mm_mul_ps(zs, r)), sign);
-    };
-    // Column 1 holds the cofactors C11, C12, C13, C14 of the first row.
-    __m128 col1 = bracket(x2, y2, z2, p34, q34, r34, negateOdd);
-
-    // det = (M14*C14 + M13*C13) + (M12*C12 + M11*C11), formed in every lane.
-    const __m128 products = _mm_mul_ps(row1, col1);
-    const __m128 pairs = _mm_add_ps(products, _mm_shuffle_ps(products, products, _MM_SHUFFLE(2, 3, 0, 1)));
-    const __m128 det = _mm_add_ps(pairs, _mm_shuffle_ps(pairs, pairs, _MM_SHUFFLE(1, 0, 3, 2)));
-    if (_mm_cvtss_f32(det) == 0.0f) {
+    Matrix result;
+    if (!detail::InverseMatrix<detail::F32x4>(&m.M11, &result.M11)) {
         return Identity;
     }
-    const __m128 inv = _mm_div_ps(_mm_set1_ps(1.0f), det);
-
-    __m128 col2 = bracket(x1, y1, z1, p34, q34, r34, negateEven);
-    __m128 col3 = bracket(x1, y1, z1, p24, q24, r24, negateOdd);
-    __m128 col4 = bracket(x1, y1, z1, p23, q23, r23, negateEven);
-    col1 = _mm_mul_ps(col1, inv);
-    col2 = _mm_mul_ps(col2, inv);
-    col3 = _mm_mul_ps(col3, inv);
-    col4 = _mm_mul_ps(col4, inv);
-    _MM_TRANSPOSE4_PS(col1, col2, col3, col4);
-    Matrix result;
-    _mm_storeu_ps(&result.M11, col1);
-    _mm_storeu_ps(&result.M21, col2);
-    _mm_storeu_ps(&result.M31, col3);
-    _mm_storeu_ps(&result.M41, col4);
     return result;
-#elif defined(ORVIX_MATH_SIMD_NEON)
-    const float32x4_t row1 = vld1q_f32(&m.M11);
-    const float32x4_t row2 = vld1q_f32(&m.M21);
-    const float32x4_t row3 = vld1q_f32(&m.M31);
-    const float32x4_t row4 = vld1q_f32(&m.M41);
-    const auto x = [](float32x4_t r) { return vcopyq_laneq_f32(vdupq_laneq_f32(r, 0), 0, r, 1); };
-    const auto y = [](float32x4_t r) { return vcombine_f32(vdup_laneq_f32(r, 2), vdup_laneq_f32(r, 1)); };
-    const auto z = [](float32x4_t r) { return vcopyq_laneq_f32(vdupq_laneq_f32(r, 3), 3, r, 2); };
-    const float32x4_t x1 = x(row1), y1 = y(row1), z1 = z(row1);
-    const float32x4_t x2 = x(row2), y2 = y(row2), z2 = z(row2);
-    const float32x4_t x3 = x(row3), y3 = y(row3), z3 = z(row3);
-    const float32x4_t x4 = x(row4), y4 = y(row4), z4 = z(row4);
-    // Separate multiplies and subtractions, never a fused multiply-subtract.
-    const auto minor = [](float32x4_t ja, float32x4_t kb, float32x4_t ka, float32x4_t jb) {
-        return vsubq_f32(vmulq_f32(ja, kb), vmulq_f32(ka, jb));
-    };
-    const float32x4_t p34 = minor(y3, z4, z3, y4), q34 = minor(x3, z4, z3, x4), r34 = minor(x3, y4, y3, x4);
-    const float32x4_t p24 = minor(y2, z4, z2, y4), q24 = minor(x2, z4, z2, x4), r24 = minor(x2, y4, y2, x4);
-    const float32x4_t p23 = minor(y2, z3, z2, y3), q23 = minor(x2, z3, z2, x3), r23 = minor(x2, y3, y2, x3);
-
-    const uint32_t signBit = 0x80000000u;
-    const uint32_t oddLanes[4] = {0u, signBit, 0u, signBit};
-    const uint32_t evenLanes[4] = {signBit, 0u, signBit, 0u};
-    const uint32x4_t negateOdd = vld1q_u32(oddLanes);
-    const uint32x4_t negateEven = vld1q_u32(evenLanes);
-    const auto bracket = [](float32x4_t xs, float32x4_t ys, float32x4_t zs, float32x4_t p, float32x4_t q,
-                            float32x4_t r, uint32x4_t sign) {
-        const float32x4_t difference = vsubq_f32(vmulq_f32(xs, p), vmulq_f32(ys, q));
-        const float32x4_t sum = vaddq_f32(difference, vmulq_f32(zs, r));
-        return vreinterpretq_f32_u32(veorq_u32(vreinterpretq_u32_f32(sum), sign));
-    };
-    float32x4x4_t columns;
-    columns.val[0] = bracket(x2, y2, z2, p34, q34, r34, negateOdd);
-
-    const float32x4_t products = vmulq_f32(row1, columns.val[0]);
-    const float32x4_t pairs = vaddq_f32(products, vrev64q_f32(products));
-    const float32x4_t det = vaddq_f32(pairs, vextq_f32(pairs, pairs, 2));
-    if (vgetq_lane_f32(det, 0) == 0.0f) {
-        return Identity;
-    }
-    const float32x4_t inv = vdivq_f32(vdupq_n_f32(1.0f), det);
-
-    columns.val[1] = bracket(x1, y1, z1, p34, q34, r34, negateEven);
-    columns.val[2] = bracket(x1, y1, z1, p24, q24, r24, negateOdd);
-    columns.val[3] = bracket(x1, y1, z1, p23, q23, r23, negateEven);
-    for (float32x4_t& column : columns.val) {
-        column = vmulq_f32(column, inv);
-    }
-    // Interleaved store: element j of column i lands at row j, column i.
-    Matrix result;
-    vst4q_f32(&result.M11, columns);
-    return result;
-#else
-    return InverseScalar(m);
-#endif
 }
 
 void Matrix::Inverse()

@@ -6,7 +6,7 @@
 #include <OrvixMath/Vector4.h>
 
 #include "PrintFormat.h"
-#include "Simd.h"
+#include "detail/MatrixKernels.h"
 
 #include <cmath>
 
@@ -18,26 +18,11 @@ namespace {
 // Project and Unproject; reads everything before the caller writes anything.
 Vector3 TransformPoint(float x, float y, float z, const Matrix& mat)
 {
-#if defined(ORVIX_MATH_SIMD_SSE2)
-    // The four sums side by side, (tx, ty, tz, h) = ((x*row1 + y*row2) + z*row3) + row4,
-    // then the one reciprocal of h and the three products.
-    const __m128 sum12 = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(x), _mm_loadu_ps(&mat.M11)),
-                                    _mm_mul_ps(_mm_set1_ps(y), _mm_loadu_ps(&mat.M21)));
-    const __m128 sum123 = _mm_add_ps(sum12, _mm_mul_ps(_mm_set1_ps(z), _mm_loadu_ps(&mat.M31)));
-    const __m128 t = _mm_add_ps(sum123, _mm_loadu_ps(&mat.M41));
-    const __m128 h = _mm_shuffle_ps(t, t, _MM_SHUFFLE(3, 3, 3, 3));
-    const __m128 r = _mm_div_ps(_mm_set1_ps(1.0f), h);
-    const __m128 p = _mm_mul_ps(t, r);
-    return Vector3(_mm_cvtss_f32(p), _mm_cvtss_f32(_mm_shuffle_ps(p, p, _MM_SHUFFLE(1, 1, 1, 1))),
-                   _mm_cvtss_f32(_mm_movehl_ps(p, p)));
-#else
-    const float h = ((x * mat.M14 + y * mat.M24) + z * mat.M34) + mat.M44;
-    const float r = 1.0f / h;
-    const float tx = ((x * mat.M11 + y * mat.M21) + z * mat.M31) + mat.M41;
-    const float ty = ((x * mat.M12 + y * mat.M22) + z * mat.M32) + mat.M42;
-    const float tz = ((x * mat.M13 + y * mat.M23) + z * mat.M33) + mat.M43;
-    return Vector3(tx * r, ty * r, tz * r);
-#endif
+    using detail::F32x4;
+    const F32x4 p = detail::TransformPointLanes(F32x4::Splat(x), F32x4::Splat(y), F32x4::Splat(z),
+                                                F32x4::Load(&mat.M11), F32x4::Load(&mat.M21),
+                                                F32x4::Load(&mat.M31), F32x4::Load(&mat.M41));
+    return Vector3(detail::GetLane<0>(p), detail::GetLane<1>(p), detail::GetLane<2>(p));
 }
 
 } // namespace
