@@ -33,6 +33,9 @@ endfunction()
 # are kept out of link-time optimisation, so no AVX code is inlined into baseline code.
 function(orvix_math_isa_sources target)
     set(dir "${PROJECT_SOURCE_DIR}/src")
+    if(NOT ORVIX_MATH_SIMD)
+        return()
+    endif()
     if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT EMSCRIPTEN AND CMAKE_SIZEOF_VOID_P EQUAL 8
        AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
         target_sources(${target} PRIVATE "${dir}/ArraySse2.cpp" "${dir}/ArrayAvx2.cpp"
