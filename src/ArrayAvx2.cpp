@@ -1,26 +1,14 @@
-// The avx2 table of array kernels. Compiled for that instruction set only (see
-// CMakeLists.txt) and used only when the CPU has it.
-#include "detail/ArrayLoops.h"
+// The avx2 table of array kernels: ArrayWide.h on the F32x8Avx2 lane type. Compiled for that
+// instruction set (cmake/fp-flags.cmake) and used only when the CPU has it.
+#include "detail/ArrayKernels.h"
 
-namespace Orvix {
-namespace detail {
+#if defined(ORVIX_MATH_DISPATCH_X86)
+#  include "detail/LanesAvx2.h"
+#  include "detail/ArrayWide.h"
 
-const ArrayKernels Avx2Kernels = {
-    "avx2",
-    TransformCoordLoop,
-    TransformPoint4Loop,
-    RotateLoop,
-    ProjectLoop,
-    Dot3Loop,
-    Transform4Loop,
-    MatrixPairsLoop,
-    MatrixByOneLoop,
-    QuaternionPairsLoop,
-    QuaternionByOneLoop,
-    SlerpLoop,
-    FromTransformsLoop,
-    MultiplyOne,
-};
+namespace Orvix::detail {
 
-} // namespace detail
-} // namespace Orvix
+const ArrayKernels Avx2Kernels = MakeWideTable<F32x8Avx2>("avx2");
+
+} // namespace Orvix::detail
+#endif

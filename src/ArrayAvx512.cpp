@@ -1,26 +1,20 @@
-// The avx512 table of array kernels. Compiled for that instruction set only (see
-// CMakeLists.txt) and used only when the CPU has it.
-#include "detail/ArrayLoops.h"
+// The avx512 table of array kernels: ArrayWide.h on the F32x16Avx512 lane type. Compiled for that
+// instruction set (cmake/fp-flags.cmake) and used only when the CPU has it.
+#include "detail/ArrayKernels.h"
 
-namespace Orvix {
-namespace detail {
+#if defined(ORVIX_MATH_DISPATCH_X86)
+// GCC 12's AVX-512 intrinsics start some results from a deliberately undefined register
+// (_mm512_undefined_ps), which its own uninitialised-use warnings then report.
+#  if defined(__GNUC__) && !defined(__clang__)
+#    pragma GCC diagnostic ignored "-Wuninitialized"
+#    pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#  endif
+#  include "detail/LanesAvx512.h"
+#  include "detail/ArrayWide.h"
 
-const ArrayKernels Avx512Kernels = {
-    "avx512",
-    TransformCoordLoop,
-    TransformPoint4Loop,
-    RotateLoop,
-    ProjectLoop,
-    Dot3Loop,
-    Transform4Loop,
-    MatrixPairsLoop,
-    MatrixByOneLoop,
-    QuaternionPairsLoop,
-    QuaternionByOneLoop,
-    SlerpLoop,
-    FromTransformsLoop,
-    MultiplyOne,
-};
+namespace Orvix::detail {
 
-} // namespace detail
-} // namespace Orvix
+const ArrayKernels Avx512Kernels = MakeWideTable<F32x16Avx512>("avx512");
+
+} // namespace Orvix::detail
+#endif

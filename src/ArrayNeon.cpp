@@ -1,26 +1,13 @@
-// The neon table of array kernels. Compiled for that instruction set only (see
-// CMakeLists.txt) and used only when the CPU has it.
-#include "detail/ArrayLoops.h"
+// The neon table of array kernels: ArrayWide.h on the F32x4Neon lane type. Compiled for that
+// instruction set (cmake/fp-flags.cmake) and used only when the CPU has it.
+#include "detail/ArrayKernels.h"
 
-namespace Orvix {
-namespace detail {
+#if defined(ORVIX_MATH_DISPATCH_NEON)
+#  include "detail/ArrayWide.h"
 
-const ArrayKernels NeonKernels = {
-    "neon",
-    TransformCoordLoop,
-    TransformPoint4Loop,
-    RotateLoop,
-    ProjectLoop,
-    Dot3Loop,
-    Transform4Loop,
-    MatrixPairsLoop,
-    MatrixByOneLoop,
-    QuaternionPairsLoop,
-    QuaternionByOneLoop,
-    SlerpLoop,
-    FromTransformsLoop,
-    MultiplyOne,
-};
+namespace Orvix::detail {
 
-} // namespace detail
-} // namespace Orvix
+const ArrayKernels NeonKernels = MakeWideTable<F32x4Neon>("neon");
+
+} // namespace Orvix::detail
+#endif

@@ -44,7 +44,7 @@ std::vector<std::size_t> Counts()
 constexpr std::size_t Offsets[] = {0, 1, 2, 3, 5, 8};
 
 // Mostly ordinary values; about one in twelve a special: zeros of both signs, NaN,
-// infinities, subnormals, huge values.
+// infinities, subnormals, huge values, ones.
 class Values {
 public:
     explicit Values(std::uint32_t seed) : rng_(seed) {}
@@ -60,12 +60,18 @@ public:
         return std::uniform_real_distribution<float>(-4.0f, 4.0f)(rng_);
     }
 
+    // One record in eight has each component a zero of either sign half of the time, so
+    // that sums cancel exactly and the signs of zero results are checked.
     template <class T>
     T Make()
     {
         float f[OrvixTest::FloatCount<T>()];
+        const bool sparse = rng_() % 8 == 0;
         for (float& x : f) {
             x = Next();
+            if (sparse && rng_() % 2 == 0) {
+                x = rng_() % 2 == 0 ? 0.0f : -0.0f;
+            }
         }
         T value;
         std::memcpy(&value, f, sizeof value);

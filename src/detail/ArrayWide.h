@@ -1,0 +1,337 @@
+#pragma once
+
+// The array kernels written once over a lane type V (Lanes.h, LanesAvx2.h, LanesAvx512.h,
+// with the record loads of LanesRecords.h): each source file of an instruction set includes
+// this after its lane headers and builds its table with MakeWideTable<V>. Per element
+// these are exactly the single calls' operations in the single calls' order; what differs
+// is only how many elements one instruction carries:
+//
+//  - points and Dot: LaneCount<V> records are loaded as one register per component, and
+//    every sum of the single formula is taken lane by lane with the matrix elements (or
+//    the quaternion's coefficients, formed exactly as the single call forms them) in
+//    every lane;
+//  - Vector4, matrix and quaternion records: one record per group of four lanes, as the
+//    four-lane single calls hold them.
+//
+// A last block shorter than a register goes through a zero-padded copy on the stack; its
+// extra lanes are computed and dropped. Every block is read whole before it is written and
+// blocks go in order, so an output that is exactly an input is fine. Everything here has
+// internal linkage: the same templates are compiled for several instruction sets.
+
+#include "ArrayKernels.h"
+#include "ArrayLoops.h"
+#include "LanesRecords.h"
+#include "MatrixKernels.h"
+
+#include <cstddef>
+#include <cstring>
+
+namespace Orvix::detail {
+namespace {
+
+// Runs body(in, out) on blocks of `records` records of inFloats / outFloats floats each;
+// the last, short block through zero-padded copies.
+template <std::size_t records, std::size_t inFloats, std::size_t outFloats, class Body>
+inline void ForBlocks(const float* in, float* out, std::size_t count, Body body)
+{
+    std::size_t i = 0;
+    for (; i + records <= count; i += records) {
+        body(in + i * inFloats, out + i * outFloats);
+    }
+    if (i < count) {
+        float src[records * inFloats] = {};
+        float dst[records * outFloats];
+        const std::size_t rest = count - i;
+        std::memcpy(src, in + i * inFloats, rest * inFloats * sizeof(float));
+        body(static_cast<const float*>(src), static_cast<float*>(dst));
+        std::memcpy(out + i * outFloats, dst, rest * outFloats * sizeof(float));
+    }
+}
+
+// The four sums of each point of (x, y, z, 1) * mat: ((x*M1j + y*M2j) + z*M3j) + M4j.
+template <class V>
+struct PointSums {
+    V m[4][4]; // m[i][j] = M(i+1)(j+1) in every lane
+
+    explicit PointSums(const Matrix& mat)
+    {
+        const float* e = &mat.M11;
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j) {
+                m[i][j] = V::Splat(e[4 * i + j]);
+            }
+        }
+    }
+
+    V Sum(int j, V x, V y, V z) const
+    {
+        const V sum12 = Add(Mul(x, m[0][j]), Mul(y, m[1][j]));
+        const V sum123 = Add(sum12, Mul(z, m[2][j]));
+        return Add(sum123, m[3][j]);
+    }
+};
+
+// Vector3::TransformCoord: the four sums, r = 1 / h, then tx*r, ty*r, tz*r.
+template <class V>
+struct Coord {
+    V x, y, z;
+};
+
+template <class V>
+inline Coord<V> TransformCoordLanes(const PointSums<V>& s, V x, V y, V z)
+{
+    const V r = Div(V::Splat(1.0f), s.Sum(3, x, y, z));
+    return Coord<V>{Mul(s.Sum(0, x, y, z), r), Mul(s.Sum(1, x, y, z), r), Mul(s.Sum(2, x, y, z), r)};
+}
+
+template <class V>
+void TransformCoordWide(Vector3* out, const Vector3* in, std::size_t count, const Matrix& mat)
+{
+    constexpr std::size_t n = LaneCount<V>;
+    const PointSums<V> s(mat);
+    ForBlocks<n, 3, 3>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
+        V x, y, z;
+        LoadComponents3(src, x, y, z);
+        const Coord<V> p = TransformCoordLanes(s, x, y, z);
+        StoreComponents3(dst, p.x, p.y, p.z);
+    });
+}
+
+template <class V>
+void TransformPoint4Wide(Vector4* out, const Vector3* in, std::size_t count, const Matrix& mat)
+{
+    constexpr std::size_t n = LaneCount<V>;
+    const PointSums<V> s(mat);
+    ForBlocks<n, 3, 4>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
+        V x, y, z;
+        LoadComponents3(src, x, y, z);
+        StoreComponents4(dst, s.Sum(0, x, y, z), s.Sum(1, x, y, z), s.Sum(2, x, y, z), s.Sum(3, x, y, z));
+    });
+}
+
+// Vector3::Project: the point transform, then the viewport mapping.
+template <class V>
+void ProjectWide(Vector3* out, const Vector3* in, std::size_t count, const Matrix& mat,
+                 const Viewport& v)
+{
+    constexpr std::size_t n = LaneCount<V>;
+    const PointSums<V> s(mat);
+    const V one = V::Splat(1.0f);
+    const V half = V::Splat(0.5f);
+    const V width = V::Splat(v.width);
+    const V height = V::Splat(v.height);
+    const V left = V::Splat(v.x);
+    const V top = V::Splat(v.y);
+    const V depth = V::Splat(v.maxZ - v.minZ);
+    const V nearZ = V::Splat(v.minZ);
+    ForBlocks<n, 3, 3>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
+        V x, y, z;
+        LoadComponents3(src, x, y, z);
+        const Coord<V> p = TransformCoordLanes(s, x, y, z);
+        const V sx = Add(Mul(Mul(Add(p.x, one), half), width), left);
+        const V sy = Add(Mul(Mul(Sub(one, p.y), half), height), top);
+        const V sz = Add(Mul(depth, p.z), nearZ);
+        StoreComponents3(dst, sx, sy, sz);
+    });
+}
+
+// Vector3::Transform by a quaternion: the nine coefficients formed once, as the single
+// call forms them, then three sums of three products per point.
+template <class V>
+void RotateWide(Vector3* out, const Vector3* in, std::size_t count, const Quaternion& qua)
+{
+    constexpr std::size_t n = LaneCount<V>;
+    const float qx = qua.X;
+    const float qy = qua.Y;
+    const float qz = qua.Z;
+    const float qw = qua.W;
+    const float x2 = qx + qx;
+    const float y2 = qy + qy;
+    const float z2 = qz + qz;
+    const float xx = qx * x2;
+    const float yy = qy * y2;
+    const float zz = qz * z2;
+    const float xy = qx * y2;
+    const float xz = qx * z2;
+    const float yz = qy * z2;
+    const float wx = qw * x2;
+    const float wy = qw * y2;
+    const float wz = qw * z2;
+    const V c11 = V::Splat((1.0f - yy) - zz), c21 = V::Splat(xy - wz), c31 = V::Splat(xz + wy);
+    const V c12 = V::Splat(xy + wz), c22 = V::Splat((1.0f - xx) - zz), c32 = V::Splat(yz - wx);
+    const V c13 = V::Splat(xz - wy), c23 = V::Splat(yz + wx), c33 = V::Splat((1.0f - xx) - yy);
+    ForBlocks<n, 3, 3>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
+        V x, y, z;
+        LoadComponents3(src, x, y, z);
+        const V rx = Add(Add(Mul(c11, x), Mul(c21, y)), Mul(c31, z));
+        const V ry = Add(Add(Mul(c12, x), Mul(c22, y)), Mul(c32, z));
+        const V rz = Add(Add(Mul(c13, x), Mul(c23, y)), Mul(c33, z));
+        StoreComponents3(dst, rx, ry, rz);
+    });
+}
+
+template <class V>
+void Dot3Wide(float* out, const Vector3* a, const Vector3* b, std::size_t count)
+{
+    constexpr std::size_t n = LaneCount<V>;
+    const float* pa = reinterpret_cast<const float*>(a);
+    const float* pb = reinterpret_cast<const float*>(b);
+    auto body = [](const float* sa, const float* sb, float* dst) {
+        V x1, y1, z1, x2, y2, z2;
+        LoadComponents3(sa, x1, y1, z1);
+        LoadComponents3(sb, x2, y2, z2);
+        Store(dst, DotDouble3(x1, y1, z1, x2, y2, z2));
+    };
+    std::size_t i = 0;
+    for (; i + n <= count; i += n) {
+        body(pa + 3 * i, pb + 3 * i, out + i);
+    }
+    if (i < count) {
+        float sa[3 * n] = {};
+        float sb[3 * n] = {};
+        float dst[n];
+        const std::size_t rest = count - i;
+        std::memcpy(sa, pa + 3 * i, 3 * rest * sizeof(float));
+        std::memcpy(sb, pb + 3 * i, 3 * rest * sizeof(float));
+        body(sa, sb, dst);
+        std::memcpy(out + i, dst, rest * sizeof(float));
+    }
+}
+
+// Vector4::Transform, one vector per group: ((x*M1 + y*M2) + z*M3) + w*M4 as the matrix
+// product's rows.
+template <class V>
+void Transform4Wide(Vector4* out, const Vector4* in, std::size_t count, const Matrix& mat)
+{
+    constexpr std::size_t n = LaneCount<V> / 4;
+    const V m1 = LoadGroup<V>(&mat.M11);
+    const V m2 = LoadGroup<V>(&mat.M21);
+    const V m3 = LoadGroup<V>(&mat.M31);
+    const V m4 = LoadGroup<V>(&mat.M41);
+    ForBlocks<n, 4, 4>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
+        Store(dst, ProductRow(V::Load(src), m1, m2, m3, m4));
+    });
+}
+
+// Matrix::Multiply: every row of the left operands times the one right operand, its rows
+// in every group.
+template <class V>
+void MatrixByOneWide(Matrix* out, const Matrix* a, std::size_t count, const Matrix& b)
+{
+    constexpr std::size_t n = LaneCount<V>;
+    const V b1 = LoadGroup<V>(&b.M11);
+    const V b2 = LoadGroup<V>(&b.M21);
+    const V b3 = LoadGroup<V>(&b.M31);
+    const V b4 = LoadGroup<V>(&b.M41);
+    const float* src = reinterpret_cast<const float*>(a);
+    float* dst = reinterpret_cast<float*>(out);
+    for (std::size_t i = 0; i < 16 * count; i += n) {
+        Store(dst + i, ProductRow(V::Load(src + i), b1, b2, b3, b4));
+    }
+}
+
+template <class V>
+void MatrixPairsWide(Matrix* out, const Matrix* a, const Matrix* b, std::size_t count)
+{
+    constexpr std::size_t n = LaneCount<V>;
+    for (std::size_t i = 0; i < count; ++i) {
+        const float* pb = &b[i].M11;
+        const float* pa = &a[i].M11;
+        float* po = &out[i].M11;
+        const V b1 = LoadGroup<V>(pb);
+        const V b2 = LoadGroup<V>(pb + 4);
+        const V b3 = LoadGroup<V>(pb + 8);
+        const V b4 = LoadGroup<V>(pb + 12);
+        // Each row of the result reads only its own row of a, so out may be a.
+        for (std::size_t k = 0; k < 16; k += n) {
+            Store(po + k, ProductRow(V::Load(pa + k), b1, b2, b3, b4));
+        }
+    }
+}
+
+// Quaternion::Multiply in four products per group, lanes (x, y, z, w):
+//   x, y, z: ((w1*b + a*w2) + c*d) - e*f, the single call's sums;
+//   w: w1*w2 - ((x1*x2 + y1*y2) + z1*z2), formed as (-t) - (-(w1*w2)) with
+//      t = (x1*x2 + y1*y2) + z1*z2: exactly w1*w2 - t, zeros' signs included (negating
+//      both operands of a difference negates nothing else).
+template <class V>
+struct QuaternionRight {
+    V b0120, b3331, b1202, b2013;
+
+    explicit QuaternionRight(V b)
+        : b0120(Shuffle<0, 1, 2, 0>(b)), b3331(Shuffle<3, 3, 3, 1>(b)),
+          b1202(Shuffle<1, 2, 0, 2>(b)), b2013(Shuffle<2, 0, 1, 3>(b))
+    {
+    }
+};
+
+template <class V>
+inline V QuaternionProduct(V a, const QuaternionRight<V>& b)
+{
+    const V p1 = Mul(Shuffle<3, 3, 3, 0>(a), b.b0120);
+    const V p2 = Mul(Shuffle<0, 1, 2, 1>(a), b.b3331);
+    const V p3 = Mul(Shuffle<2, 0, 1, 2>(a), b.b1202);
+    const V p4 = Mul(FlipSigns<0, 0, 0, 1>(Shuffle<1, 2, 0, 3>(a)), b.b2013);
+    const V t = Add(Add(p1, p2), p3);
+    return Sub(FlipSigns<0, 0, 0, 1>(t), p4);
+}
+
+template <class V>
+void QuaternionPairsWide(Quaternion* out, const Quaternion* a, const Quaternion* b, std::size_t count)
+{
+    constexpr std::size_t n = LaneCount<V> / 4;
+    const float* pa = reinterpret_cast<const float*>(a);
+    const float* pb = reinterpret_cast<const float*>(b);
+    float* po = reinterpret_cast<float*>(out);
+    std::size_t i = 0;
+    for (; i + n <= count; i += n) {
+        const V product = QuaternionProduct(V::Load(pa + 4 * i), QuaternionRight<V>(V::Load(pb + 4 * i)));
+        Store(po + 4 * i, product);
+    }
+    if (i < count) {
+        float sa[4 * n] = {};
+        float sb[4 * n] = {};
+        float dst[4 * n];
+        const std::size_t rest = count - i;
+        std::memcpy(sa, pa + 4 * i, 4 * rest * sizeof(float));
+        std::memcpy(sb, pb + 4 * i, 4 * rest * sizeof(float));
+        Store(dst, QuaternionProduct(V::Load(sa), QuaternionRight<V>(V::Load(sb))));
+        std::memcpy(po + 4 * i, dst, 4 * rest * sizeof(float));
+    }
+}
+
+template <class V>
+void QuaternionByOneWide(Quaternion* out, const Quaternion* a, std::size_t count, const Quaternion& b)
+{
+    constexpr std::size_t n = LaneCount<V> / 4;
+    const QuaternionRight<V> right(LoadGroup<V>(&b.X));
+    ForBlocks<n, 4, 4>(reinterpret_cast<const float*>(a), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
+        Store(dst, QuaternionProduct(V::Load(src), right));
+    });
+}
+
+// The table of lane type V; Slerp (its arcs and sines), the matrices of transforms and
+// the single product of the hierarchy helper stay the loops over the single calls.
+template <class V>
+constexpr ArrayKernels MakeWideTable(const char* name)
+{
+    return ArrayKernels{
+        name,
+        TransformCoordWide<V>,
+        TransformPoint4Wide<V>,
+        RotateWide<V>,
+        ProjectWide<V>,
+        Dot3Wide<V>,
+        Transform4Wide<V>,
+        MatrixPairsWide<V>,
+        MatrixByOneWide<V>,
+        QuaternionPairsWide<V>,
+        QuaternionByOneWide<V>,
+        SlerpLoop,
+        FromTransformsLoop,
+        MultiplyOne,
+    };
+}
+
+} // namespace
+} // namespace Orvix::detail
