@@ -67,39 +67,47 @@ F32x16Avx512 Broadcast(F32x16Avx512 a)
     return Shuffle<i, i, i, i>(a);
 }
 
-namespace avx512 {
+// Index tables of the record loads and stores below (lane j of a register).
+// Component c of record j of sixteen (x, y, z) records: element 3j + c of the three
+// registers, taken from the first two (index mod 32) or, in the lanes of the mask, from
+// the third (index mod 16).
+alignas(64) constexpr std::int32_t kGather3First[3][16] = {
+    {0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 1, 4, 7, 10, 13},
+    {1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 31, 2, 5, 8, 11, 14},
+    {2, 5, 8, 11, 14, 17, 20, 23, 26, 29, 0, 3, 6, 9, 12, 15},
+};
+alignas(64) constexpr std::int32_t kGather3Third[3][16] = {
+    {0, 3, 6, 9, 12, 15, 2, 5, 8, 11, 14, 1, 4, 7, 10, 13},
+    {1, 4, 7, 10, 13, 0, 3, 6, 9, 12, 15, 2, 5, 8, 11, 14},
+    {2, 5, 8, 11, 14, 1, 4, 7, 10, 13, 0, 3, 6, 9, 12, 15},
+};
+constexpr __mmask16 kGather3ThirdLanes[3] = {0xf800, 0xf800, 0xfc00};
+// Element l of output register r is component (16r + l) % 3 of record (16r + l) / 3:
+// x or y (index 16 + record) through one two-register permute, z merged in the mask.
+alignas(64) constexpr std::int32_t kScatter3XY[3][16] = {
+    {0, 16, 0, 1, 17, 1, 2, 18, 2, 3, 19, 3, 4, 20, 4, 5},
+    {21, 5, 6, 22, 6, 7, 23, 7, 8, 24, 8, 9, 25, 9, 10, 26},
+    {10, 11, 27, 11, 12, 28, 12, 13, 29, 13, 14, 30, 14, 15, 31, 15},
+};
+alignas(64) constexpr std::int32_t kScatter3Z[3][16] = {
+    {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5},
+    {5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10},
+    {10, 11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15, 15},
+};
+constexpr __mmask16 kScatter3ZLanes[3] = {0x4924, 0x2492, 0x9249};
+// Element l of output register r of sixteen (x, y, z, w) records: record 4r + l / 4,
+// from x/z (even l) or y/w (odd l, index + 16); z and w in lanes l % 4 >= 2.
+alignas(64) constexpr std::int32_t kScatter4[4][16] = {
+    {0, 16, 0, 16, 1, 17, 1, 17, 2, 18, 2, 18, 3, 19, 3, 19},
+    {4, 20, 4, 20, 5, 21, 5, 21, 6, 22, 6, 22, 7, 23, 7, 23},
+    {8, 24, 8, 24, 9, 25, 9, 25, 10, 26, 10, 26, 11, 27, 11, 27},
+    {12, 28, 12, 28, 13, 29, 13, 29, 14, 30, 14, 30, 15, 31, 15, 31},
+};
 
-// Index vector of lane j: (3j + component) taken modulo 32 (from the first two registers)
-// or modulo 16 (from the third).
-inline __m512i Stride3Index(int component, int modulus)
+inline __m512i Index(const std::int32_t* table)
 {
-    alignas(64) std::int32_t idx[16];
-    for (int j = 0; j < 16; ++j) {
-        idx[j] = (3 * j + component) % modulus;
-    }
-    return _mm512_load_si512(idx);
+    return _mm512_load_si512(table);
 }
-
-// Lanes j whose element 3j + component lies in the third register.
-inline __mmask16 ThirdRegisterLanes(int component)
-{
-    unsigned mask = 0;
-    for (int j = 0; j < 16; ++j) {
-        if (3 * j + component >= 32) {
-            mask |= 1u << j;
-        }
-    }
-    return static_cast<__mmask16>(mask);
-}
-
-inline __m512 Gather3(__m512 v0, __m512 v1, __m512 v2, int component)
-{
-    const __m512 first = _mm512_permutex2var_ps(v0, Stride3Index(component, 32), v1);
-    return _mm512_mask_permutexvar_ps(first, ThirdRegisterLanes(component),
-                                      _mm512_sub_epi32(Stride3Index(component, 64), _mm512_set1_epi32(32)), v2);
-}
-
-} // namespace avx512
 
 // Sixteen consecutive (x, y, z) records at p as one register per component.
 inline void LoadComponents3(const float* p, F32x16Avx512& x, F32x16Avx512& y, F32x16Avx512& z)
@@ -107,33 +115,21 @@ inline void LoadComponents3(const float* p, F32x16Avx512& x, F32x16Avx512& y, F3
     const __m512 v0 = _mm512_loadu_ps(p);
     const __m512 v1 = _mm512_loadu_ps(p + 16);
     const __m512 v2 = _mm512_loadu_ps(p + 32);
-    x.v = avx512::Gather3(v0, v1, v2, 0);
-    y.v = avx512::Gather3(v0, v1, v2, 1);
-    z.v = avx512::Gather3(v0, v1, v2, 2);
+    auto gather = [&](int c) {
+        const __m512 first = _mm512_permutex2var_ps(v0, Index(kGather3First[c]), v1);
+        return _mm512_mask_permutexvar_ps(first, kGather3ThirdLanes[c], Index(kGather3Third[c]), v2);
+    };
+    x.v = gather(0);
+    y.v = gather(1);
+    z.v = gather(2);
 }
 
-// The inverse of LoadComponents3: element e of the output is component e % 3 of record
-// e / 3; x and y come through one two-register permute, z is merged in after.
+// The inverse of LoadComponents3.
 inline void StoreComponents3(float* p, F32x16Avx512 x, F32x16Avx512 y, F32x16Avx512 z)
 {
     for (int r = 0; r < 3; ++r) {
-        alignas(64) std::int32_t xy[16];
-        alignas(64) std::int32_t zi[16];
-        unsigned zmask = 0;
-        for (int l = 0; l < 16; ++l) {
-            const int e = 16 * r + l;
-            const int record = e / 3;
-            const int component = e % 3;
-            xy[l] = component == 1 ? 16 + record : record;
-            zi[l] = record;
-            if (component == 2) {
-                zmask |= 1u << l;
-            }
-        }
-        const __m512 first = _mm512_permutex2var_ps(x.v, _mm512_load_si512(xy), y.v);
-        const __m512 all = _mm512_mask_permutexvar_ps(first, static_cast<__mmask16>(zmask),
-                                                      _mm512_load_si512(zi), z.v);
-        _mm512_storeu_ps(p + 16 * r, all);
+        const __m512 xy = _mm512_permutex2var_ps(x.v, Index(kScatter3XY[r]), y.v);
+        _mm512_storeu_ps(p + 16 * r, _mm512_mask_permutexvar_ps(xy, kScatter3ZLanes[r], Index(kScatter3Z[r]), z.v));
     }
 }
 
@@ -142,11 +138,7 @@ inline void StoreComponents4(float* p, F32x16Avx512 x, F32x16Avx512 y, F32x16Avx
                              F32x16Avx512 w)
 {
     for (int r = 0; r < 4; ++r) {
-        alignas(64) std::int32_t idx[16];
-        for (int l = 0; l < 16; ++l) {
-            idx[l] = 4 * r + l / 4 + ((l % 2) ? 16 : 0);
-        }
-        const __m512i i = _mm512_load_si512(idx);
+        const __m512i i = Index(kScatter4[r]);
         const __m512 xy = _mm512_permutex2var_ps(x.v, i, y.v);
         const __m512 zw = _mm512_permutex2var_ps(z.v, i, w.v);
         _mm512_storeu_ps(p + 16 * r, _mm512_mask_blend_ps(static_cast<__mmask16>(0xCCCC), xy, zw));
