@@ -130,7 +130,9 @@ bool Matrix::LocalToWorld(Matrix* world, const Matrix* local, const std::int32_t
             world[i] = local[i];
         } else if (p >= 0 && static_cast<std::size_t>(p) < i) {
             // world[p] is final (p < i); local[i] is still unread when world == local.
-            world[i] = k.multiply(local[i], world[p]);
+            Matrix product;
+            k.multiply(&product.M11, &local[i].M11, &world[p].M11);
+            world[i] = product;
         } else {
             return false;
         }
@@ -147,7 +149,10 @@ bool Matrix::LocalToWorld(Matrix* world, const SQTTransform* local, const std::i
         if (p == -1) {
             world[i] = Matrix(local[i]);
         } else if (p >= 0 && static_cast<std::size_t>(p) < i) {
-            world[i] = k.multiply(Matrix(local[i]), world[p]);
+            const Matrix m(local[i]);
+            Matrix product;
+            k.multiply(&product.M11, &m.M11, &world[p].M11);
+            world[i] = product;
         } else {
             return false;
         }

@@ -1,6 +1,7 @@
 // The scalar table of array kernels: plain loops over the single calls, so each element
 // has the single call's bits by construction. The wider tables are tested against it.
 #include "detail/ArrayLoops.h"
+#include "detail/MatrixKernels.h"
 
 namespace Orvix {
 namespace detail {
@@ -93,9 +94,9 @@ void FromTransformsLoop(Matrix* out, const SQTTransform* in, std::size_t count)
     }
 }
 
-Matrix MultiplyOne(const Matrix& a, const Matrix& b)
+void MultiplyOne(float* out, const float* a, const float* b)
 {
-    return Matrix::Multiply(a, b);
+    MultiplyMatrix<F32x4>(a, b, out);
 }
 
 

@@ -6,6 +6,7 @@
 #include <OrvixMath/Vector4.h>
 
 #include "PrintFormat.h"
+#include "detail/ArrayKernels.h"
 #include "detail/MatrixKernels.h"
 #include "detail/Transcendental.h"
 
@@ -230,8 +231,11 @@ bool Matrix::operator!=(const Matrix& mat) const
 
 Matrix Matrix::Multiply(const Matrix& mat1, const Matrix& mat2)
 {
+    // The widest body the CPU has, chosen at load time: four rows of SSE2 or NEON, two
+    // rows per AVX register, or the whole matrix in one AVX-512 register. r is a fresh
+    // object, so it never overlaps an operand.
     Matrix r;
-    detail::MultiplyMatrix<detail::F32x4>(&mat1.M11, &mat2.M11, &r.M11);
+    detail::Kernels().multiply(&r.M11, &mat1.M11, &mat2.M11);
     return r;
 }
 

@@ -25,7 +25,7 @@ void QuaternionByOneLoop(Quaternion* out, const Quaternion* a, std::size_t count
 void SlerpLoop(Quaternion* out, const Quaternion* a, const Quaternion* b, std::size_t count,
                float amount);
 void FromTransformsLoop(Matrix* out, const SQTTransform* in, std::size_t count);
-Matrix MultiplyOne(const Matrix& a, const Matrix& b);
+void MultiplyOne(float* out, const float* a, const float* b);
 
 } // namespace detail
 } // namespace Orvix

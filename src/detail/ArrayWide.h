@@ -22,6 +22,7 @@
 #include "ArrayLoops.h"
 #include "LanesRecords.h"
 #include "MatrixKernels.h"
+#include "QuaternionKernels.h"
 
 #include <cstddef>
 #include <cstring>
@@ -249,31 +250,23 @@ void MatrixPairsWide(Matrix* out, const Matrix* a, const Matrix* b, std::size_t 
     }
 }
 
-// Quaternion::Multiply in four products per group, lanes (x, y, z, w):
-//   x, y, z: ((w1*b + a*w2) + c*d) - e*f, the single call's sums;
-//   w: w1*w2 - ((x1*x2 + y1*y2) + z1*z2), formed as (-t) - (-(w1*w2)) with
-//      t = (x1*x2 + y1*y2) + z1*z2: exactly w1*w2 - t, zeros' signs included (negating
-//      both operands of a difference negates nothing else).
+// The single product: the rows of a in LaneCount<V> / 4 groups per register, all read
+// before the result is stored.
 template <class V>
-struct QuaternionRight {
-    V b0120, b3331, b1202, b2013;
-
-    explicit QuaternionRight(V b)
-        : b0120(Shuffle<0, 1, 2, 0>(b)), b3331(Shuffle<3, 3, 3, 1>(b)),
-          b1202(Shuffle<1, 2, 0, 2>(b)), b2013(Shuffle<2, 0, 1, 3>(b))
-    {
-    }
-};
-
-template <class V>
-inline V QuaternionProduct(V a, const QuaternionRight<V>& b)
+void MultiplyWide(float* out, const float* a, const float* b)
 {
-    const V p1 = Mul(Shuffle<3, 3, 3, 0>(a), b.b0120);
-    const V p2 = Mul(Shuffle<0, 1, 2, 1>(a), b.b3331);
-    const V p3 = Mul(Shuffle<2, 0, 1, 2>(a), b.b1202);
-    const V p4 = Mul(FlipSigns<0, 0, 0, 1>(Shuffle<1, 2, 0, 3>(a)), b.b2013);
-    const V t = Add(Add(p1, p2), p3);
-    return Sub(FlipSigns<0, 0, 0, 1>(t), p4);
+    constexpr std::size_t n = LaneCount<V>;
+    const V b1 = LoadGroup<V>(b);
+    const V b2 = LoadGroup<V>(b + 4);
+    const V b3 = LoadGroup<V>(b + 8);
+    const V b4 = LoadGroup<V>(b + 12);
+    V rows[16 / n];
+    for (std::size_t k = 0; k < 16 / n; ++k) {
+        rows[k] = ProductRow(V::Load(a + k * n), b1, b2, b3, b4);
+    }
+    for (std::size_t k = 0; k < 16 / n; ++k) {
+        Store(out + k * n, rows[k]);
+    }
 }
 
 template <class V>
@@ -310,8 +303,8 @@ void QuaternionByOneWide(Quaternion* out, const Quaternion* a, std::size_t count
     });
 }
 
-// The table of lane type V; Slerp (its arcs and sines), the matrices of transforms and
-// the single product of the hierarchy helper stay the loops over the single calls.
+// The table of lane type V; Slerp (its arcs and sines) and the matrices of transforms
+// stay the loops over the single calls.
 template <class V>
 constexpr ArrayKernels MakeWideTable(const char* name)
 {
@@ -329,7 +322,7 @@ constexpr ArrayKernels MakeWideTable(const char* name)
         QuaternionByOneWide<V>,
         SlerpLoop,
         FromTransformsLoop,
-        MultiplyOne,
+        MultiplyWide<V>,
     };
 }
 
