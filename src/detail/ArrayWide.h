@@ -250,8 +250,9 @@ void MatrixPairsWide(Matrix* out, const Matrix* a, const Matrix* b, std::size_t 
     }
 }
 
-// The single product: the rows of a in LaneCount<V> / 4 groups per register, all read
-// before the result is stored.
+// The single product: the rows of a in LaneCount<V> / 4 groups per register (loaded row
+// by row, so a chain of products, each storing its result by rows, does not stall), all
+// read before the result is stored.
 template <class V>
 void MultiplyWide(float* out, const float* a, const float* b)
 {
@@ -262,7 +263,7 @@ void MultiplyWide(float* out, const float* a, const float* b)
     const V b4 = LoadGroup<V>(b + 12);
     V rows[16 / n];
     for (std::size_t k = 0; k < 16 / n; ++k) {
-        rows[k] = ProductRow(V::Load(a + k * n), b1, b2, b3, b4);
+        rows[k] = ProductRow(LoadByGroups<V>(a + k * n), b1, b2, b3, b4);
     }
     for (std::size_t k = 0; k < 16 / n; ++k) {
         Store(out + k * n, rows[k]);
@@ -303,8 +304,52 @@ void QuaternionByOneWide(Quaternion* out, const Quaternion* a, std::size_t count
     });
 }
 
-// The table of lane type V; Slerp (its arcs and sines) and the matrices of transforms
-// stay the loops over the single calls.
+// Matrix(SQTTransform) per record, the four rows in LaneCount<V> / 4 groups per register:
+// Scale on the identity (each of the first three columns times its factor, zeros
+// included), then each row's first three elements times the rotation block of the
+// quaternion, (r2*R2j + r1*R1j) + r3*R3j as Matrix::RotateQuaternion takes them, column 4
+// kept, then the translation added to the fourth row.
+template <class V>
+void FromTransformsWide(Matrix* out, const SQTTransform* in, std::size_t count)
+{
+    constexpr std::size_t n = LaneCount<V>;
+    alignas(16) static const float identity[16] = {1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f,
+                                                   0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
+    const float* src = reinterpret_cast<const float*>(in);
+    float* dst = reinterpret_cast<float*>(out);
+    for (std::size_t i = 0; i < count; ++i) {
+        const float* t = src + 10 * i; // scale (3), rotation (4), translation (3)
+        const float x = t[3];
+        const float y = t[4];
+        const float z = t[5];
+        const float w = t[6];
+        // The block as Matrix::RotationQuaternion forms it.
+        alignas(16) const float block[12] = {
+            1.0f - (z * z + y * y) * 2.0f, (w * z + y * x) * 2.0f,        (z * x - w * y) * 2.0f,        0.0f,
+            (y * x - w * z) * 2.0f,        1.0f - (z * z + x * x) * 2.0f, (w * x + z * y) * 2.0f,        0.0f,
+            (w * y + z * x) * 2.0f,        (z * y - w * x) * 2.0f,        1.0f - (y * y + x * x) * 2.0f, 0.0f,
+        };
+        const float scale[4] = {t[0], t[1], t[2], 1.0f};
+        const float translation[4] = {t[7], t[8], t[9], 0.0f};
+        const V r1 = LoadGroup<V>(block);
+        const V r2 = LoadGroup<V>(block + 4);
+        const V r3 = LoadGroup<V>(block + 8);
+        const V s = LoadGroup<V>(scale);
+        const V move = LoadGroup<V>(translation);
+        for (std::size_t k = 0; k < 16; k += n) {
+            const V e = Mul(V::Load(identity + k), s);
+            const V sum12 = Add(Mul(Broadcast<1>(e), r2), Mul(Broadcast<0>(e), r1));
+            V row = KeepLane3(Add(sum12, Mul(Broadcast<2>(e), r3)), e);
+            if (k + n == 16) {
+                row = LastGroupXYZ(row, Add(row, move));
+            }
+            Store(dst + 16 * i + k, row);
+        }
+    }
+}
+
+// The table of lane type V; Slerp (its arcs and sines) stays the loop over the single
+// calls.
 template <class V>
 constexpr ArrayKernels MakeWideTable(const char* name)
 {
@@ -321,7 +366,7 @@ constexpr ArrayKernels MakeWideTable(const char* name)
         QuaternionPairsWide<V>,
         QuaternionByOneWide<V>,
         SlerpLoop,
-        FromTransformsLoop,
+        FromTransformsWide<V>,
         MultiplyWide<V>,
     };
 }

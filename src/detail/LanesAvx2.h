@@ -19,6 +19,11 @@ struct F32x8Avx2 {
     static F32x8Avx2 Load(const float* p) { return F32x8Avx2{_mm256_loadu_ps(p)}; }
     // The four floats at p in every group.
     static F32x8Avx2 LoadGroup(const float* p) { return F32x8Avx2{_mm256_broadcast_ps(reinterpret_cast<const __m128*>(p))}; }
+    // The eight floats at p through two 16-byte loads (see LoadByGroups in LanesRecords.h).
+    static F32x8Avx2 LoadByGroups(const float* p)
+    {
+        return F32x8Avx2{_mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(p)), _mm_loadu_ps(p + 4), 1)};
+    }
     static F32x8Avx2 Splat(float x) { return F32x8Avx2{_mm256_set1_ps(x)}; }
     static F32x8Avx2 Zero() { return F32x8Avx2{_mm256_setzero_ps()}; }
 };
@@ -55,6 +60,18 @@ template <int i>
 F32x8Avx2 Broadcast(F32x8Avx2 a)
 {
     return Shuffle<i, i, i, i>(a);
+}
+
+// Lane 3 of each group from e, the others from r.
+inline F32x8Avx2 KeepLane3(F32x8Avx2 r, F32x8Avx2 e)
+{
+    return F32x8Avx2{_mm256_blend_ps(r.v, e.v, 0x88)};
+}
+
+// Lanes 0 to 2 of the last group from added, the others from r.
+inline F32x8Avx2 LastGroupXYZ(F32x8Avx2 r, F32x8Avx2 added)
+{
+    return F32x8Avx2{_mm256_blend_ps(r.v, added.v, 0x70)};
 }
 
 // Eight consecutive (x, y, z) records at p as one register per component.

@@ -23,6 +23,14 @@ struct F32x16Avx512 {
     {
         return F32x16Avx512{_mm512_broadcast_f32x4(_mm_loadu_ps(p))};
     }
+    // The sixteen floats at p through four 16-byte loads (see LoadByGroups in LanesRecords.h).
+    static F32x16Avx512 LoadByGroups(const float* p)
+    {
+        __m512 r = _mm512_castps128_ps512(_mm_loadu_ps(p));
+        r = _mm512_insertf32x4(r, _mm_loadu_ps(p + 4), 1);
+        r = _mm512_insertf32x4(r, _mm_loadu_ps(p + 8), 2);
+        return F32x16Avx512{_mm512_insertf32x4(r, _mm_loadu_ps(p + 12), 3)};
+    }
     static F32x16Avx512 Splat(float x) { return F32x16Avx512{_mm512_set1_ps(x)}; }
     static F32x16Avx512 Zero() { return F32x16Avx512{_mm512_setzero_ps()}; }
 };
@@ -143,6 +151,18 @@ inline void StoreComponents4(float* p, F32x16Avx512 x, F32x16Avx512 y, F32x16Avx
         const __m512 zw = _mm512_permutex2var_ps(z.v, i, w.v);
         _mm512_storeu_ps(p + 16 * r, _mm512_mask_blend_ps(static_cast<__mmask16>(0xCCCC), xy, zw));
     }
+}
+
+// Lane 3 of each group from e, the others from r.
+inline F32x16Avx512 KeepLane3(F32x16Avx512 r, F32x16Avx512 e)
+{
+    return F32x16Avx512{_mm512_mask_blend_ps(static_cast<__mmask16>(0x8888), r.v, e.v)};
+}
+
+// Lanes 0 to 2 of the last group from added, the others from r.
+inline F32x16Avx512 LastGroupXYZ(F32x16Avx512 r, F32x16Avx512 added)
+{
+    return F32x16Avx512{_mm512_mask_blend_ps(static_cast<__mmask16>(0x7000), r.v, added.v)};
 }
 
 // Per lane float((double(y1)*y2 + double(x1)*x2) + double(z1)*z2): the products are

@@ -26,6 +26,31 @@ V LoadGroup(const float* p)
     }
 }
 
+// The LaneCount<V> floats at p through one 16-byte load per group: a caller's stores of
+// a record row by row then forward to the loads instead of stalling a wider load.
+template <class V>
+V LoadByGroups(const float* p)
+{
+    if constexpr (LaneCount<V> == 4) {
+        return V::Load(p);
+    } else {
+        return V::LoadByGroups(p);
+    }
+}
+
+// Lane 3 of each group from e, the others from r.
+inline F32x4Scalar KeepLane3(F32x4Scalar r, F32x4Scalar e)
+{
+    r.v[3] = e.v[3];
+    return r;
+}
+
+// Lanes 0 to 2 of the last group from added, the others from r.
+inline F32x4Scalar LastGroupXYZ(F32x4Scalar r, F32x4Scalar added)
+{
+    return F32x4Scalar{{added.v[0], added.v[1], added.v[2], r.v[3]}};
+}
+
 inline void LoadComponents3(const float* p, F32x4Scalar& x, F32x4Scalar& y, F32x4Scalar& z)
 {
     for (int i = 0; i < 4; ++i) {
@@ -70,6 +95,22 @@ inline F32x4Scalar DotDouble3(F32x4Scalar x1, F32x4Scalar y1, F32x4Scalar z1, F3
 }
 
 #if defined(ORVIX_MATH_SIMD_SSE2)
+
+inline __m128 Lane3Mask()
+{
+    return _mm_castsi128_ps(_mm_setr_epi32(0, 0, 0, -1));
+}
+
+inline F32x4Sse2 KeepLane3(F32x4Sse2 r, F32x4Sse2 e)
+{
+    const __m128 m = Lane3Mask();
+    return F32x4Sse2{_mm_or_ps(_mm_and_ps(m, e.v), _mm_andnot_ps(m, r.v))};
+}
+
+inline F32x4Sse2 LastGroupXYZ(F32x4Sse2 r, F32x4Sse2 added)
+{
+    return KeepLane3(added, r);
+}
 
 inline void LoadComponents3(const float* p, F32x4Sse2& x, F32x4Sse2& y, F32x4Sse2& z)
 {
@@ -119,6 +160,16 @@ inline F32x4Sse2 DotDouble3(F32x4Sse2 x1, F32x4Sse2 y1, F32x4Sse2 z1, F32x4Sse2 
 }
 
 #elif defined(ORVIX_MATH_SIMD_NEON)
+
+inline F32x4Neon KeepLane3(F32x4Neon r, F32x4Neon e)
+{
+    return F32x4Neon{vcopyq_laneq_f32(r.v, 3, e.v, 3)};
+}
+
+inline F32x4Neon LastGroupXYZ(F32x4Neon r, F32x4Neon added)
+{
+    return KeepLane3(added, r);
+}
 
 inline void LoadComponents3(const float* p, F32x4Neon& x, F32x4Neon& y, F32x4Neon& z)
 {
