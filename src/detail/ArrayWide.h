@@ -323,19 +323,15 @@ void FromTransformsWide(Matrix* out, const SQTTransform* in, std::size_t count)
         const float y = t[4];
         const float z = t[5];
         const float w = t[6];
-        // The block as Matrix::RotationQuaternion forms it.
-        alignas(16) const float block[12] = {
-            1.0f - (z * z + y * y) * 2.0f, (w * z + y * x) * 2.0f,        (z * x - w * y) * 2.0f,        0.0f,
-            (y * x - w * z) * 2.0f,        1.0f - (z * z + x * x) * 2.0f, (w * x + z * y) * 2.0f,        0.0f,
-            (w * y + z * x) * 2.0f,        (z * y - w * x) * 2.0f,        1.0f - (y * y + x * x) * 2.0f, 0.0f,
-        };
-        const float scale[4] = {t[0], t[1], t[2], 1.0f};
-        const float translation[4] = {t[7], t[8], t[9], 0.0f};
-        const V r1 = LoadGroup<V>(block);
-        const V r2 = LoadGroup<V>(block + 4);
-        const V r3 = LoadGroup<V>(block + 8);
-        const V s = LoadGroup<V>(scale);
-        const V move = LoadGroup<V>(translation);
+        // The block as Matrix::RotationQuaternion forms it, one row per group.
+        const V r1 = SetGroup<V>(1.0f - (z * z + y * y) * 2.0f, (w * z + y * x) * 2.0f,
+                                 (z * x - w * y) * 2.0f, 0.0f);
+        const V r2 = SetGroup<V>((y * x - w * z) * 2.0f, 1.0f - (z * z + x * x) * 2.0f,
+                                 (w * x + z * y) * 2.0f, 0.0f);
+        const V r3 = SetGroup<V>((w * y + z * x) * 2.0f, (z * y - w * x) * 2.0f,
+                                 1.0f - (y * y + x * x) * 2.0f, 0.0f);
+        const V s = SetGroup<V>(t[0], t[1], t[2], 1.0f);
+        const V move = SetGroup<V>(t[7], t[8], t[9], 0.0f);
         for (std::size_t k = 0; k < 16; k += n) {
             const V e = Mul(V::Load(identity + k), s);
             const V sum12 = Add(Mul(Broadcast<1>(e), r2), Mul(Broadcast<0>(e), r1));

@@ -24,6 +24,11 @@ struct F32x8Avx2 {
     {
         return F32x8Avx2{_mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(p)), _mm_loadu_ps(p + 4), 1)};
     }
+    static F32x8Avx2 SetGroup(float a, float b, float c, float d)
+    {
+        const __m128 g = _mm_setr_ps(a, b, c, d);
+        return F32x8Avx2{_mm256_insertf128_ps(_mm256_castps128_ps256(g), g, 1)};
+    }
     static F32x8Avx2 Splat(float x) { return F32x8Avx2{_mm256_set1_ps(x)}; }
     static F32x8Avx2 Zero() { return F32x8Avx2{_mm256_setzero_ps()}; }
 };

@@ -31,6 +31,10 @@ struct F32x16Avx512 {
         r = _mm512_insertf32x4(r, _mm_loadu_ps(p + 8), 2);
         return F32x16Avx512{_mm512_insertf32x4(r, _mm_loadu_ps(p + 12), 3)};
     }
+    static F32x16Avx512 SetGroup(float a, float b, float c, float d)
+    {
+        return F32x16Avx512{_mm512_broadcast_f32x4(_mm_setr_ps(a, b, c, d))};
+    }
     static F32x16Avx512 Splat(float x) { return F32x16Avx512{_mm512_set1_ps(x)}; }
     static F32x16Avx512 Zero() { return F32x16Avx512{_mm512_setzero_ps()}; }
 };

@@ -26,6 +26,18 @@ V LoadGroup(const float* p)
     }
 }
 
+// (a, b, c, d) in every group, built in registers (values just computed would stall a
+// load from memory they were stored to one by one).
+template <class V>
+V SetGroup(float a, float b, float c, float d)
+{
+    if constexpr (LaneCount<V> == 4) {
+        return V::Set(a, b, c, d);
+    } else {
+        return V::SetGroup(a, b, c, d);
+    }
+}
+
 // The LaneCount<V> floats at p through one 16-byte load per group: a caller's stores of
 // a record row by row then forward to the loads instead of stalling a wider load.
 template <class V>
