@@ -130,9 +130,7 @@ bool Matrix::LocalToWorld(Matrix* world, const Matrix* local, const std::int32_t
             world[i] = local[i];
         } else if (p >= 0 && static_cast<std::size_t>(p) < i) {
             // world[p] is final (p < i); local[i] is still unread when world == local.
-            Matrix product;
-            k.multiply(&product.M11, &local[i].M11, &world[p].M11);
-            world[i] = product;
+            world[i] = k.multiply(local[i], world[p]);
         } else {
             return false;
         }
@@ -149,10 +147,7 @@ bool Matrix::LocalToWorld(Matrix* world, const SQTTransform* local, const std::i
         if (p == -1) {
             world[i] = Matrix(local[i]);
         } else if (p >= 0 && static_cast<std::size_t>(p) < i) {
-            const Matrix m(local[i]);
-            Matrix product;
-            k.multiply(&product.M11, &m.M11, &world[p].M11);
-            world[i] = product;
+            world[i] = k.multiply(Matrix(local[i]), world[p]);
         } else {
             return false;
         }

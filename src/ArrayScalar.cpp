@@ -94,9 +94,11 @@ void FromTransformsLoop(Matrix* out, const SQTTransform* in, std::size_t count)
     }
 }
 
-void MultiplyOne(float* out, const float* a, const float* b)
+Matrix MultiplyOne(const Matrix& a, const Matrix& b)
 {
-    MultiplyMatrix<F32x4>(a, b, out);
+    Matrix r = a; // a trivial copy, overwritten whole
+    MultiplyMatrix<F32x4>(&a.M11, &b.M11, &r.M11);
+    return r;
 }
 
 

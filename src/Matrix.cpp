@@ -232,11 +232,8 @@ bool Matrix::operator!=(const Matrix& mat) const
 Matrix Matrix::Multiply(const Matrix& mat1, const Matrix& mat2)
 {
     // The widest body the CPU has, chosen at load time: four rows of SSE2 or NEON, two
-    // rows per AVX register, or the whole matrix in one AVX-512 register. r is a fresh
-    // object, so it never overlaps an operand.
-    Matrix r;
-    detail::Kernels().multiply(&r.M11, &mat1.M11, &mat2.M11);
-    return r;
+    // rows per AVX register, or the whole matrix in one AVX-512 register.
+    return detail::Kernels().multiply(mat1, mat2);
 }
 
 Matrix& Matrix::operator*=(const Matrix& mat)

@@ -42,9 +42,9 @@ struct ArrayKernels {
     void (*slerp)(Quaternion* out, const Quaternion* a, const Quaternion* b, std::size_t count,
                   float amount);
     void (*fromTransforms)(Matrix* out, const SQTTransform* in, std::size_t count);
-    // The single matrix product out = a * b (sixteen floats each, row by row): the body of
-    // Matrix::Multiply and of the hierarchy helper. out must not overlap a or b.
-    void (*multiply)(float* out, const float* a, const float* b);
+    // The single matrix product a * b: the body Matrix::Multiply jumps to, and the hierarchy
+    // helper's product.
+    Matrix (*multiply)(const Matrix& a, const Matrix& b);
 };
 
 // Loops over the single calls: the reference every other table must match.

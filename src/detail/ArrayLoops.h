@@ -25,7 +25,7 @@ void QuaternionByOneLoop(Quaternion* out, const Quaternion* a, std::size_t count
 void SlerpLoop(Quaternion* out, const Quaternion* a, const Quaternion* b, std::size_t count,
                float amount);
 void FromTransformsLoop(Matrix* out, const SQTTransform* in, std::size_t count);
-void MultiplyOne(float* out, const float* a, const float* b);
+Matrix MultiplyOne(const Matrix& a, const Matrix& b);
 
 } // namespace detail
 } // namespace Orvix

@@ -254,9 +254,11 @@ void MatrixPairsWide(Matrix* out, const Matrix* a, const Matrix* b, std::size_t 
 // by row, so a chain of products, each storing its result by rows, does not stall), all
 // read before the result is stored.
 template <class V>
-void MultiplyWide(float* out, const float* a, const float* b)
+Matrix MultiplyWide(const Matrix& mat1, const Matrix& mat2)
 {
     constexpr std::size_t n = LaneCount<V>;
+    const float* a = &mat1.M11;
+    const float* b = &mat2.M11;
     const V b1 = LoadGroup<V>(b);
     const V b2 = LoadGroup<V>(b + 4);
     const V b3 = LoadGroup<V>(b + 8);
@@ -265,9 +267,13 @@ void MultiplyWide(float* out, const float* a, const float* b)
     for (std::size_t k = 0; k < 16 / n; ++k) {
         rows[k] = ProductRow(LoadByGroups<V>(a + k * n), b1, b2, b3, b4);
     }
+    // A trivial copy (no call into code compiled for another instruction set), overwritten
+    // whole.
+    Matrix r = mat1;
     for (std::size_t k = 0; k < 16 / n; ++k) {
-        Store(out + k * n, rows[k]);
+        Store(&r.M11 + k * n, rows[k]);
     }
+    return r;
 }
 
 template <class V>
