@@ -11,7 +11,10 @@
 
 #include <OrvixMath/SQTTransform.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <type_traits>
 
 #ifndef ORVIX_PEER_FLAVOR
 #  error "ORVIX_PEER_FLAVOR names the compiler flags of this copy"
@@ -219,12 +222,83 @@ void RunChain(benchmark::State& state, S start, F step)
     });
 }
 
+// OrvixMath's results of an operation over the 1024-element arrays, as floats.
+std::vector<float> OrvixFloats(const std::string& op, const ArrayData& d)
+{
+    using namespace Orvix;
+    auto as = [](const std::vector<float>& v, auto* type) {
+        return reinterpret_cast<const std::remove_pointer_t<decltype(type)>*>(v.data());
+    };
+    Matrix m;
+    std::memcpy(static_cast<void*>(&m), d.mat, sizeof m);
+    const Quaternion q(d.quat[0], d.quat[1], d.quat[2], d.quat[3]);
+    const Vector3* p = as(d.points, static_cast<Vector3*>(nullptr));
+    const Quaternion* qa = as(d.quatsA, static_cast<Quaternion*>(nullptr));
+    const Quaternion* qb = as(d.quatsB, static_cast<Quaternion*>(nullptr));
+    const Matrix* ma = as(d.matsA, static_cast<Matrix*>(nullptr));
+    const Matrix* mb = as(d.matsB, static_cast<Matrix*>(nullptr));
+    std::vector<float> out(16 * d.n);
+    if (op == "TransformCoord")
+        Vector3::TransformCoord(reinterpret_cast<Vector3*>(out.data()), p, d.n, m);
+    else if (op == "TransformPoint")
+        Vector3::Transform(reinterpret_cast<Vector4*>(out.data()), p, d.n, m);
+    else if (op == "TransformVector4")
+        Vector4::Transform(reinterpret_cast<Vector4*>(out.data()), as(d.points4, static_cast<Vector4*>(nullptr)), d.n, m);
+    else if (op == "RotateVector")
+        Vector3::Transform(reinterpret_cast<Vector3*>(out.data()), p, d.n, q);
+    else if (op == "VectorDot")
+        Vector3::Dot(out.data(), p, p + 1, d.n - 1);
+    else if (op == "MatrixMultiply")
+        Matrix::Multiply(reinterpret_cast<Matrix*>(out.data()), ma, mb, d.n);
+    else if (op == "MatrixMultiplyByOne")
+        Matrix::Multiply(reinterpret_cast<Matrix*>(out.data()), ma, d.n, m);
+    else if (op == "QuaternionMultiply")
+        Quaternion::Multiply(reinterpret_cast<Quaternion*>(out.data()), qa, qb, d.n);
+    else if (op == "QuaternionMultiplyByOne")
+        Quaternion::Multiply(reinterpret_cast<Quaternion*>(out.data()), qa, d.n, q);
+    else if (op == "QuaternionSlerp")
+        Quaternion::Slerp(reinterpret_cast<Quaternion*>(out.data()), qa, qb, d.n, d.amount);
+    else if (op == "TransformToMatrix")
+        Matrix::FromTransforms(reinterpret_cast<Matrix*>(out.data()), as(d.sqt, static_cast<SQTTransform*>(nullptr)), d.n);
+    return out;
+}
+
+// The peer's results must match OrvixMath's up to rounding (same conventions, same
+// inputs), or the comparison would be of different things; a mismatch is reported.
+template <class D, class F>
+void CheckPeer(const std::string& op, const std::string& peer, F f)
+{
+    const ArrayData& data = GetArrayData(1024);
+    const D& d = Data<D>(1024);
+    using Out = decltype(f(d, std::size_t{}));
+    const std::size_t floats = sizeof(Out) / sizeof(float);
+    const std::size_t count = std::is_same<Out, float>::value ? d.p.size() - 1 : d.p.size();
+    const std::vector<float> ours = OrvixFloats(op, data);
+    double worst = 0.0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Out value = f(d, i);
+        float theirs[16];
+        std::memcpy(theirs, &value, sizeof value);
+        for (std::size_t k = 0; k < floats; ++k) {
+            const double a = ours[i * floats + k];
+            const double b = theirs[k];
+            const double scale = std::max({1.0, std::fabs(a), std::fabs(b)});
+            worst = std::max(worst, std::fabs(a - b) / scale);
+        }
+    }
+    if (!(worst <= 1e-4)) {
+        std::fprintf(stderr, "array peer check: %s differs from OrvixMath in Array%s by %g\n",
+                     peer.c_str(), op.c_str(), worst);
+    }
+}
+
 template <class Ops>
 void RegisterPeer(const char* peer)
 {
     using D = typename Ops::D;
     const std::string suffix = std::string("/") + peer + "-" + ORVIX_PEER_FLAVOR;
     auto add = [&](const char* name, auto f) {
+        CheckPeer<D>(name, std::string(peer) + "-" + ORVIX_PEER_FLAVOR, f);
         for (std::size_t n : kArrayLengths)
             benchmark::RegisterBenchmark((std::string("Array") + name + "/" + std::to_string(n) + suffix).c_str(),
                                          [f, n](benchmark::State& s) { RunLoop<D>(s, n, f, false); });
