@@ -36,11 +36,17 @@ function(orvix_math_isa_sources target)
     if(NOT ORVIX_MATH_SIMD)
         return()
     endif()
-    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT EMSCRIPTEN AND CMAKE_SIZEOF_VOID_P EQUAL 8
-       AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
-        target_sources(${target} PRIVATE "${dir}/ArraySse2.cpp" "${dir}/ArrayAvx2.cpp"
-            "${dir}/ArrayAvx512.cpp")
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT EMSCRIPTEN
+       AND CMAKE_SIZEOF_VOID_P EQUAL 8 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+        target_sources(${target} PRIVATE "${dir}/ArraySse2.cpp")
         target_compile_definitions(${target} PRIVATE ORVIX_MATH_ISA_TABLES_X86)
+        # Not on Windows: GCC there cannot realign the stack for the AVX registers it
+        # spills (mingw-w64), so the SSE2 code serves.
+        if(WIN32)
+            return()
+        endif()
+        target_sources(${target} PRIVATE "${dir}/ArrayAvx2.cpp" "${dir}/ArrayAvx512.cpp")
+        target_compile_definitions(${target} PRIVATE ORVIX_MATH_ISA_TABLES_AVX)
         set(common -fno-tree-vectorize -fno-tree-slp-vectorize -fno-lto)
         set_source_files_properties("${dir}/ArrayAvx2.cpp" TARGET_DIRECTORY ${target}
             PROPERTIES COMPILE_OPTIONS "-mavx2;-mno-fma;${common}")

@@ -2,7 +2,7 @@
 // instruction set (cmake/fp-flags.cmake) and used only when the CPU has it.
 #include "detail/ArrayKernels.h"
 
-#if defined(ORVIX_MATH_DISPATCH_X86)
+#if defined(ORVIX_MATH_DISPATCH_AVX)
 #  include "detail/LanesAvx2.h"
 #  include "detail/ArrayWide.h"
 

@@ -2,7 +2,7 @@
 // instruction set (cmake/fp-flags.cmake) and used only when the CPU has it.
 #include "detail/ArrayKernels.h"
 
-#if defined(ORVIX_MATH_DISPATCH_X86)
+#if defined(ORVIX_MATH_DISPATCH_AVX)
 // GCC 12's AVX-512 intrinsics start some results from a deliberately undefined register
 // (_mm512_undefined_ps), which its own uninitialised-use warnings then report.
 #  if defined(__GNUC__) && !defined(__clang__)

@@ -29,8 +29,10 @@ const ArrayKernels* Choose()
     __builtin_cpu_init();
     // __builtin_cpu_supports also checks that the OS saves the wider registers.
     const Candidate candidates[] = {
+#  if defined(ORVIX_MATH_DISPATCH_AVX)
         {"avx512", &Avx512Kernels, __builtin_cpu_supports("avx512f") != 0},
         {"avx2", &Avx2Kernels, __builtin_cpu_supports("avx2") != 0},
+#  endif
         {"sse2", &Sse2Kernels, true},
         {"scalar", &ScalarKernels, true},
     };

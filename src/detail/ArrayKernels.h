@@ -51,12 +51,16 @@ struct ArrayKernels {
 extern const ArrayKernels ScalarKernels;
 
 // The build adds the wider tables' source files where it can compile them and says so
-// with ORVIX_MATH_ISA_TABLES_X86 or ORVIX_MATH_ISA_TABLES_NEON (cmake/fp-flags.cmake).
+// with ORVIX_MATH_ISA_TABLES_X86 (SSE2), ORVIX_MATH_ISA_TABLES_AVX (AVX2 and AVX-512)
+// or ORVIX_MATH_ISA_TABLES_NEON (cmake/fp-flags.cmake).
 #if defined(ORVIX_MATH_ISA_TABLES_X86) && !defined(ORVIX_MATH_NO_SIMD)
 #  define ORVIX_MATH_DISPATCH_X86 1
 extern const ArrayKernels Sse2Kernels;
+#  if defined(ORVIX_MATH_ISA_TABLES_AVX)
+#    define ORVIX_MATH_DISPATCH_AVX 1
 extern const ArrayKernels Avx2Kernels;
 extern const ArrayKernels Avx512Kernels;
+#  endif
 #elif defined(ORVIX_MATH_ISA_TABLES_NEON) && !defined(ORVIX_MATH_NO_SIMD)
 #  define ORVIX_MATH_DISPATCH_NEON 1
 extern const ArrayKernels NeonKernels;
