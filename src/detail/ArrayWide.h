@@ -30,9 +30,31 @@
 namespace Orvix::detail {
 namespace {
 
+// The floats of a short last block copied into (zero-padded) or out of a stack buffer
+// whose size is a multiple of the register, one register at a time: the kernels' full
+// loads from the buffer then read whole earlier stores, which the processor forwards.
+template <class V>
+inline void CopyIn(float* buffer, std::size_t size, const float* src, std::size_t floats)
+{
+    constexpr std::size_t n = LaneCount<V>;
+    for (std::size_t off = 0; off < size; off += n) {
+        const std::size_t k = off < floats ? (floats - off < n ? floats - off : n) : 0;
+        Store(buffer + off, LoadPartial<V>(src + off, k));
+    }
+}
+
+template <class V>
+inline void CopyOut(float* dst, const float* buffer, std::size_t floats)
+{
+    constexpr std::size_t n = LaneCount<V>;
+    for (std::size_t off = 0; off < floats; off += n) {
+        StorePartial(dst + off, V::Load(buffer + off), floats - off < n ? floats - off : n);
+    }
+}
+
 // Runs body(in, out) on blocks of `records` records of inFloats / outFloats floats each;
 // the last, short block through zero-padded copies.
-template <std::size_t records, std::size_t inFloats, std::size_t outFloats, class Body>
+template <class V, std::size_t records, std::size_t inFloats, std::size_t outFloats, class Body>
 inline void ForBlocks(const float* in, float* out, std::size_t count, Body body)
 {
     std::size_t i = 0;
@@ -40,12 +62,12 @@ inline void ForBlocks(const float* in, float* out, std::size_t count, Body body)
         body(in + i * inFloats, out + i * outFloats);
     }
     if (i < count) {
-        float src[records * inFloats] = {};
+        float src[records * inFloats];
         float dst[records * outFloats];
         const std::size_t rest = count - i;
-        std::memcpy(src, in + i * inFloats, rest * inFloats * sizeof(float));
+        CopyIn<V>(src, records * inFloats, in + i * inFloats, rest * inFloats);
         body(static_cast<const float*>(src), static_cast<float*>(dst));
-        std::memcpy(out + i * outFloats, dst, rest * outFloats * sizeof(float));
+        CopyOut<V>(out + i * outFloats, dst, rest * outFloats);
     }
 }
 
@@ -90,7 +112,7 @@ void TransformCoordWide(Vector3* out, const Vector3* in, std::size_t count, cons
 {
     constexpr std::size_t n = LaneCount<V>;
     const PointSums<V> s(mat);
-    ForBlocks<n, 3, 3>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
+    ForBlocks<V, n, 3, 3>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
         V x, y, z;
         LoadComponents3(src, x, y, z);
         const Coord<V> p = TransformCoordLanes(s, x, y, z);
@@ -103,7 +125,7 @@ void TransformPoint4Wide(Vector4* out, const Vector3* in, std::size_t count, con
 {
     constexpr std::size_t n = LaneCount<V>;
     const PointSums<V> s(mat);
-    ForBlocks<n, 3, 4>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
+    ForBlocks<V, n, 3, 4>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
         V x, y, z;
         LoadComponents3(src, x, y, z);
         StoreComponents4(dst, s.Sum(0, x, y, z), s.Sum(1, x, y, z), s.Sum(2, x, y, z), s.Sum(3, x, y, z));
@@ -125,7 +147,7 @@ void ProjectWide(Vector3* out, const Vector3* in, std::size_t count, const Matri
     const V top = V::Splat(v.y);
     const V depth = V::Splat(v.maxZ - v.minZ);
     const V nearZ = V::Splat(v.minZ);
-    ForBlocks<n, 3, 3>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
+    ForBlocks<V, n, 3, 3>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
         V x, y, z;
         LoadComponents3(src, x, y, z);
         const Coord<V> p = TransformCoordLanes(s, x, y, z);
@@ -161,7 +183,7 @@ void RotateWide(Vector3* out, const Vector3* in, std::size_t count, const Quater
     const V c11 = V::Splat((1.0f - yy) - zz), c21 = V::Splat(xy - wz), c31 = V::Splat(xz + wy);
     const V c12 = V::Splat(xy + wz), c22 = V::Splat((1.0f - xx) - zz), c32 = V::Splat(yz - wx);
     const V c13 = V::Splat(xz - wy), c23 = V::Splat(yz + wx), c33 = V::Splat((1.0f - xx) - yy);
-    ForBlocks<n, 3, 3>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
+    ForBlocks<V, n, 3, 3>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
         V x, y, z;
         LoadComponents3(src, x, y, z);
         const V rx = Add(Add(Mul(c11, x), Mul(c21, y)), Mul(c31, z));
@@ -188,14 +210,14 @@ void Dot3Wide(float* out, const Vector3* a, const Vector3* b, std::size_t count)
         body(pa + 3 * i, pb + 3 * i, out + i);
     }
     if (i < count) {
-        float sa[3 * n] = {};
-        float sb[3 * n] = {};
+        float sa[3 * n];
+        float sb[3 * n];
         float dst[n];
         const std::size_t rest = count - i;
-        std::memcpy(sa, pa + 3 * i, 3 * rest * sizeof(float));
-        std::memcpy(sb, pb + 3 * i, 3 * rest * sizeof(float));
+        CopyIn<V>(sa, 3 * n, pa + 3 * i, 3 * rest);
+        CopyIn<V>(sb, 3 * n, pb + 3 * i, 3 * rest);
         body(sa, sb, dst);
-        std::memcpy(out + i, dst, rest * sizeof(float));
+        CopyOut<V>(out + i, dst, rest);
     }
 }
 
@@ -209,7 +231,7 @@ void Transform4Wide(Vector4* out, const Vector4* in, std::size_t count, const Ma
     const V m2 = LoadGroup<V>(&mat.M21);
     const V m3 = LoadGroup<V>(&mat.M31);
     const V m4 = LoadGroup<V>(&mat.M41);
-    ForBlocks<n, 4, 4>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
+    ForBlocks<V, n, 4, 4>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
         Store(dst, ProductRow(V::Load(src), m1, m2, m3, m4));
     });
 }
@@ -289,14 +311,10 @@ void QuaternionPairsWide(Quaternion* out, const Quaternion* a, const Quaternion*
         Store(po + 4 * i, product);
     }
     if (i < count) {
-        float sa[4 * n] = {};
-        float sb[4 * n] = {};
-        float dst[4 * n];
         const std::size_t rest = count - i;
-        std::memcpy(sa, pa + 4 * i, 4 * rest * sizeof(float));
-        std::memcpy(sb, pb + 4 * i, 4 * rest * sizeof(float));
-        Store(dst, QuaternionProduct(V::Load(sa), QuaternionRight<V>(V::Load(sb))));
-        std::memcpy(po + 4 * i, dst, 4 * rest * sizeof(float));
+        const V product = QuaternionProduct(LoadPartial<V>(pa + 4 * i, 4 * rest),
+                                            QuaternionRight<V>(LoadPartial<V>(pb + 4 * i, 4 * rest)));
+        StorePartial(po + 4 * i, product, 4 * rest);
     }
 }
 
@@ -305,7 +323,7 @@ void QuaternionByOneWide(Quaternion* out, const Quaternion* a, std::size_t count
 {
     constexpr std::size_t n = LaneCount<V> / 4;
     const QuaternionRight<V> right(LoadGroup<V>(&b.X));
-    ForBlocks<n, 4, 4>(reinterpret_cast<const float*>(a), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
+    ForBlocks<V, n, 4, 4>(reinterpret_cast<const float*>(a), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
         Store(dst, QuaternionProduct(V::Load(src), right));
     });
 }

@@ -7,6 +7,7 @@
 
 #include <immintrin.h>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Orvix::detail {
@@ -29,6 +30,14 @@ struct F32x8Avx2 {
         const __m128 g = _mm_setr_ps(a, b, c, d);
         return F32x8Avx2{_mm256_insertf128_ps(_mm256_castps128_ps256(g), g, 1)};
     }
+    // The first k lanes (k <= 8) from p, the others zero, and back: masked, so nothing
+    // beyond p[k - 1] is touched.
+    static __m256i FirstLanes(std::size_t k)
+    {
+        return _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(k)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    }
+    static F32x8Avx2 LoadPartial(const float* p, std::size_t k) { return F32x8Avx2{_mm256_maskload_ps(p, FirstLanes(k))}; }
+    static void StorePartial(float* p, F32x8Avx2 a, std::size_t k) { _mm256_maskstore_ps(p, FirstLanes(k), a.v); }
     static F32x8Avx2 Splat(float x) { return F32x8Avx2{_mm256_set1_ps(x)}; }
     static F32x8Avx2 Zero() { return F32x8Avx2{_mm256_setzero_ps()}; }
 };

@@ -8,6 +8,7 @@
 
 #include <immintrin.h>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Orvix::detail {
@@ -35,6 +36,14 @@ struct F32x16Avx512 {
     {
         return F32x16Avx512{_mm512_broadcast_f32x4(_mm_setr_ps(a, b, c, d))};
     }
+    // The first k lanes (k <= 16) from p, the others zero, and back: masked, so nothing
+    // beyond p[k - 1] is touched.
+    static __mmask16 FirstLanes(std::size_t k) { return static_cast<__mmask16>((1u << k) - 1u); }
+    static F32x16Avx512 LoadPartial(const float* p, std::size_t k)
+    {
+        return F32x16Avx512{_mm512_maskz_loadu_ps(FirstLanes(k), p)};
+    }
+    static void StorePartial(float* p, F32x16Avx512 a, std::size_t k) { _mm512_mask_storeu_ps(p, FirstLanes(k), a.v); }
     static F32x16Avx512 Splat(float x) { return F32x16Avx512{_mm512_set1_ps(x)}; }
     static F32x16Avx512 Zero() { return F32x16Avx512{_mm512_setzero_ps()}; }
 };

@@ -8,6 +8,7 @@
 #include "Lanes.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace Orvix::detail {
 
@@ -47,6 +48,33 @@ V LoadByGroups(const float* p)
         return V::Load(p);
     } else {
         return V::LoadByGroups(p);
+    }
+}
+
+// The first k lanes (k <= LaneCount<V>) from p, the others zero; and the first k lanes
+// of v stored to p. Nothing beyond p[k - 1] is read or written. The wider types do this
+// with masked loads and stores.
+template <class V>
+V LoadPartial(const float* p, std::size_t k)
+{
+    if constexpr (LaneCount<V> == 4) {
+        float lanes[4] = {};
+        std::memcpy(lanes, p, k * sizeof(float));
+        return V::Load(lanes);
+    } else {
+        return V::LoadPartial(p, k);
+    }
+}
+
+template <class V>
+void StorePartial(float* p, V v, std::size_t k)
+{
+    if constexpr (LaneCount<V> == 4) {
+        float lanes[4];
+        Store(lanes, v);
+        std::memcpy(p, lanes, k * sizeof(float));
+    } else {
+        V::StorePartial(p, v, k);
     }
 }
 
