@@ -6,6 +6,7 @@
 #include <OrvixMath/Vector4.h>
 
 #include "PrintFormat.h"
+#include "detail/FixedOrder.h"
 #include "detail/MatrixKernels.h"
 
 #include <cmath>
@@ -23,6 +24,14 @@ Vector3 TransformPoint(float x, float y, float z, const Matrix& mat)
                                                 F32x4::Load(&mat.M11), F32x4::Load(&mat.M21),
                                                 F32x4::Load(&mat.M31), F32x4::Load(&mat.M41));
     return Vector3(detail::GetLane<0>(p), detail::GetLane<1>(p), detail::GetLane<2>(p));
+}
+
+// -(n.v / n.n) in single precision; the normal need not have unit length.
+float ReflectFactor(const Vector3& vec, const Vector3& normal)
+{
+    const float nv = detail::Dot3(normal, vec);
+    const float nn = detail::Dot3(normal, normal);
+    return -(nv / nn);
 }
 
 } // namespace
@@ -109,7 +118,7 @@ float Vector3::GetLength() const
 
 float Vector3::GetLengthSquared() const
 {
-    return (X * X + Y * Y) + Z * Z;
+    return detail::Dot3(*this, *this);
 }
 
 void Vector3::Normalize()
@@ -125,19 +134,14 @@ Vector3 Vector3::Normalize(const Vector3& vec)
 Vector3 Vector3::Normalize(float x, float y, float z)
 {
     // No zero test: a zero length makes r infinite, and 0 * inf is NaN.
-    const float len = std::sqrt((x * x + y * y) + z * z);
+    const float len = std::sqrt(detail::Sum3(x * x, y * y, z * z));
     const float r = 1.0f / len;
     return Vector3(x * r, y * r, z * r);
 }
 
 float Vector3::Dot(const Vector3& vec1, const Vector3& vec2)
 {
-    // Products of floats are exact in double; only the two sums and the final rounding
-    // lose bits. Note the order: Y first, then X, then Z.
-    const double yy = static_cast<double>(vec1.Y) * static_cast<double>(vec2.Y);
-    const double xx = static_cast<double>(vec1.X) * static_cast<double>(vec2.X);
-    const double zz = static_cast<double>(vec1.Z) * static_cast<double>(vec2.Z);
-    return static_cast<float>((yy + xx) + zz);
+    return static_cast<float>(detail::DotYXZ(vec1, vec2));
 }
 
 Vector3 Vector3::Cross(const Vector3& vec1, const Vector3& vec2)
@@ -195,18 +199,6 @@ Vector3 Vector3::CatmullRom(const Vector3& vec1, const Vector3& vec2, const Vect
     return Vector3(x, y, z);
 }
 
-namespace {
-
-// -(n.v / n.n) in single precision; the normal need not have unit length.
-float ReflectFactor(const Vector3& vec, const Vector3& normal)
-{
-    const float nv = (normal.X * vec.X + normal.Y * vec.Y) + normal.Z * vec.Z;
-    const float nn = (normal.X * normal.X + normal.Y * normal.Y) + normal.Z * normal.Z;
-    return -(nv / nn);
-}
-
-} // namespace
-
 Vector3 Vector3::Reflect(const Vector3& vec, const Vector3& normal)
 {
     const float k = ReflectFactor(vec, normal);
@@ -225,19 +217,17 @@ Vector3 Vector3::Slide(const Vector3& vec, const Vector3& normal)
 
 bool Vector3::IsNaNOrInf() const
 {
-    return Math::IsNaN(X) || Math::IsInf(X) || Math::IsNaN(Y) || Math::IsInf(Y) ||
-           Math::IsNaN(Z) || Math::IsInf(Z);
+return Math::IsNaNOrInf(X) || Math::IsNaNOrInf(Y) || Math::IsNaNOrInf(Z);
 }
 
 Vector4 Vector3::Transform(const Vector3& vec, const Matrix& mat)
 {
-    const float x = vec.X;
-    const float y = vec.Y;
-    const float z = vec.Z;
-    return Vector4(((x * mat.M11 + y * mat.M21) + z * mat.M31) + mat.M41,
-                   ((x * mat.M12 + y * mat.M22) + z * mat.M32) + mat.M42,
-                   ((x * mat.M13 + y * mat.M23) + z * mat.M33) + mat.M43,
-                   ((x * mat.M14 + y * mat.M24) + z * mat.M34) + mat.M44);
+    using detail::F32x4;
+    Vector4 result;
+    detail::Store(&result.X, detail::PointRowSums(F32x4::Splat(vec.X), F32x4::Splat(vec.Y), F32x4::Splat(vec.Z),
+                                                  F32x4::Load(&mat.M11), F32x4::Load(&mat.M21),
+                                                  F32x4::Load(&mat.M31), F32x4::Load(&mat.M41)));
+    return result;
 }
 
 Vector3 Vector3::Transform(const Vector3& vec, const Quaternion& qua)

@@ -1,19 +1,23 @@
 // The vector paths against their formulas: every lane operation and every kernel on the
-// build's lane type (SSE2, NEON) gives the bits of the same kernel on plain floats, and
-// the members give the bits of the kernels. This suite is also cross-built for AArch64
-// and run under emulation.
+// build's lane type (SSE2, NEON) gives the bits of the same kernel on plain floats, the
+// members give the bits of the kernels, and the members give the bits of their
+// documented formulas (References.h) on any input. This suite is also cross-built for
+// AArch64 and run under emulation.
 
 #include <OrvixMath/Matrix.h>
 #include <OrvixMath/Vector3.h>
 
-#include "Generators.h"
+#include "RandomInputs.h"
+#include "References.h"
 #include "MatrixElements.h"
 #include "TestSupport.h"
 
 #include "detail/MatrixKernels.h"
 
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <functional>
 #include <iterator>
 #include <random>
@@ -24,6 +28,13 @@ using Orvix::Vector3;
 using Orvix::detail::F32x4;
 using Orvix::detail::F32x4Scalar;
 using OrvixTest::Elements;
+using OrvixTest::FromElements;
+using OrvixTest::ReferenceInverse;
+using OrvixTest::ReferenceProduct;
+using OrvixTest::ReferenceTransformCoord;
+using OrvixTest::ToElements;
+using OrvixTest::WideFloatMatrix;
+using OrvixTest::WithElement;
 using OrvixTest::FromBits;
 using OrvixTest::Inf;
 using OrvixTest::NaN;
@@ -111,6 +122,29 @@ Matrix KernelInput(std::mt19937& rng, int iteration, int total)
 }
 
 constexpr int kCases = 20000;
+
+const Matrix Sample(1.0f, 2.0f, 3.0f, 4.0f,
+                    5.0f, 6.0f, 7.0f, 8.0f,
+                    9.0f, 10.0f, 11.0f, 12.0f,
+                    13.0f, 14.0f, 15.0f, 16.0f);
+
+// A random significand with an exponent from -60 to 60 and a random sign, or (one time in
+// four) an arbitrary bit pattern: NaNs, infinities, denormals and zeros of both signs.
+float AnyFloat(std::mt19937& rng)
+{
+    if (rng() % 4 == 0) {
+        return OrvixTest::FromBits(static_cast<std::uint32_t>(rng()));
+    }
+    const float significand = std::uniform_real_distribution<float>(1.0f, 2.0f)(rng);
+    const float v = std::ldexp(significand, std::uniform_int_distribution<int>(-60, 60)(rng));
+    return rng() % 2 == 0 ? -v : v;
+}
+
+// A point in [-10, 10) and a general matrix with a projective column, as in rendering.
+float Ordinary(std::mt19937& rng)
+{
+    return std::uniform_real_distribution<float>(-10.0f, 10.0f)(rng);
+}
 
 } // namespace
 
@@ -256,5 +290,135 @@ TEST(SimdKernels, BlockStoreMatchesPlainFloats)
         ASSERT_BITS(vector, scalar);
         ASSERT_BITS(scalar, Matrix(block[0], block[1], block[2], 0.0f, block[3], block[4], block[5], 0.0f,
                                    block[6], block[7], block[8], 0.0f, 0.0f, 0.0f, 0.0f, 1.0f));
+    }
+}
+
+// --- Members against their documented formulas ---------------------------------------
+
+TEST(SimdFormulas, ProductMatchesTheFormulaBitForBit)
+{
+    std::mt19937 rng(20240611u);
+    const float specials[] = {0.0f, -0.0f, NaN, Inf, -Inf, FromBits(1u), FromBits(0x807fffffu),
+                              FLT_MIN, FLT_MAX, -FLT_MAX, 1.0f, -1.0f};
+    std::uniform_int_distribution<int> pickSpecial(0, static_cast<int>(std::size(specials)) - 1);
+    std::uniform_int_distribution<int> pickCount(0, 6);
+    std::uniform_int_distribution<int> pickIndex(0, 15);
+
+    for (int iteration = 0; iteration < 2000; ++iteration) {
+        Matrix a = WideFloatMatrix(rng);
+        Matrix b = WideFloatMatrix(rng);
+        // From the 500th on, sprinkle special values into both operands.
+        if (iteration >= 500) {
+            for (Matrix* m : {&a, &b}) {
+                const int count = pickCount(rng);
+                for (int n = 0; n < count; ++n) {
+                    *m = WithElement(*m, pickIndex(rng), specials[pickSpecial(rng)]);
+                }
+            }
+        }
+        const Matrix expected = ReferenceProduct(a, b);
+        SCOPED_TRACE(testing::Message() << "iteration " << iteration);
+        ASSERT_BITS(Matrix::Multiply(a, b), expected);
+        Matrix inPlace = a;
+        inPlace *= b;
+        ASSERT_BITS(inPlace, expected);
+    }
+
+    // Denormal operands and results, and products that underflow to signed zeros.
+    const float d = FromBits(0x00000400u);
+    const Matrix denormal(d, -d, 0.5f, -0.0f, 1e-20f, -1e-20f, 3.0f, d,
+                          FLT_MIN, -FLT_MIN, 0.25f, 2.0f, -0.0f, 0.0f, d, -d);
+    EXPECT_BITS(Matrix::Multiply(denormal, denormal), ReferenceProduct(denormal, denormal));
+    EXPECT_BITS(Matrix::Multiply(denormal, Sample), ReferenceProduct(denormal, Sample));
+}
+
+// Each element of the inverse is the cofactor formula to the bit, whatever the
+// magnitudes and special values.
+TEST(SimdFormulas, InverseMatchesCofactorExpansionOnAnyInput)
+{
+    std::mt19937 rng(20240601u);
+    for (int i = 0; i < 20000; ++i) {
+        Matrix m;
+        switch (i % 4) {
+        case 0: m = OrvixTest::WideRangeMatrix(rng); break;
+        case 1: m = OrvixTest::AnyBitsMatrix(rng); break;
+        case 2: m = OrvixTest::SmallIntegerMatrix(rng); break;
+        default: m = OrvixTest::UniformMatrix(rng, 3.0f); break;
+        }
+        SCOPED_TRACE(testing::Message() << "matrix " << i);
+        ASSERT_BITS(Matrix::Inverse(m), ReferenceInverse(m));
+    }
+}
+
+TEST(SimdFormulas, TransformCoordMatchesTheFormula)
+{
+    std::mt19937 rng(4242u);
+    for (int i = 0; i < 20000; ++i) {
+        float (*draw)(std::mt19937&) = (i % 2 == 0) ? AnyFloat : Ordinary;
+        Elements e;
+        for (float& v : e.v) {
+            v = draw(rng);
+        }
+        const Matrix m = FromElements(e);
+        const Vector3 p(draw(rng), draw(rng), draw(rng));
+        SCOPED_TRACE(testing::Message() << "case " << i);
+        const Vector3 expected = ReferenceTransformCoord(p, m);
+        ASSERT_BITS(Vector3::TransformCoord(p, m), expected);
+        Vector3 inPlace = p;
+        inPlace.TransformCoord(m);
+        ASSERT_BITS(inPlace, expected);
+    }
+}
+
+TEST(SimdFormulas, TransformCoordSpecialValues)
+{
+    const float specials[] = {
+        -0.0f, 0.0f, OrvixTest::NaN, OrvixTest::Inf, -OrvixTest::Inf,
+        std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min(),
+        std::numeric_limits<float>::max(), 1e-30f,
+    };
+    const Matrix base(1.5f, -0.25f, 2.0f, 0.125f, 0.5f, 3.0f, -1.0f, -0.5f,
+                      -2.0f, 0.75f, 1.25f, 0.25f, 4.0f, -3.0f, 2.5f, 1.0f);
+    const Vector3 point(0.75f, -1.5f, 2.25f);
+    for (const float special : specials) {
+        // In each element of the matrix, then in each coordinate of the point.
+        for (int i = 0; i < 19; ++i) {
+            Elements e = ToElements(base);
+            Vector3 p = point;
+            if (i < 16) {
+                e.v[i] = special;
+            } else {
+                (i == 16 ? p.X : i == 17 ? p.Y : p.Z) = special;
+            }
+            const Matrix m = FromElements(e);
+            SCOPED_TRACE(testing::Message() << "position " << i << " = " << special);
+            EXPECT_BITS(Vector3::TransformCoord(p, m), ReferenceTransformCoord(p, m));
+        }
+    }
+    // h exactly +0 or -0: infinities (or NaN) of the signs the formula gives.
+    const Matrix zeroW(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0);
+    const Matrix negativeZeroW(1, 0, 0, -0.0f, 0, 1, 0, -0.0f, 0, 0, 1, -0.0f, 0, 0, 0, -0.0f);
+    for (const Matrix& m : {zeroW, negativeZeroW}) {
+        EXPECT_BITS(Vector3::TransformCoord(Vector3(1, -2, 0), m), ReferenceTransformCoord(Vector3(1, -2, 0), m));
+    }
+}
+
+TEST(SimdFormulas, ProjectUsesTheSamePointTransform)
+{
+    // Project transforms the point first; the identity leaves finite non-zero
+    // coordinates unchanged, so projecting TransformCoord(p, m) through the identity
+    // must give the bits of projecting p through m.
+    std::mt19937 rng(7u);
+    for (int i = 0; i < 2000; ++i) {
+        Elements e;
+        for (float& v : e.v) {
+            v = Ordinary(rng);
+        }
+        const Matrix m = FromElements(e);
+        const Vector3 p(Ordinary(rng), Ordinary(rng), Ordinary(rng));
+        const Vector3 viaTransform = Vector3::Project(Vector3::TransformCoord(p, m), Matrix::Identity,
+                                                      0.0f, 0.0f, 2.0f, 2.0f, 0.0f, 1.0f);
+        SCOPED_TRACE(testing::Message() << "case " << i);
+        ASSERT_BITS(Vector3::Project(p, m, 0.0f, 0.0f, 2.0f, 2.0f, 0.0f, 1.0f), viaTransform);
     }
 }

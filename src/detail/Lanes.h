@@ -12,8 +12,11 @@
 //   store         Store(p, v)
 //
 // F32x4Scalar is always compiled (the kernels' reference in the tests); F32x4 is the
-// widest four-lane type the build targets. Wider types (eight, sixteen lanes) follow the
-// same shape in their own headers and are compiled in their own source files.
+// four-lane type the build targets. Wider types (eight, sixteen lanes: a row of each of
+// two or four matrices) follow the same shape in their own headers (the same static
+// members except Set, the same free functions acting on every group of four) and are
+// included only by source files compiled for that instruction set, which instantiate
+// the kernels of MatrixKernels.h for them and are chosen at run time.
 
 #include "../Simd.h"
 #include "LanesScalar.h"

@@ -120,13 +120,13 @@ inline Adjugate<V> AdjugateColumns(V row1, V row2, V row3, V row4)
 
     Adjugate<V> a;
     a.column1 = FlipSigns<0, 1, 0, 1>(Bracket(x2, y2, z2, p34, q34, r34));
-    a.column2 = FlipSigns<1, 0, 1, 0>(Bracket(x1, y1, z1, p34, q34, r34));
-    a.column3 = FlipSigns<0, 1, 0, 1>(Bracket(x1, y1, z1, p24, q24, r24));
-    a.column4 = FlipSigns<1, 0, 1, 0>(Bracket(x1, y1, z1, p23, q23, r23));
-
     const V products = Mul(row1, a.column1);
     const V pairs = Add(products, Shuffle<1, 0, 3, 2>(products));
     a.determinant = Add(pairs, Shuffle<2, 3, 0, 1>(pairs));
+
+    a.column2 = FlipSigns<1, 0, 1, 0>(Bracket(x1, y1, z1, p34, q34, r34));
+    a.column3 = FlipSigns<0, 1, 0, 1>(Bracket(x1, y1, z1, p24, q24, r24));
+    a.column4 = FlipSigns<1, 0, 1, 0>(Bracket(x1, y1, z1, p23, q23, r23));
     return a;
 }
 
