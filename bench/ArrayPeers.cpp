@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <type_traits>
 
@@ -264,7 +265,8 @@ std::vector<float> OrvixFloats(const std::string& op, const ArrayData& d)
 }
 
 // The peer's results must match OrvixMath's up to rounding (same conventions, same
-// inputs), or the comparison would be of different things; a mismatch is reported.
+// inputs), or the comparison would be of different things: a mismatch stops the program
+// before any benchmark runs (also with --checks_only).
 template <class D, class F>
 void CheckPeer(const std::string& op, const std::string& peer, F f)
 {
@@ -289,6 +291,7 @@ void CheckPeer(const std::string& op, const std::string& peer, F f)
     if (!(worst <= 1e-4)) {
         std::fprintf(stderr, "array peer check: %s differs from OrvixMath in Array%s by %g\n",
                      peer.c_str(), op.c_str(), worst);
+        std::exit(1);
     }
 }
 
