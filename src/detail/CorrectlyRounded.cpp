@@ -416,15 +416,20 @@ DD TrigPrecise(Trig which, std::uint32_t absBits, double ax)
 // ---------------------------------------------------------------------------------
 // Arc sine and arc cosine.
 
-double AsinKernel(double s)
+// asin s = s + s z A(z) with z = s^2: the polynomial A, given z.
+double AsinPoly(double z)
 {
-    const double z = s * s;
     const double z2 = z * z;
     const double z4 = z2 * z2;
     const double* c = kAsinPoly;
-    const double p = ((c[0] + z * c[1]) + z2 * (c[2] + z * c[3])) +
-                     z4 * (((c[4] + z * c[5]) + z2 * (c[6] + z * c[7])) + z4 * c[8]);
-    return s + s * z * p;
+    return ((c[0] + z * c[1]) + z2 * (c[2] + z * c[3])) +
+           z4 * (((c[4] + z * c[5]) + z2 * (c[6] + z * c[7])) + z4 * c[8]);
+}
+
+double AsinKernel(double s)
+{
+    const double z = s * s;
+    return s + s * (z * AsinPoly(z));
 }
 
 // asin s for 0 <= s <= 1/2 in double-double: one Newton step on sin y = s from the
@@ -577,9 +582,13 @@ float ArcEval(float x, std::uint32_t absBits)
     const double ax = static_cast<double>(FloatOf(absBits));
     const unsigned outer = absBits > 0x3f000000u ? 1u : 0u; // |x| > 1/2
     const unsigned form = kFirst + outer + (outer & (BitsOf(x) >> 31));
-    const double root = SqrtNonNegative((1.0 - ax) * 0.5);
+    // z = s^2 is known before the square root, so the polynomial need not wait for it.
+    const double half = (1.0 - ax) * 0.5;
+    const double z = (xd * xd) * kArcInner[outer] + half * kArcInner[1u - outer];
+    const double root = SqrtNonNegative(half);
     const double s = xd * kArcInner[outer] + root * kArcInner[1u - outer];
-    const double y = kArcOffset[form].hi + (kArcFactor[form] * AsinKernel(s) + kArcOffset[form].lo);
+    const double arc = s + s * (z * AsinPoly(z));
+    const double y = kArcOffset[form].hi + (kArcFactor[form] * arc + kArcOffset[form].lo);
     // (acos 1 = 0 is exact, and zero lies far from any halfway point.)
     if (NearHalfway(y)) {
         return ArcPrecise(form, xd);
