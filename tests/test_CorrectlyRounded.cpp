@@ -66,8 +66,25 @@ TEST(CorrectlyRounded, Sin)
         {0x7f7fffffu, 0xbf0599b3u}, {0xff7fffffu, 0x3f0599b3u},
         // Next to pi: a result far below the argument's scale.
         {0x40490fdbu, 0xb3bbbd2eu},
-        // Nearest a rounding boundary among all floats.
-
+        // The float nearest a multiple of pi/2 (2^-29.2 away): the deepest cancellation.
+        {0x6f79be45u, 0x3f800000u}, {0xef79be45u, 0xbf800000u},
+        // Nearest a rounding boundary among all floats (distance in float ulps).
+        {0x73243f06u, 0x3e943a84u}, // 4.69e-10 ulp
+        {0x46199998u, 0xbeb1fa5du}, // 6.56e-10 ulp
+        {0x55cafb2au, 0xbf7e7a17u}, // 1.27e-09 ulp
+        {0x67a9242bu, 0xbf7fab81u}, // 1.4e-09 ulp
+        {0x4371ade3u, 0x3e62da56u}, // 2.07e-09 ulp
+        {0x5f208d82u, 0x3f2c7688u}, // 2.32e-09 ulp
+        {0x7a5aacdbu, 0x3eda83bbu}, // 2.93e-09 ulp
+        {0x6446cec0u, 0xbf6995bdu}, // 3.01e-09 ulp
+        {0x79d1f6d3u, 0xbf7a88eeu}, // 3.12e-09 ulp
+        {0x61dfc847u, 0xbf0094dfu}, // 3.57e-09 ulp
+        {0x5dadd689u, 0xbf74fc9eu}, // 3.72e-09 ulp
+        {0x4fb56937u, 0xbf7ffcb7u}, // 3.81e-09 ulp
+        {0x653cee8fu, 0x3f30df39u}, // 4.06e-09 ulp
+        {0x7a817b08u, 0x3e1b493eu}, // 4.14e-09 ulp
+        {0x6d734599u, 0xbf5b5135u}, // 4.38e-09 ulp
+        {0x3ef3830fu, 0x3eea6f45u}, // 4.49e-09 ulp
     });
 }
 
@@ -81,7 +98,24 @@ TEST(CorrectlyRounded, Cos)
         {0x4b800000u, 0x3f2056b4u}, {0x5a800000u, 0xbee1f8b4u},
         {0x7f7fffffu, 0x3f5a5f96u}, {0xff7fffffu, 0x3f5a5f96u},
         {0x3fc90fdbu, 0xb33bbd2eu}, // next to pi/2
-
+        {0x6f79be45u, 0xb0ddeea9u}, // the float nearest a multiple of pi/2
+        // Nearest a rounding boundary among all floats (distance in float ulps).
+        {0x6115cb11u, 0x3f78142fu}, // 2.43e-10 ulp
+        {0x59443c0au, 0x3f425f62u}, // 2.47e-10 ulp
+        {0x5f18b878u, 0x3f7f14bbu}, // 3.13e-10 ulp
+        {0x7a4b1a27u, 0x3f7c54dau}, // 6.03e-10 ulp
+        {0x5922aa80u, 0x3f08aebfu}, // 1.29e-09 ulp
+        {0x7908cd73u, 0x3f798bb5u}, // 1.38e-09 ulp
+        {0x61703976u, 0x3edacc56u}, // 1.47e-09 ulp
+        {0x3c107fe6u, 0x3f7ffd74u}, // 1.69e-09 ulp
+        {0x55e5235du, 0xbe83c11au}, // 2.07e-09 ulp
+        {0x39800000u, 0x3f800000u}, // 2.48e-09 ulp
+        {0x424790ceu, 0x3f6e4c01u}, // 3.63e-09 ulp
+        {0x3a544395u, 0x3f7ffffbu}, // 3.73e-09 ulp
+        {0x4a01dca4u, 0x3f30b318u}, // 5.75e-09 ulp
+        {0x7a38ab34u, 0x3f7b3195u}, // 5.96e-09 ulp
+        {0x52d9d3feu, 0xbf5e187bu}, // 6.04e-09 ulp
+        {0x42378db8u, 0xbea87a07u}, // 6.26e-09 ulp
     });
 }
 
@@ -95,7 +129,24 @@ TEST(CorrectlyRounded, Tan)
         {0x3fc90fdau, 0x4b4a1bdau}, {0x3fc90fdbu, 0xcbae8a4au},
         {0x40490fdbu, 0x33bbbd2eu},
         {0x4b800000u, 0xbf9f5141u}, {0x7f7fffffu, 0xbf1c9ecau}, {0xff7fffffu, 0x3f1c9ecau},
-
+        {0x6f79be45u, 0xce13a60eu}, // the float nearest a multiple of pi/2
+        // Nearest a rounding boundary among all floats (distance in float ulps).
+        {0x5ffd33a4u, 0x3fd06c8cu}, // 5.33e-10 ulp
+        {0x5d5873aeu, 0x3ea6bfedu}, // 2.15e-09 ulp
+        {0x408174ddu, 0x3fa29b31u}, // 3.23e-09 ulp
+        {0x7dae7426u, 0x3f4ac6dbu}, // 3.88e-09 ulp
+        {0x7714b423u, 0x3fe83698u}, // 3.9e-09 ulp
+        {0x453c5846u, 0x3f64fa0eu}, // 3.99e-09 ulp
+        {0x575852f8u, 0xbfc0e1dau}, // 4.39e-09 ulp
+        {0x77cda26bu, 0x3f882b34u}, // 5.13e-09 ulp
+        {0x3e19205eu, 0x3e1a4733u}, // 5.47e-09 ulp
+        {0x40e67f59u, 0x3fa80c88u}, // 5.51e-09 ulp
+        {0x76eb0bdcu, 0x4019eb75u}, // 7.48e-09 ulp
+        {0x79c42c65u, 0x3fa2e336u}, // 8.18e-09 ulp
+        {0x451e0885u, 0xbef714d6u}, // 8.46e-09 ulp
+        {0x7a98d2c2u, 0x3f4aef73u}, // 8.66e-09 ulp
+        {0x39b89ba2u, 0x39b89ba2u}, // 1.03e-08 ulp
+        {0x68058f5du, 0x3e9076c9u}, // 1.05e-08 ulp
     });
 }
 
@@ -110,7 +161,23 @@ TEST(CorrectlyRounded, Asin)
         // Either side of 1/2, where the evaluation changes form, and next to 1.
         {0x3effffffu, 0x3f060a91u}, {0x3f000000u, 0x3f060a92u}, {0x3f000001u, 0x3f060a93u},
         {0x3f7fffffu, 0x3fc9048au}, {0xbf7fffffu, 0xbfc9048au},
-
+        // Nearest a rounding boundary among all floats (distance in float ulps).
+        {0x3f083a1au, 0x3f0fa5b2u}, // 6.93e-10 ulp
+        {0x3de5fa1eu, 0x3de6768eu}, // 2.47e-09 ulp
+        {0x3d07959cu, 0x3d079bf3u}, // 6.18e-09 ulp
+        {0x3d09bf86u, 0x3d09c62du}, // 1.03e-08 ulp
+        {0x39e89768u, 0x39e89769u}, // 1.06e-08 ulp
+        {0x3d17817cu, 0x3d178a55u}, // 1.26e-08 ulp
+        {0x3eb7f139u, 0x3ebc25fau}, // 1.4e-08 ulp
+        {0x3ecdbda0u, 0x3ed3b937u}, // 3.18e-08 ulp
+        {0x3dd870c6u, 0x3dd8d870u}, // 3.52e-08 ulp
+        {0x3eb89b64u, 0x3ebcdc5eu}, // 4.32e-08 ulp
+        {0x3abffffcu, 0x3ac00001u}, // 5.36e-08 ulp
+        {0x3a9dd669u, 0x3a9dd66cu}, // 5.93e-08 ulp
+        {0x3d1561aeu, 0x3d156a2au}, // 6.03e-08 ulp
+        {0x3a1285ffu, 0x3a128600u}, // 6.2e-08 ulp
+        {0x3b1b2966u, 0x3b1b2970u}, // 6.65e-08 ulp
+        {0x3e9f4c6bu, 0x3ea1fcc8u}, // 6.76e-08 ulp
     });
 }
 
@@ -122,6 +189,7 @@ TEST(CorrectlyRounded, Acos)
         {0x33800000u, 0x3fc90fdau}, {0xb3800000u, 0x3fc90fdbu},
         {0x3f000000u, 0x3f860a92u}, {0xbf000000u, 0x40060a92u},
         {0x3f7fffffu, 0x39b504f3u}, {0xbf7fffffu, 0x40490a32u},
+        // Nearest a rounding boundary among all floats (distance in float ulps).
 
     });
 }
@@ -152,6 +220,7 @@ TEST(CorrectlyRounded, Atan2)
         {0x7f7fffffu, 0x00000001u, kHalfPi},
         // A quotient exactly halfway between two subnormals: atan t is just below t.
         {0x00000003u, 0x40000000u, 0x00000001u},
+        // Nearest a rounding boundary among orvix-crcheck's 10^8 pairs (distance in float ulps).
 
     };
     for (const BinaryCase& c : cases) {
