@@ -4,13 +4,47 @@
 #include <OrvixMath/Matrix.h>
 
 #include "PrintFormat.h"
+#include "detail/FixedOrder.h"
+#include "detail/QuaternionKernels.h"
 #include "detail/Transcendental.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace Orvix {
 
 namespace {
+
+#if defined(ORVIX_MATH_SIMD_SSE2)
+// The four floats at p as two 8-byte loads: a caller that has just stored the quaternion
+// as two 8-byte halves (as compilers store a returned one) is not stalled, as one 16-byte
+// load from two smaller stores would be.
+detail::F32x4Sse2 LoadHalves(const float* p)
+{
+    const __m128 low = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p));
+    return detail::F32x4Sse2{_mm_loadh_pi(low, reinterpret_cast<const __m64*>(p + 2))};
+}
+
+// The quaternion in four lanes, returned in the two registers the calling convention hands
+// it back in, (X, Y) and (Z, W), rather than stored and reloaded.
+Quaternion FromLanes(detail::F32x4Sse2 lanes)
+{
+    Quaternion q;
+#  if defined(__GNUC__) || defined(__clang__)
+    typedef float Half __attribute__((vector_size(8)));
+    const __m128 high = _mm_movehl_ps(lanes.v, lanes.v);
+    Half xy;
+    Half zw;
+    std::memcpy(&xy, &lanes.v, sizeof xy);
+    std::memcpy(&zw, &high, sizeof zw);
+    std::memcpy(&q.X, &xy, sizeof xy);
+    std::memcpy(&q.Z, &zw, sizeof zw);
+#  else
+    _mm_storeu_ps(&q.X, lanes.v);
+#  endif
+    return q;
+}
+#endif
 
 // The rotation by angle about axis. An axis whose squared length is exactly 1 is used as
 // it is; any other (NaN included) is divided by its length, one division per component.
@@ -19,7 +53,7 @@ Quaternion FromAxisAngle(const Vector3& axis, float angle)
     float ax = axis.X;
     float ay = axis.Y;
     float az = axis.Z;
-    const float n = (ax * ax + ay * ay) + az * az;
+    const float n = detail::Sum3(ax * ax, ay * ay, az * az);
     if (!(n == 1.0f)) {
         const float l = std::sqrt(n);
         ax = ax / l;
@@ -120,7 +154,7 @@ float Quaternion::GetLength() const
 
 float Quaternion::GetLengthSquared() const
 {
-    return ((X * X + Y * Y) + Z * Z) + W * W;
+    return detail::Dot4(*this, *this);
 }
 
 void Quaternion::Normalize()
@@ -137,7 +171,7 @@ Quaternion Quaternion::Normalize(const Quaternion& qua)
 
 float Quaternion::Dot(const Quaternion& qua1, const Quaternion& qua2)
 {
-    return ((qua1.X * qua2.X + qua1.Y * qua2.Y) + qua1.Z * qua2.Z) + qua1.W * qua2.W;
+    return detail::Dot4(qua1, qua2);
 }
 
 Quaternion Quaternion::Conjugate(const Quaternion& qua)
@@ -159,6 +193,13 @@ void Quaternion::Multiply(const Quaternion& qua)
 
 Quaternion Quaternion::Multiply(const Quaternion& qua1, const Quaternion& qua2)
 {
+#if defined(ORVIX_MATH_SIMD_SSE2)
+    // Four packed products, the w lane's difference formed so that it is exactly the one
+    // below (detail/QuaternionKernels.h); both operands are read before anything is written.
+    const detail::F32x4Sse2 a = LoadHalves(&qua1.X);
+    const detail::F32x4Sse2 b = LoadHalves(&qua2.X);
+    return FromLanes(detail::QuaternionProduct(a, detail::QuaternionRight<detail::F32x4Sse2>(b)));
+#else
     // Read everything first: qua1 or qua2 may be the object that receives the result.
     const float x1 = qua1.X;
     const float y1 = qua1.Y;
@@ -171,14 +212,14 @@ Quaternion Quaternion::Multiply(const Quaternion& qua1, const Quaternion& qua2)
     const float x = ((w1 * x2 + x1 * w2) + z1 * y2) - y1 * z2;
     const float y = ((w1 * y2 + y1 * w2) + x1 * z2) - z1 * x2;
     const float z = ((w1 * z2 + z1 * w2) + y1 * x2) - x1 * y2;
-    const float w = w1 * w2 - ((x1 * x2 + y1 * y2) + z1 * z2);
+    const float w = w1 * w2 - detail::Sum3(x1 * x2, y1 * y2, z1 * z2);
     return Quaternion(x, y, z, w);
+#endif
 }
 
 bool Quaternion::IsNaNOrInf() const
 {
-    return Math::IsNaN(X) || Math::IsInf(X) || Math::IsNaN(Y) || Math::IsInf(Y) ||
-           Math::IsNaN(Z) || Math::IsInf(Z) || Math::IsNaN(W) || Math::IsInf(W);
+return Math::IsNaNOrInf(X) || Math::IsNaNOrInf(Y) || Math::IsNaNOrInf(Z) || Math::IsNaNOrInf(W);
 }
 
 Quaternion Quaternion::RotationAxis(const Vector3& axis, float angle)
@@ -261,24 +302,17 @@ Quaternion Quaternion::RotationYawPitchRoll(float yaw, float pitch, float roll)
 
 Quaternion Quaternion::RotationEulerAngles(const Vector3& angles, RotationOrder order)
 {
+    // An unknown order leaves the identity.
     Quaternion result;
-    switch (order) {
-    case RotationOrder::XYZ:
-        result.RotateX(angles.X);
-        result.RotateY(angles.Y);
-        result.RotateZ(angles.Z);
-        break;
-    case RotationOrder::YZX:
-        result.RotateY(angles.Y);
-        result.RotateZ(angles.Z);
-        result.RotateX(angles.X);
-        break;
-    case RotationOrder::ZXY:
-        result.RotateZ(angles.Z);
-        result.RotateX(angles.X);
-        result.RotateY(angles.Y);
-        break;
-    }
+    detail::WalkEulerOrder(order, [&](auto axis) {
+        if constexpr (decltype(axis)::value == 0) {
+            result.RotateX(angles.X);
+        } else if constexpr (decltype(axis)::value == 1) {
+            result.RotateY(angles.Y);
+        } else {
+            result.RotateZ(angles.Z);
+        }
+    });
     return result;
 }
 
@@ -329,7 +363,7 @@ Quaternion Quaternion::RotationMatrix(const Matrix& mat)
 
 Quaternion Quaternion::Slerp(const Quaternion& qua1, const Quaternion& qua2, float amount)
 {
-    float d = ((qua1.X * qua2.X + qua1.Y * qua2.Y) + qua1.Z * qua2.Z) + qua1.W * qua2.W;
+    float d = detail::Dot4(qua1, qua2);
     // Take the shorter arc: q and -q are the same rotation. A NaN d is not flipped.
     bool flip = false;
     if (d < 0.0f) {
@@ -359,7 +393,7 @@ Quaternion Quaternion::Slerp(const Quaternion& qua1, const Quaternion& qua2, flo
 
 void Quaternion::ToAxisAngle(Vector3* axis, float* angle) const
 {
-    const float r = 1.0f / std::sqrt(((X * X + Y * Y) + Z * Z) + W * W);
+    const float r = 1.0f / GetLength();
     if (axis != nullptr) {
         *axis = Vector3(X * r, Y * r, Z * r);
         axis->Normalize();
@@ -371,7 +405,7 @@ void Quaternion::ToAxisAngle(Vector3* axis, float* angle) const
 
 Vector3 Quaternion::ToEulerAngles(RotationOrder order, bool* unique) const
 {
-    const float r = 1.0f / std::sqrt(((X * X + Y * Y) + Z * Z) + W * W);
+    const float r = 1.0f / GetLength();
     const Quaternion n(X * r, Y * r, Z * r, W * r);
     return Matrix::RotationQuaternion(n).ToEulerAngles(order, unique);
 }

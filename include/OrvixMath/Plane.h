@@ -3,6 +3,7 @@
 #include <OrvixMath/Export.h>
 #include <OrvixMath/Vector3.h>
 
+#include <array>
 #include <cstdio>
 #include <type_traits>
 
@@ -15,20 +16,30 @@ class Vector4;
 /// the inside (CheckInside) is the negative side. Normal is not kept at unit length.
 class ORVIX_MATH_API Plane {
 public:
-    Vector3 Normal;
-    float D;
+    Vector3 Normal; ///< (a, b, c) of a*x + b*y + c*z + D = 0.
+    float D;        ///< The constant term.
 
+    /// @name Construction
+    /// @{
+
+    /// Normal (0, 0, 0) and D 0, or the coefficients as given.
     constexpr Plane() : Normal(), D(0.0f) {}
     constexpr Plane(float a, float b, float c, float d) : Normal(a, b, c), D(d) {}
+    /// @}
     /// Through three points, unit normal by the right-hand rule on point1 -> point2 ->
     /// point3; collinear points give NaN in all four values.
     Plane(const Vector3& point1, const Vector3& point2, const Vector3& point3);
     /// Through point with normal as given (not normalised): D = -Dot(normal, point).
     Plane(const Vector3& point, const Vector3& normal);
+    /// @name Copying
+    /// @{
+
+    /// Member-wise copies.
     constexpr Plane(const Plane&) = default;
     constexpr Plane(Plane&&) = default;
     Plane& operator=(const Plane&) = default;
     Plane& operator=(Plane&&) = default;
+    /// @}
 
     /// ((a*x + b*y) + c*z) + D*w.
     static float Dot(const Plane& plane, const Vector4& vec);
@@ -45,25 +56,66 @@ public:
     /// nothing written, when the line is exactly parallel; otherwise writes the point
     /// through intersection (may be null) and returns true. The line parameter is formed
     /// in double and rounded once; the point may lie outside the segment, and
-    /// intersection may be start or end.
+    /// intersection may be start or end. "Parallel" means Vector3::Dot(Normal, end -
+    /// start) is 0 in single precision, which includes a product so small that it
+    /// rounds to 0 (below about 7e-46 in magnitude, e.g. a normal and a direction of
+    /// lengths near 1e-23): such a line is reported parallel too.
     bool Intersects(const Vector3& start, const Vector3& end, Vector3* intersection) const;
+
+    /// @name Normalisation
+    /// @{
 
     /// Multiplies all four values by 1 / |Normal|. A zero normal becomes NaN and D
     /// becomes +-inf (NaN when D is 0).
     void Normalize();
     static Plane Normalize(const Plane& plane);
+    /// @}
+    /// @name Transform
+    /// @{
+
     /// Carries the plane through mat, the matrix that moves its points (the plane is
-    /// multiplied by the inverse transpose). Not normalised; a singular mat (determinant
-    /// exactly 0) leaves the plane unchanged.
+    /// multiplied by the inverse transpose). Not normalised. A singular mat (determinant
+    /// exactly 0) makes Matrix::Inverse return the identity, so a finite plane comes back
+    /// unchanged; a plane holding an infinite value does not, since the identity's zeros
+    /// meet it (0 * inf is NaN): (inf, 0, 1, 0) becomes (inf, NaN, NaN, NaN).
     void Transform(const Matrix& mat);
     static Plane Transform(const Plane& plane, const Matrix& mat);
+    /// @}
 
-    /// fprintf(stream, format, Normal.X, Normal.Y, Normal.Z, D); null format means
-    /// "%f, %f, %f, %f\n", null stream stdout. A format is used only if its conversions
-    /// are all floating-point (f F e E g G a A, optional flags "-+ #0", width and
-    /// precision of at most four digits, optional l) and number at most four; any other
-    /// format writes nothing.
+    /// fprintf(stream, format, Normal.X, Normal.Y, Normal.Z, D); a null format means
+    /// "%f, %f, %f, %f\n", a null stream stdout. Other formats as in @ref print_formats
+    /// (at most four conversions).
     void Print(const char* format = nullptr, FILE* stream = nullptr) const;
+
+    /// @name Negation, rays, segments and frustums
+    /// @{
+
+    /// (-a, -b, -c, -D): the same plane with the other side positive. The sign bits flip.
+    Plane operator-() const;
+    /// Where the ray origin + t * direction (t >= 0) meets the plane: t = -((n.origin +
+    /// D) / den), den = DotNormal(*this, direction), with n.origin summed in double as
+    /// Vector3::Dot sums it, D added and den divided in double, and t rounded once. That
+    /// is the negated parameter Intersects forms, so for a segment origin + direction * t
+    /// gives the bits of the point Intersects writes. False, with nothing written, when
+    /// den is exactly 0 (parallel), when t is negative (the plane lies behind the origin)
+    /// or NaN; otherwise writes t through parameter (may be null) and returns true.
+    bool IntersectsRay(const Vector3& origin, const Vector3& direction, float* parameter) const;
+    /// The same for the segment from start to end: direction = end - start, and true only
+    /// for 0 <= t <= 1 (decided on the rounded t). start + (end - start) * t is the point
+    /// Intersects(start, end, ...) writes, bit for bit.
+    bool IntersectsSegment(const Vector3& start, const Vector3& end, float* parameter) const;
+    /// The six planes of the view volume of viewProjection (view * projection, row
+    /// vectors): left, right, bottom, top, near, far, in that order, for this library's
+    /// clip volume -w <= x <= w, -w <= y <= w, 0 <= z <= w. With c1..c4 the columns of
+    /// viewProjection (cj = (M1j, M2j, M3j, M4j)) they are c4 + c1, c4 - c1, c4 + c2,
+    /// c4 - c2, c3 and c4 - c3, element by element, each then passed to Normalize. The
+    /// normals point into the volume: a point is inside when DotCoord >= 0 for all six,
+    /// and a sphere (center, radius) lies wholly outside when DotCoord(plane, center) <
+    /// -radius for one of them. CheckInside tests the negative side, so with these planes
+    /// it reports the outside; (-plane).CheckInside(center, radius) is true when the sphere
+    /// reaches inside that plane.
+    static std::array<Plane, 6> FrustumPlanes(const Matrix& viewProjection);
+    /// @}
 };
 
 static_assert(std::is_standard_layout<Plane>::value, "Plane must stay standard-layout");
