@@ -190,7 +190,22 @@ TEST(CorrectlyRounded, Acos)
         {0x3f000000u, 0x3f860a92u}, {0xbf000000u, 0x40060a92u},
         {0x3f7fffffu, 0x39b504f3u}, {0xbf7fffffu, 0x40490a32u},
         // Nearest a rounding boundary among all floats (distance in float ulps).
-
+        {0x39826222u, 0x3fc907b5u}, // 8.37e-11 ulp
+        {0x328885a3u, 0x3fc90fdbu}, // 5.14e-10 ulp
+        {0xbc406ccdu, 0x3fca90b6u}, // 1e-09 ulp
+        {0x3c8a2f9bu, 0x3fc6e716u}, // 3.76e-09 ulp
+        {0xba9d5f75u, 0x3fc93733u}, // 4.46e-09 ulp
+        {0x3b7d281bu, 0x3fc89147u}, // 5.94e-09 ulp
+        {0xbe668cd1u, 0x3fe62141u}, // 9.57e-09 ulp
+        {0xba66deedu, 0x3fc92cb6u}, // 9.67e-09 ulp
+        {0x3a6a490fu, 0x3fc8f292u}, // 1e-08 ulp
+        {0xbe6dff37u, 0x3fe7160bu}, // 1.03e-08 ulp
+        {0xb3ddde97u, 0x3fc90fdbu}, // 1.44e-08 ulp
+        {0x328885a4u, 0x3fc90fdau}, // 1.44e-08 ulp
+        {0x328885a2u, 0x3fc90fdbu}, // 1.54e-08 ulp
+        {0x3bc1dfd8u, 0x3fc84dfau}, // 1.69e-08 ulp
+        {0xbf006330u, 0x40062738u}, // 1.71e-08 ulp
+        {0xbd56bd25u, 0x3fcfc68du}, // 1.83e-08 ulp
     });
 }
 
@@ -220,8 +235,37 @@ TEST(CorrectlyRounded, Atan2)
         {0x7f7fffffu, 0x00000001u, kHalfPi},
         // A quotient exactly halfway between two subnormals: atan t is just below t.
         {0x00000003u, 0x40000000u, 0x00000001u},
-        // Nearest a rounding boundary among orvix-crcheck's 10^8 pairs (distance in float ulps).
-
+        // The hardest among orvix-crcheck's pairs: quotients exactly halfway between two
+        // subnormals, with atan t just below t...
+        {0x079f567fu, 0x4c60a000u, 0x00000b59u},
+        {0x12966717u, 0x54780000u, 0x00026d04u},
+        {0x0a151852u, 0x4e718000u, 0x000013c1u},
+        {0x2112db94u, 0x62e00000u, 0x00029f59u},
+        {0x8ab6089bu, 0x4fd6b000u, 0x800006c8u},
+        {0x04334795u, 0x48e0e000u, 0x00000cc1u},
+        {0x137d4755u, 0x52800000u, 0x007ea3aau},
+        {0x2a6905e3u, 0x6aa00000u, 0x00174d63u},
+        {0x9b98c493u, 0x60fd7000u, 0x800004d2u},
+        {0xaa1e72f1u, 0x6cca0000u, 0x8000c8ceu},
+        {0x966a1851u, 0x596f0000u, 0x80007d5fu},
+        {0x8a3150a4u, 0x4d140000u, 0x8000995au},
+        {0x91ed1191u, 0x51c00000u, 0x802782edu},
+        {0xab130f10u, 0x6c800000u, 0x80049878u},
+        {0x25fb26b3u, 0x69ccc000u, 0x00002740u},
+        {0x283e8a7eu, 0x68000000u, 0x002fa29fu},
+        // ... and the hardest of the others (distance from a boundary in float ulps).
+        {0x4fb98bd8u, 0x4fb98bc1u, 0x3f490febu}, // 8.96e-09 ulp
+        {0x3dc05ab5u, 0x43c35b96u, 0x397c1073u}, // 1.58e-08 ulp
+        {0x286cc0c4u, 0xa4b8a1fau, 0x3fc9d77fu}, // 2.36e-08 ulp
+        {0x25a3a069u, 0x36570839u, 0x2ec2ccfcu}, // 3.55e-08 ulp
+        {0xc02eaa40u, 0xc3fa92a5u, 0xc048b6a1u}, // 3.82e-08 ulp
+        {0xbf0ef1c0u, 0x3ef6dec1u, 0xbf5bc712u}, // 4.42e-08 ulp
+        {0xbd55764eu, 0x4266691eu, 0xba6d2b4eu}, // 5.06e-08 ulp
+        {0x8061c955u, 0x8042281bu, 0xc00a9945u}, // 5.54e-08 ulp
+        {0x0064bb68u, 0x80396859u, 0x4005aec6u}, // 5.9e-08 ulp
+        {0xbdf1a948u, 0x49ae57f6u, 0xb3b16c67u}, // 6.11e-08 ulp
+        {0x5af61299u, 0x60a3611fu, 0x39c0c947u}, // 6.27e-08 ulp
+        {0xfe2fc730u, 0xff4c8e19u, 0xc03b84c7u}, // 6.74e-08 ulp
     };
     for (const BinaryCase& c : cases) {
         const float y = FromBits(c.y);
