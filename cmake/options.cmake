@@ -7,6 +7,8 @@ option(ORVIX_MATH_BUILD_EXAMPLES "Build the demo and the examples" ${PROJECT_IS_
 option(ORVIX_MATH_BUILD_BENCHMARKS "Build the benchmarks (needs Google Benchmark, GLM, Eigen)" OFF)
 option(ORVIX_MATH_BUILD_DOCS "Add the docs target when Doxygen is found" ${PROJECT_IS_TOP_LEVEL})
 option(ORVIX_MATH_LTO "Optimise the library across its source files (release builds)" ON)
+option(ORVIX_MATH_PORTABLE_MATH
+    "Compute sine, cosine, tangent and the arc functions with the library's own correctly rounded functions (same bits on every platform); OFF calls the C library" ON)
 option(ORVIX_MATH_WARNINGS "Compile the project's own targets with warnings on" ${PROJECT_IS_TOP_LEVEL})
 
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
