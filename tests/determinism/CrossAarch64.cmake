@@ -1,7 +1,6 @@
 # Cross-builds the library and the scenario for AArch64, runs it under QEMU user-mode
 # emulation and compares the hash: the same bits on both architectures.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/ScriptHelpers.cmake")
-read_expected_hash(EXPECTED "${EXPECTED_FILE}")
 
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(toolchain "${WORK_DIR}/aarch64-toolchain.cmake")
@@ -15,12 +14,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 ")
 run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/determinism/standalone" -B "${WORK_DIR}/build"
     -G "${GENERATOR}" "-DCMAKE_TOOLCHAIN_FILE=${toolchain}" -DCMAKE_BUILD_TYPE=Release
-    "-DORVIX_MATH_SOURCE_DIR=${SOURCE_DIR}")
+    "-DORVIX_MATH_PORTABLE_MATH=${PORTABLE}" "-DORVIX_MATH_SOURCE_DIR=${SOURCE_DIR}")
 run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build")
 run("${CMAKE_COMMAND}" -E env "QEMU_LD_PREFIX=${SYSROOT}"
-    "${QEMU}" "${WORK_DIR}/build/orvix-scenario")
-string(STRIP "${last_output}" hash)
-if(NOT hash STREQUAL EXPECTED)
-    message(FATAL_ERROR "On AArch64 the scenario hash is ${hash}, expected ${EXPECTED}")
-endif()
-message(STATUS "Scenario hash on AArch64 (emulated): ${hash}")
+    "${QEMU}" "${WORK_DIR}/build/orvix-scenario" --sections)
+check_scenario_hashes("${last_output}" "${EXPECTED_FILE}" "AArch64 (emulated)")
