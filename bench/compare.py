@@ -3,7 +3,10 @@
 
 Runs orvix-bench with JSON output (or reads a JSON file it wrote) and prints, per
 operation, the time per element of each library and the ratio OrvixMath time / fastest
-peer time (below 1: OrvixMath is faster). With repetitions the medians are used.
+peer time (below 1: OrvixMath is faster). A second table compares the members that use
+sines, cosines, tangents and arc functions, and those functions, with the library's own
+correctly rounded functions (the default) and with the C library's
+(ORVIX_MATH_PORTABLE_MATH=OFF). With repetitions the medians are used.
 
     bench/compare.py                          # run build/bench/bench/orvix-bench once
     bench/compare.py --repetitions 5          # five runs per benchmark, medians
@@ -22,6 +25,8 @@ import subprocess
 import sys
 
 LIBRARIES = ("OrvixMath", "GLM", "Eigen")
+# Modes/<operation>/<setting>: OrvixMath with ORVIX_MATH_PORTABLE_MATH on and off.
+MODES = ("portable", "c_library")
 PEERS = ("GLM", "Eigen")
 SLOW_RATIO = 1.5
 TIME_UNITS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
@@ -134,6 +139,8 @@ def main():
         context.get("orvix_bench_elements", "?")))
     print("time per element in ns; ratio = OrvixMath / fastest peer (below 1: faster)")
     print()
+    modes = {op[len("Modes/"):]: times for op, times in table.items() if op.startswith("Modes/")}
+    table = {op: times for op, times in table.items() if not op.startswith("Modes/")}
     rows = []
     slow = []
     for operation in sorted(table):
@@ -152,6 +159,21 @@ def main():
     if slow:
         print()
         print("* more than %.1fx the fastest peer: %s" % (SLOW_RATIO, ", ".join(slow)))
+
+    if modes:
+        print()
+        print("own correctly rounded functions (portable, the default) against the C library's")
+        print("(c_library: ORVIX_MATH_PORTABLE_MATH=OFF); ratio = portable / c_library")
+        print()
+        mode_rows = []
+        for operation in sorted(modes):
+            times = modes[operation]
+            ratio = (times["portable"] / times["c_library"]
+                     if "portable" in times and "c_library" in times else None)
+            mode_rows.append([operation] +
+                             ["%.2f" % times[m] if m in times else "-" for m in MODES] +
+                             ["%.2f" % ratio if ratio is not None else "-"])
+        print_table(["operation", "portable ns", "c_library ns", "ratio"], mode_rows)
 
     type_sizes = sizes(report)
     if type_sizes:
