@@ -5,6 +5,8 @@ option(ORVIX_MATH_INSTALL "Generate the install rules" ${PROJECT_IS_TOP_LEVEL})
 option(ORVIX_MATH_BUILD_TESTS "Build the test suite" ${PROJECT_IS_TOP_LEVEL})
 option(ORVIX_MATH_BUILD_EXAMPLES "Build the demo and the examples" ${PROJECT_IS_TOP_LEVEL})
 option(ORVIX_MATH_BUILD_BENCHMARKS "Build the benchmarks (needs Google Benchmark, GLM, Eigen)" OFF)
+option(ORVIX_MATH_BUILD_CRCHECK
+    "Build orvix-crcheck, the correct-rounding check of the own sine, cosine, tangent and arc functions (needs MPFR)" OFF)
 option(ORVIX_MATH_BUILD_DOCS "Add the docs target when Doxygen is found" ${PROJECT_IS_TOP_LEVEL})
 option(ORVIX_MATH_LTO "Optimise the library across its source files (release builds)" ON)
 option(ORVIX_MATH_PORTABLE_MATH

@@ -1,20 +1,645 @@
-// Placeholder implementation: the interface compiles and links while the exact
-// evaluation is written. Not yet correctly rounded.
+// The library's own correctly rounded sine, cosine, tangent and arc functions.
+//
+// Each function evaluates a double-precision approximation first (argument reduction,
+// polynomial) whose relative error is far below 2^-43, then checks whether that double
+// lies within its error bound of a point halfway between two floats. Almost always it
+// does not, and the double rounds to the right float. Otherwise (about one argument in
+// 2^18) a double-double evaluation with an error near 2^-100 decides, rounded to float
+// by RoundToFloat, which resolves results that land exactly on a halfway point.
+//
+// Only IEEE addition, subtraction, multiplication, division, square root and integer
+// operations are used, each rounded to nearest in double precision (the library is
+// compiled without contraction into fused multiply-add), so every platform computes the
+// same bits. Exact products use Veltkamp splitting, not a fused multiply-add.
 
 #include "detail/CorrectlyRounded.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace Orvix::detail {
+namespace {
 
-float CrSin(float x) { return static_cast<float>(std::sin(static_cast<double>(x))); }
-float CrCos(float x) { return static_cast<float>(std::cos(static_cast<double>(x))); }
-float CrTan(float x) { return static_cast<float>(std::tan(static_cast<double>(x))); }
-float CrAsin(float x) { return static_cast<float>(std::asin(static_cast<double>(x))); }
-float CrAcos(float x) { return static_cast<float>(std::acos(static_cast<double>(x))); }
+// ---------------------------------------------------------------------------------
+// Bit access.
+
+std::uint32_t BitsOf(float value)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float FloatOf(std::uint32_t bits)
+{
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+std::uint64_t BitsOf(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// ---------------------------------------------------------------------------------
+// Double-double arithmetic: a value hi + lo with |lo| at most about half an ulp of hi.
+
+struct DD {
+    double hi;
+    double lo;
+};
+
+DD Neg(DD a) { return DD{-a.hi, -a.lo}; }
+
+// a + b exactly, when |a| >= |b| or a is zero.
+DD FastTwoSum(double a, double b)
+{
+    const double s = a + b;
+    return DD{s, b - (s - a)};
+}
+
+// a + b exactly, in any order of magnitude.
+DD TwoSum(double a, double b)
+{
+    const double s = a + b;
+    const double bb = s - a;
+    return DD{s, (a - (s - bb)) + (b - bb)};
+}
+
+// Veltkamp's splitting: value = hi + lo with hi holding the top 26 bits.
+DD Split(double value)
+{
+    const double c = 134217729.0 * value; // 2^27 + 1
+    const double hi = c - (c - value);
+    return DD{hi, value - hi};
+}
+
+// a * b exactly (Dekker's product).
+DD TwoProd(double a, double b)
+{
+    const double p = a * b;
+    const DD sa = Split(a);
+    const DD sb = Split(b);
+    const double err = ((sa.hi * sb.hi - p) + sa.hi * sb.lo + sa.lo * sb.hi) + sa.lo * sb.lo;
+    return DD{p, err};
+}
+
+DD Add(DD a, DD b)
+{
+    const DD s = TwoSum(a.hi, b.hi);
+    const DD t = TwoSum(a.lo, b.lo);
+    DD u = FastTwoSum(s.hi, s.lo + t.hi);
+    return FastTwoSum(u.hi, u.lo + t.lo);
+}
+
+DD Add(DD a, double b)
+{
+    const DD s = TwoSum(a.hi, b);
+    return FastTwoSum(s.hi, s.lo + a.lo);
+}
+
+DD Mul(DD a, DD b)
+{
+    const DD p = TwoProd(a.hi, b.hi);
+    return FastTwoSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
+}
+
+DD Mul(DD a, double b)
+{
+    const DD p = TwoProd(a.hi, b);
+    return FastTwoSum(p.hi, p.lo + a.lo * b);
+}
+
+DD Div(DD a, DD b)
+{
+    const double q1 = a.hi / b.hi;
+    const DD r = Add(a, Neg(Mul(b, q1)));
+    const double q2 = r.hi / b.hi;
+    return FastTwoSum(q1, q2);
+}
+
+DD Sqrt(double z)
+{
+    const double s = std::sqrt(z);
+    if (s == 0.0) {
+        return DD{s, 0.0};
+    }
+    const DD p = TwoProd(s, s);
+    return FastTwoSum(s, ((z - p.hi) - p.lo) / (2.0 * s));
+}
+
+// ---------------------------------------------------------------------------------
+// Constants.
+
+constexpr DD kPiOver2{0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
+constexpr DD kPi{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
+constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
+
+// pi/2 in three parts for the reduction of moderate arguments: C1 and C2 hold 31 and 33
+// bits, so k * C1 and k * C2 are exact for every k below 2^19.
+constexpr double kPiOver2C1 = 0x1.921fb54400000p+0;
+constexpr double kPiOver2C2 = 0x1.0b4611a600000p-34;
+constexpr double kPiOver2C3 = 0x1.3198a2e037073p-69;
+
+// The bits of 2/pi after the binary point, 32 to a word, after one zero word that stands
+// for the (zero) bits 31 places before it, so windows may start left of the point.
+constexpr std::uint32_t kTwoOverPiBits[13] = {
+    0x00000000u, 0xa2f9836eu, 0x4e441529u, 0xfc2757d1u, 0xf534ddc0u, 0xdb629599u, 0x3c439041u,
+    0xfe5163abu, 0xdebbc561u, 0xb7246e3au, 0x424dd2e0u, 0x06492eeau, 0x09d1921cu};
+
+// Polynomial approximations (near-minimax, fitted on Chebyshev nodes), lowest degree first:
+//   sin r = r + r^3 S(r^2) and cos r = 1 - r^2/2 + r^4 C(r^2) on |r| <= pi/4,
+//   asin s = s + s^3 A(s^2) on |s| <= 1/2, atan t = t + t^3 T(t^2) on |t| <= tan(pi/8).
+// Absolute errors of S, C, A, T: 2^-45.0, 2^-48.8, 2^-44.0, 2^-50.0.
+constexpr double kSinPoly[5] = {-0x1.555555555516bp-3, 0x1.1111110fd3b3cp-7, -0x1.a019fd9ae7168p-13, 0x1.71d9a9b87993fp-19, -0x1.aa283bea75579p-26};
+constexpr double kCosPoly[5] = {0x1.5555555555437p-5, -0x1.6c16c16b613d3p-10, 0x1.a019ff537986cp-16, -0x1.27e25f2996b83p-22, 0x1.1c81b3862d88cp-29};
+constexpr double kAsinPoly[10] = {0x1.5555555554f03p-3, 0x1.33333335aa747p-4, 0x1.6db6d8e6788fdp-5, 0x1.f1c81c9082073p-6, 0x1.6e720fa69b84cp-6, 0x1.1dc32b508b9b8p-6, 0x1.b020d600143abp-7, 0x1.00dbbfe827566p-6, -0x1.81d731697a6c6p-9, 0x1.c94a2c61acd62p-6};
+constexpr double kAtanPoly[10] = {-0x1.5555555555546p-2, 0x1.9999999990a81p-3, -0x1.2492491dd36fep-3, 0x1.c71c6dd12673dp-4, -0x1.745c7f6f74ddep-4, 0x1.3b068d86c9c53p-4, -0x1.105e316e925c8p-4, 0x1.d5eaddccfafaep-5, -0x1.6f43e8bd8d90ap-5, 0x1.74b7f80f108e5p-6};
+constexpr DD kSinTaylor[13] = {{-0x1.5555555555555p-3, -0x1.5555555555555p-57}, {0x1.1111111111111p-7, 0x1.1111111111111p-63}, {-0x1.a01a01a01a01ap-13, -0x1.a01a01a01a01ap-73}, {0x1.71de3a556c734p-19, -0x1.c154f8ddc6c00p-73}, {-0x1.ae64567f544e4p-26, 0x1.c062e06d1f209p-80}, {0x1.6124613a86d09p-33, 0x1.f28e0cc748ebep-87}, {-0x1.ae7f3e733b81fp-41, -0x1.1d8656b0ee8cbp-97}, {0x1.952c77030ad4ap-49, 0x1.ac981465ddc6cp-103}, {-0x1.2f49b46814157p-57, -0x1.2650f61dbdcb4p-112}, {0x1.71b8ef6dcf572p-66, -0x1.d043ae40c4647p-120}, {-0x1.761b41316381ap-75, 0x1.3423c7d91404fp-130}, {0x1.3f3ccdd165fa9p-84, -0x1.58ddadf344487p-139}, {-0x1.d1ab1c2dccea3p-94, -0x1.054d0c78aea14p-149}};
+constexpr DD kCosTaylor[13] = {{-0x1.0000000000000p-1, 0x0.0p+0}, {0x1.5555555555555p-5, 0x1.5555555555555p-59}, {-0x1.6c16c16c16c17p-10, 0x1.f49f49f49f49fp-65}, {0x1.a01a01a01a01ap-16, 0x1.a01a01a01a01ap-76}, {-0x1.27e4fb7789f5cp-22, -0x1.cbbc05b4fa99ap-76}, {0x1.1eed8eff8d898p-29, -0x1.2aec959e14c06p-83}, {-0x1.93974a8c07c9dp-37, -0x1.05d6f8a2efd1fp-92}, {0x1.ae7f3e733b81fp-45, 0x1.1d8656b0ee8cbp-101}, {-0x1.6827863b97d97p-53, -0x1.eec01221a8b0bp-107}, {0x1.e542ba4020225p-62, 0x1.ea72b4afe3c2fp-120}, {-0x1.0ce396db7f853p-70, 0x1.aebcdbd20331cp-124}, {0x1.f2cf01972f578p-80, -0x1.9ada5fcc1ab14p-135}, {-0x1.88e85fc6a4e5ap-89, 0x1.71c37ebd16540p-143}};
+
+// ---------------------------------------------------------------------------------
+// Rounding.
+
+// Results whose double approximation lies this many double ulps or fewer from a point
+// halfway between two floats take the precise path. The approximations are good to
+// 2^-45 or better, within 2^-43 relative = 1024 ulps at the top of a binade.
+constexpr std::uint32_t kTolerance = 1024;
+
+// Whether y (whose magnitude is a normal float's) may round differently from the
+// exact value it approximates: its bits below a float's 24 lie within kTolerance of
+// the halfway pattern 1000...0 (29 bits).
+bool NearHalfway(double y)
+{
+    const std::uint32_t low = static_cast<std::uint32_t>(BitsOf(y)) & 0x1fffffffu;
+    return low - (0x10000000u - kTolerance) <= 2u * kTolerance;
+}
+
+// The float nearest to v.hi + v.lo (ties to even), subnormal results included, for a
+// normalised double-double (|lo| at most half an ulp of hi).
+float RoundToFloat(DD v)
+{
+    const bool negative = v.hi < 0.0;
+    const double a = negative ? -v.hi : v.hi;
+    const double l = negative ? -v.lo : v.lo;
+    float f = static_cast<float>(a);
+    const double fd = static_cast<double>(f);
+    if (fd != a) {
+        // a lies strictly between f and its neighbour g on a's side; when it is their
+        // midpoint exactly, the hardware chose the even one, and the sign of lo decides.
+        const std::uint32_t bits = BitsOf(f);
+        const float g = FloatOf(a > fd ? bits + 1u : bits - 1u);
+        const double mid = 0.5 * (fd + static_cast<double>(g));
+        if (a == mid && l != 0.0 && ((l > 0.0) == (a > fd))) {
+            f = g;
+        }
+    }
+    return negative ? -f : f;
+}
+
+// ---------------------------------------------------------------------------------
+// Argument reduction for sine, cosine and tangent: ax = n * pi/2 + r, |r| <= pi/4 (a
+// hair more from rounding), n returned modulo 4.
+
+// Payne-Hanek reduction, exact for every finite float ax >= pi/4: ax = m * 2^e with an
+// integer m < 2^24, and ax * 2/pi modulo 4 is m times a 160-bit window of 2/pi's bits,
+// with the bits that only contribute multiples of 4 left out. The fraction keeps at least
+// 100 significant bits after the worst cancellation among floats.
+unsigned ReduceLarge(std::uint32_t bits, DD& r)
+{
+    const std::uint32_t m = (bits & 0x007fffffu) | 0x00800000u;
+    const int e = static_cast<int>(bits >> 23) - 150;
+    // The window starts after bit e - 2 of 2/pi (bit i weighs 2^-i); bits up to e - 2
+    // contribute m * 2^(e - i), multiples of 4.
+    const int position = e - 2 + 32;
+    const int word = position >> 5;
+    const int shift = position & 31;
+    std::uint32_t window[5];
+    for (int k = 0; k < 5; ++k) {
+        const std::uint32_t high = kTwoOverPiBits[word + k];
+        const std::uint32_t low = kTwoOverPiBits[word + k + 1];
+        window[k] = shift == 0 ? high : (high << shift) | (low >> (32 - shift));
+    }
+    // product = m * window, six words, most significant first; its value in quarter
+    // turns is product * 2^-158.
+    std::uint32_t product[6];
+    std::uint64_t carry = 0;
+    for (int k = 4; k >= 0; --k) {
+        const std::uint64_t p = static_cast<std::uint64_t>(m) * window[k] + carry;
+        product[k + 1] = static_cast<std::uint32_t>(p);
+        carry = p >> 32;
+    }
+    product[0] = static_cast<std::uint32_t>(carry);
+    unsigned n = ((product[0] << 2) | (product[1] >> 30)) & 3u;
+    std::uint32_t fraction[5];
+    for (int k = 0; k < 4; ++k) {
+        fraction[k] = (product[k + 1] << 2) | (product[k + 2] >> 30);
+    }
+    fraction[4] = product[5] << 2;
+    // Centre the fraction on zero: from [1/2, 1) to [-1/2, 0), one more quarter turn.
+    const bool negative = (fraction[0] & 0x80000000u) != 0;
+    if (negative) {
+        n = (n + 1u) & 3u;
+        std::uint32_t borrow = 1;
+        for (int k = 4; k >= 0; --k) {
+            const std::uint32_t inverted = ~fraction[k];
+            fraction[k] = inverted + borrow;
+            borrow = (borrow != 0 && fraction[k] == 0) ? 1u : 0u;
+        }
+    }
+    constexpr double kScale[5] = {0x1p-32, 0x1p-64, 0x1p-96, 0x1p-128, 0x1p-160};
+    DD turns{0.0, 0.0};
+    for (int k = 4; k >= 0; --k) {
+        turns = Add(turns, static_cast<double>(fraction[k]) * kScale[k]);
+    }
+    r = Mul(kPiOver2, turns);
+    if (negative) {
+        r = Neg(r);
+    }
+    return n;
+}
+
+// Cody-Waite reduction for pi/4 <= ax < 2^19, as a double-double good to about 2^-97.
+unsigned ReduceModerate(double ax, DD& r)
+{
+    const double shifted = ax * kTwoOverPi + 0x1.8p52;
+    const unsigned n = static_cast<unsigned>(BitsOf(shifted)) & 3u;
+    const double k = shifted - 0x1.8p52;
+    const double r1 = ax - k * kPiOver2C1; // exact (Sterbenz)
+    const DD r2 = TwoSum(r1, -(k * kPiOver2C2));
+    r = FastTwoSum(r2.hi, r2.lo - k * kPiOver2C3);
+    return n;
+}
+
+constexpr std::uint32_t kPiOver4Bits = 0x3f490fdbu;   // the float just above pi/4
+constexpr std::uint32_t kModerateLimit = 0x49000000u; // 2^19
+constexpr std::uint32_t kTinyLimit = 0x39800000u;     // 2^-12
+
+unsigned Reduce(std::uint32_t absBits, double ax, DD& r)
+{
+    if (absBits < kPiOver4Bits) {
+        r = DD{ax, 0.0};
+        return 0;
+    }
+    if (absBits < kModerateLimit) {
+        return ReduceModerate(ax, r);
+    }
+    return ReduceLarge(absBits, r);
+}
+
+// The precise path always reduces with Payne-Hanek (at least 100 bits).
+unsigned ReducePrecise(std::uint32_t absBits, double ax, DD& r)
+{
+    if (absBits < kPiOver4Bits) {
+        r = DD{ax, 0.0};
+        return 0;
+    }
+    return ReduceLarge(absBits, r);
+}
+
+// ---------------------------------------------------------------------------------
+// Kernels in double: sine and cosine of r = rh + rl, |r| <= pi/4.
+
+double SinKernel(double rh, double rl)
+{
+    const double z = rh * rh;
+    const double p = kSinPoly[0] + z * (kSinPoly[1] + z * (kSinPoly[2] + z * (kSinPoly[3] + z * kSinPoly[4])));
+    return rh + (rh * z * p + rl);
+}
+
+double CosKernel(double rh, double rl)
+{
+    const double z = rh * rh;
+    const double p = kCosPoly[0] + z * (kCosPoly[1] + z * (kCosPoly[2] + z * (kCosPoly[3] + z * kCosPoly[4])));
+    return (1.0 - 0.5 * z) + (z * z * p - rh * rl);
+}
+
+// Kernels in double-double (Taylor series to r^27 and r^26, truncation below 2^-100).
+
+DD SinPrecise(DD r)
+{
+    const DD z = Mul(r, r);
+    DD p = kSinTaylor[12];
+    for (int k = 11; k >= 0; --k) {
+        p = Add(Mul(p, z), kSinTaylor[k]);
+    }
+    return Add(r, Mul(Mul(p, z), r));
+}
+
+DD CosPrecise(DD r)
+{
+    const DD z = Mul(r, r);
+    DD p = kCosTaylor[12];
+    for (int k = 11; k >= 0; --k) {
+        p = Add(Mul(p, z), kCosTaylor[k]);
+    }
+    return Add(Mul(p, z), 1.0);
+}
+
+// ---------------------------------------------------------------------------------
+// Sine, cosine, tangent.
+
+// What the three functions evaluate: sin, cos or tan of the reduced argument combined
+// with its quadrant.
+enum class Trig { Sin, Cos, Tan };
+
+// Selects the reduced function for quadrant n: sin, cos, -sin, -cos (sine), shifted by
+// one quadrant for cosine.
+DD TrigPrecise(Trig which, std::uint32_t absBits, double ax)
+{
+    DD r;
+    unsigned n = ReducePrecise(absBits, ax, r);
+    if (which == Trig::Tan) {
+        const DD s = SinPrecise(r);
+        const DD c = CosPrecise(r);
+        return (n & 1u) ? Neg(Div(c, s)) : Div(s, c);
+    }
+    if (which == Trig::Cos) {
+        n = (n + 1u) & 3u;
+    }
+    const DD v = (n & 1u) ? CosPrecise(r) : SinPrecise(r);
+    return (n & 2u) ? Neg(v) : v;
+}
+
+// ---------------------------------------------------------------------------------
+// Arc sine and arc cosine.
+
+double AsinKernel(double s)
+{
+    const double z = s * s;
+    const double p = kAsinPoly[0] + z * (kAsinPoly[1] + z * (kAsinPoly[2] + z * (kAsinPoly[3] +
+        z * (kAsinPoly[4] + z * (kAsinPoly[5] + z * (kAsinPoly[6] + z * (kAsinPoly[7] +
+        z * (kAsinPoly[8] + z * kAsinPoly[9]))))))));
+    return s + s * z * p;
+}
+
+// asin s for 0 <= s <= 1/2 in double-double: one Newton step on sin y = s from the
+// double approximation (error below 2^-44 relative), which squares the error.
+DD AsinPrecise(DD s)
+{
+    const double y0 = AsinKernel(s.hi);
+    const DD y{y0, 0.0};
+    const double residual = Add(s, Neg(SinPrecise(y))).hi;
+    return FastTwoSum(y0, residual / CosPrecise(y).hi);
+}
+
+// ---------------------------------------------------------------------------------
+// Arc tangent.
+
+double AtanKernel(double t)
+{
+    const double z = t * t;
+    const double p = kAtanPoly[0] + z * (kAtanPoly[1] + z * (kAtanPoly[2] + z * (kAtanPoly[3] +
+        z * (kAtanPoly[4] + z * (kAtanPoly[5] + z * (kAtanPoly[6] + z * (kAtanPoly[7] +
+        z * (kAtanPoly[8] + z * kAtanPoly[9]))))))));
+    return t + t * z * p;
+}
+
+// atan(num / den) for 0 < num <= den, in double.
+double AtanRatio(double num, double den)
+{
+    const double t = num / den;
+    if (t <= 0x1.a827999fcef32p-2) { // tan(pi/8)
+        return AtanKernel(t);
+    }
+    // atan t = pi/4 + atan((t - 1) / (t + 1)); num - den and num + den are exact.
+    return kPiOver2.hi * 0.5 + (AtanKernel((num - den) / (num + den)) + kPiOver2.lo * 0.5);
+}
+
+// Refines phi0 ~ atan(num / den) to double-double: one Newton step on
+// num cos phi - den sin phi = 0, phi1 = phi0 + tan(atan(num/den) - phi0), which cubes
+// the error.
+DD AtanRatioPrecise(double num, double den, double phi0)
+{
+    const DD y{phi0, 0.0};
+    const DD s = SinPrecise(y);
+    const DD c = CosPrecise(y);
+    const DD f = Add(Mul(c, num), Neg(Mul(s, den)));
+    const double slope = den * c.hi + num * s.hi;
+    return FastTwoSum(phi0, f.hi / slope);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------
+
+float CrSin(float x)
+{
+    const std::uint32_t absBits = BitsOf(x) & 0x7fffffffu;
+    if (absBits < kTinyLimit) {
+        return x; // sin x = x (1 - x^2/6 + ...) rounds to x, signed zeros included
+    }
+    if (absBits >= 0x7f800000u) {
+        return x - x; // NaN for infinities and NaN
+    }
+    const double ax = static_cast<double>(FloatOf(absBits));
+    DD r;
+    const unsigned n = Reduce(absBits, ax, r);
+    double y = (n & 1u) ? CosKernel(r.hi, r.lo) : SinKernel(r.hi, r.lo);
+    if (n & 2u) {
+        y = -y;
+    }
+    float result;
+    if (NearHalfway(y)) {
+        result = RoundToFloat(TrigPrecise(Trig::Sin, absBits, ax));
+    } else {
+        result = static_cast<float>(y);
+    }
+    return x < 0.0f ? -result : result;
+}
+
+float CrCos(float x)
+{
+    const std::uint32_t absBits = BitsOf(x) & 0x7fffffffu;
+    if (absBits < kTinyLimit) {
+        return 1.0f; // cos x = 1 - x^2/2 + ... rounds to 1
+    }
+    if (absBits >= 0x7f800000u) {
+        return x - x;
+    }
+    const double ax = static_cast<double>(FloatOf(absBits));
+    DD r;
+    const unsigned n = Reduce(absBits, ax, r);
+    double y = (n & 1u) ? SinKernel(r.hi, r.lo) : CosKernel(r.hi, r.lo);
+    if (((n + 1u) & 2u) != 0) {
+        y = -y;
+    }
+    if (NearHalfway(y)) {
+        return RoundToFloat(TrigPrecise(Trig::Cos, absBits, ax));
+    }
+    return static_cast<float>(y);
+}
+
+float CrTan(float x)
+{
+    const std::uint32_t absBits = BitsOf(x) & 0x7fffffffu;
+    if (absBits < kTinyLimit) {
+        return x; // tan x = x (1 + x^2/3 + ...) rounds to x
+    }
+    if (absBits >= 0x7f800000u) {
+        return x - x;
+    }
+    const double ax = static_cast<double>(FloatOf(absBits));
+    DD r;
+    const unsigned n = Reduce(absBits, ax, r);
+    const double s = SinKernel(r.hi, r.lo);
+    const double c = CosKernel(r.hi, r.lo);
+    const double y = (n & 1u) ? -(c / s) : s / c;
+    float result;
+    if (NearHalfway(y)) {
+        result = RoundToFloat(TrigPrecise(Trig::Tan, absBits, ax));
+    } else {
+        result = static_cast<float>(y);
+    }
+    return x < 0.0f ? -result : result;
+}
+
+float CrAsin(float x)
+{
+    const std::uint32_t absBits = BitsOf(x) & 0x7fffffffu;
+    if (absBits < kTinyLimit) {
+        return x; // asin x = x (1 + x^2/6 + ...) rounds to x
+    }
+    if (absBits >= 0x3f800000u) {
+        if (absBits == 0x3f800000u) {
+            const float halfPi = FloatOf(0x3fc90fdbu);
+            return x < 0.0f ? -halfPi : halfPi;
+        }
+        return absBits > 0x7f800000u ? x + x : (x - x) / (x - x); // NaN
+    }
+    const double ax = static_cast<double>(FloatOf(absBits));
+    double y;
+    bool precise;
+    if (ax <= 0.5) {
+        y = AsinKernel(ax);
+        precise = NearHalfway(y);
+    } else {
+        // asin a = pi/2 - 2 asin(sqrt((1 - a) / 2)); 1 - a and the halving are exact.
+        const double z = (1.0 - ax) * 0.5;
+        y = kPiOver2.hi - (2.0 * AsinKernel(std::sqrt(z)) - kPiOver2.lo);
+        precise = NearHalfway(y);
+    }
+    float result = static_cast<float>(y);
+    if (precise) {
+        DD v;
+        if (ax <= 0.5) {
+            v = AsinPrecise(DD{ax, 0.0});
+        } else {
+            v = Add(kPiOver2, Neg(Mul(AsinPrecise(Sqrt((1.0 - ax) * 0.5)), 2.0)));
+        }
+        result = RoundToFloat(v);
+    }
+    return x < 0.0f ? -result : result;
+}
+
+float CrAcos(float x)
+{
+    const std::uint32_t absBits = BitsOf(x) & 0x7fffffffu;
+    if (absBits > 0x3f800000u) {
+        return absBits > 0x7f800000u ? x + x : (x - x) / (x - x); // NaN
+    }
+    const double xd = static_cast<double>(x);
+    double y;
+    if (absBits <= 0x3f000000u) {
+        // acos x = pi/2 - asin x
+        const double a = AsinKernel(xd < 0.0 ? -xd : xd);
+        y = kPiOver2.hi - ((xd < 0.0 ? -a : a) - kPiOver2.lo);
+    } else if (xd > 0.0) {
+        // acos x = 2 asin(sqrt((1 - x) / 2))
+        y = 2.0 * AsinKernel(std::sqrt((1.0 - xd) * 0.5));
+    } else {
+        // acos x = pi - 2 asin(sqrt((1 + x) / 2))
+        y = kPi.hi - (2.0 * AsinKernel(std::sqrt((1.0 + xd) * 0.5)) - kPi.lo);
+    }
+    if (y != 0.0 && NearHalfway(y)) {
+        DD v;
+        if (absBits <= 0x3f000000u) {
+            const DD a = AsinPrecise(DD{xd < 0.0 ? -xd : xd, 0.0});
+            v = Add(kPiOver2, xd < 0.0 ? a : Neg(a));
+        } else if (xd > 0.0) {
+            v = Mul(AsinPrecise(Sqrt((1.0 - xd) * 0.5)), 2.0);
+        } else {
+            v = Add(kPi, Neg(Mul(AsinPrecise(Sqrt((1.0 + xd) * 0.5)), 2.0)));
+        }
+        return RoundToFloat(v);
+    }
+    return static_cast<float>(y);
+}
+
 float CrAtan2(float y, float x)
 {
-    return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
+    const std::uint32_t yBits = BitsOf(y) & 0x7fffffffu;
+    const std::uint32_t xBits = BitsOf(x) & 0x7fffffffu;
+    const bool yNegative = (BitsOf(y) >> 31) != 0;
+    const bool xNegative = (BitsOf(x) >> 31) != 0;
+    if (yBits > 0x7f800000u || xBits > 0x7f800000u) {
+        return x + y; // NaN
+    }
+    constexpr std::uint32_t kPiBits = 0x40490fdbu;        // pi rounded to float
+    constexpr std::uint32_t kHalfPiBits = 0x3fc90fdbu;    // pi/2
+    constexpr std::uint32_t kQuarterPiBits = 0x3f490fdbu; // pi/4
+    constexpr std::uint32_t kThreeQuarterPiBits = 0x4016cbe4u;
+    const std::uint32_t sign = yNegative ? 0x80000000u : 0u;
+    if (yBits == 0u) {
+        // atan2(+-0, x) is +-0 for x > 0 or x = +0, +-pi for x < 0 or x = -0.
+        return FloatOf(sign | (xNegative ? kPiBits : 0u));
+    }
+    if (xBits == 0u) {
+        return FloatOf(sign | kHalfPiBits);
+    }
+    if (yBits == 0x7f800000u || xBits == 0x7f800000u) {
+        if (yBits != 0x7f800000u) {
+            // finite y, infinite x
+            return FloatOf(sign | (xNegative ? kPiBits : 0u));
+        }
+        if (xBits != 0x7f800000u) {
+            return FloatOf(sign | kHalfPiBits);
+        }
+        return FloatOf(sign | (xNegative ? kThreeQuarterPiBits : kQuarterPiBits));
+    }
+    const double ay = static_cast<double>(FloatOf(yBits));
+    const double ax = static_cast<double>(FloatOf(xBits));
+    // phi = atan(num / den) in [0, pi/4]; the angle is phi, pi/2 - phi, pi - phi or
+    // pi/2 + phi by octant.
+    const bool swapped = ay > ax;
+    const double num = swapped ? ax : ay;
+    const double den = swapped ? ay : ax;
+    float result;
+    if (!swapped && !xNegative && num < den * 0x1p-25) {
+        // Tiny angles, subnormal results included: atan t = t - t^3/3 + ... with
+        // t = num/den as a double-double (the division's remainder is exact). A quotient
+        // exactly halfway between two floats is decided by -t^3/3, which stays a
+        // normal double.
+        const double q = num / den;
+        const DD p = TwoProd(q, den);
+        const double ql = ((num - p.hi) - p.lo) / den;
+        result = RoundToFloat(FastTwoSum(q, ql - q * q * q * (1.0 / 3.0)));
+    } else {
+        const double phi = AtanRatio(num, den);
+        double angle;
+        if (!xNegative) {
+            angle = swapped ? kPiOver2.hi - (phi - kPiOver2.lo) : phi;
+        } else {
+            angle = swapped ? kPiOver2.hi + (phi + kPiOver2.lo) : kPi.hi - (phi - kPi.lo);
+        }
+        if (NearHalfway(angle)) {
+            const DD precise = AtanRatioPrecise(num, den, phi);
+            DD v;
+            if (!xNegative) {
+                v = swapped ? Add(kPiOver2, Neg(precise)) : precise;
+            } else {
+                v = swapped ? Add(kPiOver2, precise) : Add(kPi, Neg(precise));
+            }
+            result = RoundToFloat(v);
+        } else {
+            result = static_cast<float>(angle);
+        }
+    }
+    return yNegative ? -result : result;
 }
 
 } // namespace Orvix::detail
