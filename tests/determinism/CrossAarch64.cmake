@@ -15,7 +15,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/determinism/standalone" -B "${WORK_DIR}/build"
     -G "${GENERATOR}" "-DCMAKE_TOOLCHAIN_FILE=${toolchain}" -DCMAKE_BUILD_TYPE=Release
     "-DORVIX_MATH_PORTABLE_MATH=${PORTABLE}" "-DORVIX_MATH_SOURCE_DIR=${SOURCE_DIR}")
-run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build")
+run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build" --parallel 4)
 run("${CMAKE_COMMAND}" -E env "QEMU_LD_PREFIX=${SYSROOT}"
     "${QEMU}" "${WORK_DIR}/build/orvix-scenario" --sections)
 check_scenario_hashes("${last_output}" "${EXPECTED_FILE}" "AArch64 (emulated)")

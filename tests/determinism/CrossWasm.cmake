@@ -13,7 +13,7 @@ set(ENV{NODE_PATH} "/usr/share/nodejs")
 run("${EMCMAKE}" "${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/determinism/standalone"
     -B "${WORK_DIR}/build" -G "${GENERATOR}" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
     "-DORVIX_MATH_PORTABLE_MATH=${PORTABLE}" "-DORVIX_MATH_SOURCE_DIR=${SOURCE_DIR}")
-run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build")
+run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build" --parallel 4)
 # Without --no-experimental-fetch, this node loads the .wasm file with fetch(), which
 # cannot read local files.
 run("${NODE}" --no-experimental-fetch "${WORK_DIR}/build/orvix-scenario.js" --sections)
