@@ -14,6 +14,20 @@ run("${EMCMAKE}" "${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/determinism/standalo
     -B "${WORK_DIR}/build" -G "${GENERATOR}" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
     "-DORVIX_MATH_PORTABLE_MATH=${PORTABLE}" "-DORVIX_MATH_SOURCE_DIR=${SOURCE_DIR}")
 run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build" --parallel 4)
+# No select of the library may have become a min/max instruction: WebAssembly's give +0
+# for -0 and the canonical NaN for a NaN, unlike the select they would stand for.
+if(OBJDUMP)
+    run("${OBJDUMP}" -d "${WORK_DIR}/build/orvixmath/libOrvixMath.a")
+    string(REGEX MATCHALL "f(32|64)(x[24])?\\.(min|max|pmin|pmax)" minmax "${last_output}")
+    if(minmax)
+        list(LENGTH minmax count)
+        message(FATAL_ERROR "The WebAssembly library has ${count} min/max instructions")
+    endif()
+    message(STATUS "No min/max instruction in the WebAssembly library")
+else()
+    message(STATUS "llvm-objdump not found: the WebAssembly library is not disassembled")
+endif()
+
 # Without --no-experimental-fetch, this node loads the .wasm file with fetch(), which
 # cannot read local files.
 run("${NODE}" --no-experimental-fetch "${WORK_DIR}/build/orvix-scenario.js" --sections)
