@@ -108,7 +108,7 @@ Matrix AxisProduct(const Vector3& a, RotationOrder order)
 }
 
 float Asin(float v) { return Math::Asin(v); }
-float Cos(float v) { return Math::Cos(v); }
+float Cos(float v) { return OrvixTest::CosD(v); }
 
 const Vector3 kAngleSets[] = {
     Vector3(0.3f, 0.5f, 0.7f),    Vector3(-0.3f, -0.5f, -0.7f), Vector3(-2.5f, 0.4f, 0.2f),

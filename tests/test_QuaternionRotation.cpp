@@ -348,9 +348,9 @@ Quaternion SlerpReference(const Quaternion& a, const Quaternion& b, float t)
     float s2 = t;
     if (!(d > 0.999999f)) {
         const float theta = Math::Acos(d);
-        const float r = 1.0f / Math::Sin(theta);
-        s1 = Math::Sin((1.0f - t) * theta) * r;
-        s2 = Math::Sin(theta * t) * r;
+        const float r = 1.0f / OrvixTest::SinD(theta);
+        s1 = OrvixTest::SinD((1.0f - t) * theta) * r;
+        s2 = OrvixTest::SinD(theta * t) * r;
     }
     if (flip) {
         s2 = -s2;
@@ -569,7 +569,7 @@ TEST(QuaternionToEulerAngles, QuarterTurnFirstAngleRebuildsTheRotation)
                                                                   : m.M12;
                     if (p <= 0.9999f && p >= -0.9999f) {
                         const float mid = -Math::Asin(p);
-                        const float cm = Math::Cos(mid);
+                        const float cm = OrvixTest::CosD(mid);
                         const float quotient = n / cm;
                         quotientOutside += quotient > 1.0f || quotient < -1.0f;
                         EXPECT_TRUE(unique);
