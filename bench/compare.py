@@ -24,10 +24,11 @@ import statistics
 import subprocess
 import sys
 
-LIBRARIES = ("OrvixMath", "GLM", "Eigen")
+# CLibrary: the C library's functions against the own sine, cosine, tangent and arcs.
+LIBRARIES = ("OrvixMath", "GLM", "Eigen", "CLibrary")
+PEERS = ("GLM", "Eigen", "CLibrary")
 # Modes/<operation>/<setting>: OrvixMath with ORVIX_MATH_PORTABLE_MATH on and off.
 MODES = ("portable", "c_library")
-PEERS = ("GLM", "Eigen")
 SLOW_RATIO = 1.5
 TIME_UNITS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
@@ -155,7 +156,7 @@ def main():
         rows.append([operation] +
                     ["%.2f" % times[lib] if lib in times else "-" for lib in LIBRARIES] +
                     ["%.2f%s" % (ratio, mark) if ratio is not None else "-"])
-    print_table(["operation", "OrvixMath ns", "GLM ns", "Eigen ns", "ratio"], rows)
+    print_table(["operation", "OrvixMath ns", "GLM ns", "Eigen ns", "CLibrary ns", "ratio"], rows)
     if slow:
         print()
         print("* more than %.1fx the fastest peer: %s" % (SLOW_RATIO, ", ".join(slow)))

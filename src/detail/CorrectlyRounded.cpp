@@ -1,10 +1,10 @@
 // The library's own correctly rounded sine, cosine, tangent and arc functions.
 //
 // Each function evaluates a double-precision approximation first (argument reduction,
-// polynomial) whose relative error is far below 2^-43, then checks whether that double
+// polynomial) whose relative error is below 2^-41, then checks whether that double
 // lies within its error bound of a point halfway between two floats. Almost always it
 // does not, and the double rounds to the right float. Otherwise (about one argument in
-// 2^18) a double-double evaluation with an error near 2^-100 decides, rounded to float
+// 2^14) a double-double evaluation with an error near 2^-100 decides, rounded to float
 // by RoundToFloat, which resolves results that land exactly on a halfway point.
 //
 // Only IEEE addition, subtraction, multiplication, division, square root and integer
@@ -17,6 +17,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+
+#if defined(_MSC_VER)
+#define ORVIX_NOINLINE __declspec(noinline)
+#else
+#define ORVIX_NOINLINE __attribute__((noinline))
+#endif
 
 namespace Orvix::detail {
 namespace {
@@ -152,13 +158,22 @@ constexpr std::uint32_t kTwoOverPiBits[13] = {
     0xfe5163abu, 0xdebbc561u, 0xb7246e3au, 0x424dd2e0u, 0x06492eeau, 0x09d1921cu};
 
 // Polynomial approximations (near-minimax, fitted on Chebyshev nodes), lowest degree first:
-//   sin r = r + r^3 S(r^2) and cos r = 1 - r^2/2 + r^4 C(r^2) on |r| <= pi/4,
+//   sin r = r (1 + z S(z)) and cos r = 1 + z C(z) with z = r^2 on |r| <= pi/4,
 //   asin s = s + s^3 A(s^2) on |s| <= 1/2, atan t = t + t^3 T(t^2) on |t| <= tan(pi/8).
-// Absolute errors of S, C, A, T: 2^-45.0, 2^-48.8, 2^-44.0, 2^-50.0.
-constexpr double kSinPoly[5] = {-0x1.555555555516bp-3, 0x1.1111110fd3b3cp-7, -0x1.a019fd9ae7168p-13, 0x1.71d9a9b87993fp-19, -0x1.aa283bea75579p-26};
-constexpr double kCosPoly[5] = {0x1.5555555555437p-5, -0x1.6c16c16b613d3p-10, 0x1.a019ff537986cp-16, -0x1.27e25f2996b83p-22, 0x1.1c81b3862d88cp-29};
-constexpr double kAsinPoly[10] = {0x1.5555555554f03p-3, 0x1.33333335aa747p-4, 0x1.6db6d8e6788fdp-5, 0x1.f1c81c9082073p-6, 0x1.6e720fa69b84cp-6, 0x1.1dc32b508b9b8p-6, 0x1.b020d600143abp-7, 0x1.00dbbfe827566p-6, -0x1.81d731697a6c6p-9, 0x1.c94a2c61acd62p-6};
-constexpr double kAtanPoly[10] = {-0x1.5555555555546p-2, 0x1.9999999990a81p-3, -0x1.2492491dd36fep-3, 0x1.c71c6dd12673dp-4, -0x1.745c7f6f74ddep-4, 0x1.3b068d86c9c53p-4, -0x1.105e316e925c8p-4, 0x1.d5eaddccfafaep-5, -0x1.6f43e8bd8d90ap-5, 0x1.74b7f80f108e5p-6};
+// Absolute errors of S, C, A, T: 2^-45.0, 2^-41.3, 2^-40.0, 2^-40.4; relative errors of the
+// functions at most 2^-41.5.
+constexpr double kTrigPoly[2][5] = {
+    {-0x1.555555555516bp-3, 0x1.1111110fd3b3cp-7, -0x1.a019fd9ae7168p-13, 0x1.71d9a9b87993fp-19,
+     -0x1.aa283bea75579p-26},
+    {-0x1.fffffffffe694p-2, 0x1.555555514f0e0p-5, -0x1.6c16bae56f7d8p-10, 0x1.a0129877a1cfcp-16,
+     -0x1.2474cb416294ep-22}};
+constexpr double kAsinPoly[9] = {
+    0x1.555555555bab8p-3, 0x1.333333132aee5p-4, 0x1.6db6f5ef5ea40p-5, 0x1.f1beb83df1807p-6,
+    0x1.6f3498e65e975p-6, 0x1.14ee0716a6b99p-6, 0x1.14521210cfb01p-6, 0x1.17054ddd98c58p-10,
+    0x1.d07ce9dbf36fcp-6};
+constexpr double kAtanPoly[8] = {
+    -0x1.555555555260ep-2, 0x1.999999885befbp-3, -0x1.249240d9941d8p-3, 0x1.c7196338febe7p-4,
+    -0x1.7415affa08e33p-4, 0x1.377de082fa570p-4, -0x1.edbfaee18e70fp-5, 0x1.0df7a02661596p-5};
 constexpr DD kSinTaylor[13] = {{-0x1.5555555555555p-3, -0x1.5555555555555p-57}, {0x1.1111111111111p-7, 0x1.1111111111111p-63}, {-0x1.a01a01a01a01ap-13, -0x1.a01a01a01a01ap-73}, {0x1.71de3a556c734p-19, -0x1.c154f8ddc6c00p-73}, {-0x1.ae64567f544e4p-26, 0x1.c062e06d1f209p-80}, {0x1.6124613a86d09p-33, 0x1.f28e0cc748ebep-87}, {-0x1.ae7f3e733b81fp-41, -0x1.1d8656b0ee8cbp-97}, {0x1.952c77030ad4ap-49, 0x1.ac981465ddc6cp-103}, {-0x1.2f49b46814157p-57, -0x1.2650f61dbdcb4p-112}, {0x1.71b8ef6dcf572p-66, -0x1.d043ae40c4647p-120}, {-0x1.761b41316381ap-75, 0x1.3423c7d91404fp-130}, {0x1.3f3ccdd165fa9p-84, -0x1.58ddadf344487p-139}, {-0x1.d1ab1c2dccea3p-94, -0x1.054d0c78aea14p-149}};
 constexpr DD kCosTaylor[13] = {{-0x1.0000000000000p-1, 0x0.0p+0}, {0x1.5555555555555p-5, 0x1.5555555555555p-59}, {-0x1.6c16c16c16c17p-10, 0x1.f49f49f49f49fp-65}, {0x1.a01a01a01a01ap-16, 0x1.a01a01a01a01ap-76}, {-0x1.27e4fb7789f5cp-22, -0x1.cbbc05b4fa99ap-76}, {0x1.1eed8eff8d898p-29, -0x1.2aec959e14c06p-83}, {-0x1.93974a8c07c9dp-37, -0x1.05d6f8a2efd1fp-92}, {0x1.ae7f3e733b81fp-45, 0x1.1d8656b0ee8cbp-101}, {-0x1.6827863b97d97p-53, -0x1.eec01221a8b0bp-107}, {0x1.e542ba4020225p-62, 0x1.ea72b4afe3c2fp-120}, {-0x1.0ce396db7f853p-70, 0x1.aebcdbd20331cp-124}, {0x1.f2cf01972f578p-80, -0x1.9ada5fcc1ab14p-135}, {-0x1.88e85fc6a4e5ap-89, 0x1.71c37ebd16540p-143}};
 
@@ -166,9 +181,10 @@ constexpr DD kCosTaylor[13] = {{-0x1.0000000000000p-1, 0x0.0p+0}, {0x1.555555555
 // Rounding.
 
 // Results whose double approximation lies this many double ulps or fewer from a point
-// halfway between two floats take the precise path. The approximations are good to
-// 2^-45 or better, within 2^-43 relative = 1024 ulps at the top of a binade.
-constexpr std::uint32_t kTolerance = 1024;
+// halfway between two floats take the precise path: 2^14 ulps are at least 2^-39 of the
+// value, above the fast paths' errors (at most 2^-41 relative), and one result in 2^14
+// takes the precise path.
+constexpr std::uint32_t kTolerance = 1u << 14;
 
 // Whether y (whose magnitude is a normal float's) may round differently from the
 // exact value it approximates: its bits below a float's 24 lie within kTolerance of
@@ -263,33 +279,23 @@ unsigned ReduceLarge(std::uint32_t bits, DD& r)
     return n;
 }
 
-// Cody-Waite reduction for pi/4 <= ax < 2^19, as a double-double good to about 2^-97.
-unsigned ReduceModerate(double ax, DD& r)
+// Cody-Waite reduction for ax < 2^19, r good to about 2^-52 relative: k * C1 and
+// k * C2 are exact, ax - k * C1 is exact (Sterbenz), and subtracting k * C2 is exact
+// whenever the result is below 2^-13 (it is a multiple of 2^-66), otherwise a relative
+// error of 2^-53 against which k * C3 < 2^-49 hardly counts. Below pi/4 it gives n = 0
+// and r = ax exactly.
+unsigned ReduceModerate(double ax, double& r)
 {
     const double shifted = ax * kTwoOverPi + 0x1.8p52;
     const unsigned n = static_cast<unsigned>(BitsOf(shifted)) & 3u;
     const double k = shifted - 0x1.8p52;
-    const double r1 = ax - k * kPiOver2C1; // exact (Sterbenz)
-    const DD r2 = TwoSum(r1, -(k * kPiOver2C2));
-    r = FastTwoSum(r2.hi, r2.lo - k * kPiOver2C3);
+    r = ((ax - k * kPiOver2C1) - k * kPiOver2C2) - k * kPiOver2C3;
     return n;
 }
 
 constexpr std::uint32_t kPiOver4Bits = 0x3f490fdbu;   // the float just above pi/4
 constexpr std::uint32_t kModerateLimit = 0x49000000u; // 2^19
 constexpr std::uint32_t kTinyLimit = 0x39800000u;     // 2^-12
-
-unsigned Reduce(std::uint32_t absBits, double ax, DD& r)
-{
-    if (absBits < kPiOver4Bits) {
-        r = DD{ax, 0.0};
-        return 0;
-    }
-    if (absBits < kModerateLimit) {
-        return ReduceModerate(ax, r);
-    }
-    return ReduceLarge(absBits, r);
-}
 
 // The precise path always reduces with Payne-Hanek (at least 100 bits).
 unsigned ReducePrecise(std::uint32_t absBits, double ax, DD& r)
@@ -302,20 +308,39 @@ unsigned ReducePrecise(std::uint32_t absBits, double ax, DD& r)
 }
 
 // ---------------------------------------------------------------------------------
-// Kernels in double: sine and cosine of r = rh + rl, |r| <= pi/4.
+// Kernels in double. The polynomials use Estrin's scheme, whose dependency chains are
+// shorter than Horner's.
 
-double SinKernel(double rh, double rl)
+// a when select is 0, b when it is 1, without a branch (the quadrant of an angle is as
+// good as random, and a mispredicted branch costs more than both kernels).
+double Select(unsigned select, double a, double b)
 {
-    const double z = rh * rh;
-    const double p = kSinPoly[0] + z * (kSinPoly[1] + z * (kSinPoly[2] + z * (kSinPoly[3] + z * kSinPoly[4])));
-    return rh + (rh * z * p + rl);
+    const std::uint64_t mask = 0u - static_cast<std::uint64_t>(select & 1u);
+    const std::uint64_t bits = (BitsOf(a) & ~mask) | (BitsOf(b) & mask);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }
 
-double CosKernel(double rh, double rl)
+// value with its sign bit flipped when flip has bit 31 set.
+float FlipSign(float value, std::uint32_t flip)
 {
-    const double z = rh * rh;
-    const double p = kCosPoly[0] + z * (kCosPoly[1] + z * (kCosPoly[2] + z * (kCosPoly[3] + z * kCosPoly[4])));
-    return (1.0 - 0.5 * z) + (z * z * p - rh * rl);
+    return FloatOf(BitsOf(value) ^ (flip & 0x80000000u));
+}
+
+// sin r (odd = 0) or cos r (odd = 1) as m (1 + z P(z)) with m = r or 1: one polynomial
+// whose coefficients are chosen by the quadrant, no branch.
+constexpr double kTrigScale[2] = {1.0, 0.0};
+
+double TrigKernel(unsigned odd, double r, double z)
+{
+    const double* c = kTrigPoly[odd & 1u];
+    const double z2 = z * z;
+    const double z4 = z2 * z2;
+    const double p = ((c[0] + z * c[1]) + z2 * (c[2] + z * c[3])) + z4 * c[4];
+    // m = r for the sine, 1 for the cosine (exactly: r * 1 + 0, r * 0 + 1).
+    const double m = Select(odd, r, 1.0);
+    return m + m * (z * p);
 }
 
 // Kernels in double-double (Taylor series to r^27 and r^26, truncation below 2^-100).
@@ -371,14 +396,16 @@ DD TrigPrecise(Trig which, std::uint32_t absBits, double ax)
 double AsinKernel(double s)
 {
     const double z = s * s;
-    const double p = kAsinPoly[0] + z * (kAsinPoly[1] + z * (kAsinPoly[2] + z * (kAsinPoly[3] +
-        z * (kAsinPoly[4] + z * (kAsinPoly[5] + z * (kAsinPoly[6] + z * (kAsinPoly[7] +
-        z * (kAsinPoly[8] + z * kAsinPoly[9]))))))));
+    const double z2 = z * z;
+    const double z4 = z2 * z2;
+    const double* c = kAsinPoly;
+    const double p = ((c[0] + z * c[1]) + z2 * (c[2] + z * c[3])) +
+                     z4 * (((c[4] + z * c[5]) + z2 * (c[6] + z * c[7])) + z4 * c[8]);
     return s + s * z * p;
 }
 
 // asin s for 0 <= s <= 1/2 in double-double: one Newton step on sin y = s from the
-// double approximation (error below 2^-44 relative), which squares the error.
+// double approximation (error below 2^-41 relative), which squares the error.
 DD AsinPrecise(DD s)
 {
     const double y0 = AsinKernel(s.hi);
@@ -393,21 +420,12 @@ DD AsinPrecise(DD s)
 double AtanKernel(double t)
 {
     const double z = t * t;
-    const double p = kAtanPoly[0] + z * (kAtanPoly[1] + z * (kAtanPoly[2] + z * (kAtanPoly[3] +
-        z * (kAtanPoly[4] + z * (kAtanPoly[5] + z * (kAtanPoly[6] + z * (kAtanPoly[7] +
-        z * (kAtanPoly[8] + z * kAtanPoly[9]))))))));
+    const double z2 = z * z;
+    const double z4 = z2 * z2;
+    const double* c = kAtanPoly;
+    const double p = ((c[0] + z * c[1]) + z2 * (c[2] + z * c[3])) +
+                     z4 * ((c[4] + z * c[5]) + z2 * (c[6] + z * c[7]));
     return t + t * z * p;
-}
-
-// atan(num / den) for 0 < num <= den, in double.
-double AtanRatio(double num, double den)
-{
-    const double t = num / den;
-    if (t <= 0x1.a827999fcef32p-2) { // tan(pi/8)
-        return AtanKernel(t);
-    }
-    // atan t = pi/4 + atan((t - 1) / (t + 1)); num - den and num + den are exact.
-    return kPiOver2.hi * 0.5 + (AtanKernel((num - den) / (num + den)) + kPiOver2.lo * 0.5);
 }
 
 // Refines phi0 ~ atan(num / den) to double-double: one Newton step on
@@ -427,76 +445,110 @@ DD AtanRatioPrecise(double num, double den, double phi0)
 
 // ---------------------------------------------------------------------------------
 
-float CrSin(float x)
+namespace {
+
+// The fast path for sine, cosine and tangent: the double result before its sign, and
+// the sign flip (bit 31) that completes it.
+template <Trig kWhich>
+double TrigValue(unsigned n, double r, std::uint32_t xBits, std::uint32_t& flip)
+{
+    const double z = r * r;
+    if (kWhich == Trig::Sin) {
+        // sin x = +-sin r or +-cos r; x < 0 and quadrants 2 and 3 flip the sign.
+        flip = xBits ^ (n << 30);
+        return TrigKernel(n, r, z);
+    }
+    if (kWhich == Trig::Cos) {
+        // cos x = cos r, -sin r, -cos r, sin r by quadrant.
+        flip = (n + 1u) << 30;
+        return TrigKernel(n + 1u, r, z);
+    }
+    // tan x = sin r / cos r in even quadrants, -cos r / sin r in odd ones.
+    flip = xBits ^ (n << 31);
+    const double s = TrigKernel(0u, r, z);
+    const double c = TrigKernel(1u, r, z);
+    return Select(n, s, c) / Select(n, c, s);
+}
+
+// The precise path, out of line so that the fast path needs no stack frame.
+template <Trig kWhich>
+ORVIX_NOINLINE float TrigSlow(float x)
+{
+    const std::uint32_t absBits = BitsOf(x) & 0x7fffffffu;
+    const float result = RoundToFloat(TrigPrecise(kWhich, absBits, static_cast<double>(FloatOf(absBits))));
+    return kWhich == Trig::Cos ? result : FlipSign(result, BitsOf(x));
+}
+
+// Tiny, large and non-finite arguments.
+template <Trig kWhich>
+ORVIX_NOINLINE float TrigOutside(float x)
 {
     const std::uint32_t absBits = BitsOf(x) & 0x7fffffffu;
     if (absBits < kTinyLimit) {
-        return x; // sin x = x (1 - x^2/6 + ...) rounds to x, signed zeros included
+        // sin x = x (1 - x^2/6 + ...) and tan x = x (1 + x^2/3 + ...) round to x, signed
+        // zeros included; cos x = 1 - x^2/2 + ... rounds to 1.
+        return kWhich == Trig::Cos ? 1.0f : x;
     }
     if (absBits >= 0x7f800000u) {
         return x - x; // NaN for infinities and NaN
     }
-    const double ax = static_cast<double>(FloatOf(absBits));
-    DD r;
-    const unsigned n = Reduce(absBits, ax, r);
-    double y = (n & 1u) ? CosKernel(r.hi, r.lo) : SinKernel(r.hi, r.lo);
-    if (n & 2u) {
-        y = -y;
-    }
-    float result;
+    DD reduced;
+    const unsigned n = ReduceLarge(absBits, reduced);
+    std::uint32_t flip;
+    const double y = TrigValue<kWhich>(n, reduced.hi, BitsOf(x), flip);
     if (NearHalfway(y)) {
-        result = RoundToFloat(TrigPrecise(Trig::Sin, absBits, ax));
-    } else {
-        result = static_cast<float>(y);
+        return TrigSlow<kWhich>(x);
     }
-    return x < 0.0f ? -result : result;
+    return FlipSign(static_cast<float>(y), flip);
 }
 
-float CrCos(float x)
+template <Trig kWhich>
+float TrigEval(float x)
 {
     const std::uint32_t absBits = BitsOf(x) & 0x7fffffffu;
-    if (absBits < kTinyLimit) {
-        return 1.0f; // cos x = 1 - x^2/2 + ... rounds to 1
+    if (absBits - kTinyLimit >= kModerateLimit - kTinyLimit) {
+        return TrigOutside<kWhich>(x);
     }
-    if (absBits >= 0x7f800000u) {
-        return x - x;
-    }
-    const double ax = static_cast<double>(FloatOf(absBits));
-    DD r;
-    const unsigned n = Reduce(absBits, ax, r);
-    double y = (n & 1u) ? SinKernel(r.hi, r.lo) : CosKernel(r.hi, r.lo);
-    if (((n + 1u) & 2u) != 0) {
-        y = -y;
-    }
+    double r;
+    const unsigned n = ReduceModerate(static_cast<double>(FloatOf(absBits)), r);
+    std::uint32_t flip;
+    const double y = TrigValue<kWhich>(n, r, BitsOf(x), flip);
     if (NearHalfway(y)) {
-        return RoundToFloat(TrigPrecise(Trig::Cos, absBits, ax));
+        return TrigSlow<kWhich>(x);
     }
-    return static_cast<float>(y);
+    return FlipSign(static_cast<float>(y), flip);
 }
 
-float CrTan(float x)
+} // namespace
+
+float CrSin(float x) { return TrigEval<Trig::Sin>(x); }
+float CrCos(float x) { return TrigEval<Trig::Cos>(x); }
+float CrTan(float x) { return TrigEval<Trig::Tan>(x); }
+
+namespace {
+
+// The arc sine and arc cosine as a + b asin(s): index 0 is asin of |x| <= 1/2 (s = |x|),
+// 1 and 2 are pi/2 - 2 asin s and 2 asin s with s = sqrt((1 - |x|) / 2) (asin of
+// |x| > 1/2, acos of x > 1/2), 3 is acos of |x| <= 1/2 (pi/2 - asin x, s = x) and 4 is
+// pi - 2 asin s (acos of x < -1/2).
+constexpr DD kArcOffset[5] = {{0.0, 0.0}, kPiOver2, {0.0, 0.0}, kPiOver2, kPi};
+constexpr double kArcFactor[5] = {1.0, -2.0, 2.0, -1.0, -2.0};
+
+double ArcFast(unsigned form, double s)
 {
-    const std::uint32_t absBits = BitsOf(x) & 0x7fffffffu;
-    if (absBits < kTinyLimit) {
-        return x; // tan x = x (1 + x^2/3 + ...) rounds to x
-    }
-    if (absBits >= 0x7f800000u) {
-        return x - x;
-    }
-    const double ax = static_cast<double>(FloatOf(absBits));
-    DD r;
-    const unsigned n = Reduce(absBits, ax, r);
-    const double s = SinKernel(r.hi, r.lo);
-    const double c = CosKernel(r.hi, r.lo);
-    const double y = (n & 1u) ? -(c / s) : s / c;
-    float result;
-    if (NearHalfway(y)) {
-        result = RoundToFloat(TrigPrecise(Trig::Tan, absBits, ax));
-    } else {
-        result = static_cast<float>(y);
-    }
-    return x < 0.0f ? -result : result;
+    return kArcOffset[form].hi + (kArcFactor[form] * AsinKernel(s) + kArcOffset[form].lo);
 }
+
+float ArcPrecise(unsigned form, double xd)
+{
+    const DD s = form == 0 || form == 3 ? DD{xd, 0.0} : Sqrt((1.0 - (xd < 0.0 ? -xd : xd)) * 0.5);
+    // asin s for negative s is -asin(-s).
+    DD a = s.hi < 0.0 ? Neg(AsinPrecise(Neg(s))) : AsinPrecise(s);
+    a = Mul(a, kArcFactor[form]);
+    return RoundToFloat(form == 0 || form == 2 ? a : Add(kArcOffset[form], a));
+}
+
+} // namespace
 
 float CrAsin(float x)
 {
@@ -506,34 +558,19 @@ float CrAsin(float x)
     }
     if (absBits >= 0x3f800000u) {
         if (absBits == 0x3f800000u) {
-            const float halfPi = FloatOf(0x3fc90fdbu);
-            return x < 0.0f ? -halfPi : halfPi;
+            return FlipSign(FloatOf(0x3fc90fdbu), BitsOf(x)); // +-pi/2
         }
         return absBits > 0x7f800000u ? x + x : (x - x) / (x - x); // NaN
     }
     const double ax = static_cast<double>(FloatOf(absBits));
-    double y;
-    bool precise;
-    if (ax <= 0.5) {
-        y = AsinKernel(ax);
-        precise = NearHalfway(y);
-    } else {
-        // asin a = pi/2 - 2 asin(sqrt((1 - a) / 2)); 1 - a and the halving are exact.
-        const double z = (1.0 - ax) * 0.5;
-        y = kPiOver2.hi - (2.0 * AsinKernel(std::sqrt(z)) - kPiOver2.lo);
-        precise = NearHalfway(y);
+    // Above 1/2: asin a = pi/2 - 2 asin(sqrt((1 - a) / 2)); 1 - a and the halving are exact.
+    const unsigned form = ax > 0.5 ? 1u : 0u;
+    const double root = std::sqrt((1.0 - ax) * 0.5);
+    const double y = ArcFast(form, Select(form, ax, root));
+    if (NearHalfway(y)) {
+        return FlipSign(ArcPrecise(form, ax), BitsOf(x));
     }
-    float result = static_cast<float>(y);
-    if (precise) {
-        DD v;
-        if (ax <= 0.5) {
-            v = AsinPrecise(DD{ax, 0.0});
-        } else {
-            v = Add(kPiOver2, Neg(Mul(AsinPrecise(Sqrt((1.0 - ax) * 0.5)), 2.0)));
-        }
-        result = RoundToFloat(v);
-    }
-    return x < 0.0f ? -result : result;
+    return FlipSign(static_cast<float>(y), BitsOf(x));
 }
 
 float CrAcos(float x)
@@ -543,103 +580,87 @@ float CrAcos(float x)
         return absBits > 0x7f800000u ? x + x : (x - x) / (x - x); // NaN
     }
     const double xd = static_cast<double>(x);
-    double y;
-    if (absBits <= 0x3f000000u) {
-        // acos x = pi/2 - asin x
-        const double a = AsinKernel(xd < 0.0 ? -xd : xd);
-        y = kPiOver2.hi - ((xd < 0.0 ? -a : a) - kPiOver2.lo);
-    } else if (xd > 0.0) {
-        // acos x = 2 asin(sqrt((1 - x) / 2))
-        y = 2.0 * AsinKernel(std::sqrt((1.0 - xd) * 0.5));
-    } else {
-        // acos x = pi - 2 asin(sqrt((1 + x) / 2))
-        y = kPi.hi - (2.0 * AsinKernel(std::sqrt((1.0 + xd) * 0.5)) - kPi.lo);
-    }
+    const double ax = static_cast<double>(FloatOf(absBits));
+    const unsigned outer = ax > 0.5 ? 1u : 0u;
+    const unsigned form = outer != 0 ? (xd < 0.0 ? 4u : 2u) : 3u;
+    const double root = std::sqrt((1.0 - ax) * 0.5);
+    const double y = ArcFast(form, Select(outer, xd, root));
     if (y != 0.0 && NearHalfway(y)) {
-        DD v;
-        if (absBits <= 0x3f000000u) {
-            const DD a = AsinPrecise(DD{xd < 0.0 ? -xd : xd, 0.0});
-            v = Add(kPiOver2, xd < 0.0 ? a : Neg(a));
-        } else if (xd > 0.0) {
-            v = Mul(AsinPrecise(Sqrt((1.0 - xd) * 0.5)), 2.0);
-        } else {
-            v = Add(kPi, Neg(Mul(AsinPrecise(Sqrt((1.0 + xd) * 0.5)), 2.0)));
-        }
-        return RoundToFloat(v);
+        return ArcPrecise(form, xd);
     }
     return static_cast<float>(y);
 }
+
+namespace {
+
+// The angle of atan2 from phi = atan(num / den) in [0, pi/4] by octant, index
+// swapped + 2 * (x < 0): phi, pi/2 - phi, pi - phi, pi/2 + phi.
+constexpr DD kOctantBase[4] = {{0.0, 0.0}, kPiOver2, kPi, kPiOver2};
+constexpr double kOctantSign[4] = {1.0, -1.0, -1.0, 1.0};
+// The same bases with pi/4 added or subtracted (phi = pi/4 + atan u), index octant + 4.
+constexpr DD kOctantBaseQuarter[8] = {
+    {0.0, 0.0}, kPiOver2, kPi, kPiOver2,
+    {0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55}, {0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55},
+    {0x1.2d97c7f3321d2p+1, 0x1.a79394c9e8a0ap-54}, {0x1.2d97c7f3321d2p+1, 0x1.a79394c9e8a0ap-54}};
+
+} // namespace
 
 float CrAtan2(float y, float x)
 {
     const std::uint32_t yBits = BitsOf(y) & 0x7fffffffu;
     const std::uint32_t xBits = BitsOf(x) & 0x7fffffffu;
-    const bool yNegative = (BitsOf(y) >> 31) != 0;
     const bool xNegative = (BitsOf(x) >> 31) != 0;
-    if (yBits > 0x7f800000u || xBits > 0x7f800000u) {
-        return x + y; // NaN
-    }
-    constexpr std::uint32_t kPiBits = 0x40490fdbu;        // pi rounded to float
-    constexpr std::uint32_t kHalfPiBits = 0x3fc90fdbu;    // pi/2
-    constexpr std::uint32_t kQuarterPiBits = 0x3f490fdbu; // pi/4
-    constexpr std::uint32_t kThreeQuarterPiBits = 0x4016cbe4u;
-    const std::uint32_t sign = yNegative ? 0x80000000u : 0u;
-    if (yBits == 0u) {
-        // atan2(+-0, x) is +-0 for x > 0 or x = +0, +-pi for x < 0 or x = -0.
-        return FloatOf(sign | (xNegative ? kPiBits : 0u));
-    }
-    if (xBits == 0u) {
-        return FloatOf(sign | kHalfPiBits);
-    }
-    if (yBits == 0x7f800000u || xBits == 0x7f800000u) {
-        if (yBits != 0x7f800000u) {
-            // finite y, infinite x
-            return FloatOf(sign | (xNegative ? kPiBits : 0u));
+    if (yBits - 1u >= 0x7f7fffffu || xBits - 1u >= 0x7f7fffffu) {
+        // A zero, infinite or NaN operand.
+        if (yBits > 0x7f800000u || xBits > 0x7f800000u) {
+            return x + y; // NaN
         }
-        if (xBits != 0x7f800000u) {
-            return FloatOf(sign | kHalfPiBits);
+        constexpr std::uint32_t kPiBits = 0x40490fdbu;        // pi rounded to float
+        constexpr std::uint32_t kHalfPiBits = 0x3fc90fdbu;    // pi/2
+        constexpr std::uint32_t kQuarterPiBits = 0x3f490fdbu; // pi/4
+        constexpr std::uint32_t kThreeQuarterPiBits = 0x4016cbe4u;
+        std::uint32_t bits;
+        if (yBits == 0u) {
+            bits = xNegative ? kPiBits : 0u; // +-0 for x > 0 or x = +0, +-pi otherwise
+        } else if (xBits == 0u) {
+            bits = kHalfPiBits;
+        } else if (yBits != 0x7f800000u) {
+            bits = xNegative ? kPiBits : 0u; // finite y, infinite x
+        } else if (xBits != 0x7f800000u) {
+            bits = kHalfPiBits; // infinite y, finite x
+        } else {
+            bits = xNegative ? kThreeQuarterPiBits : kQuarterPiBits;
         }
-        return FloatOf(sign | (xNegative ? kThreeQuarterPiBits : kQuarterPiBits));
+        return FlipSign(FloatOf(bits), BitsOf(y));
     }
     const double ay = static_cast<double>(FloatOf(yBits));
     const double ax = static_cast<double>(FloatOf(xBits));
-    // phi = atan(num / den) in [0, pi/4]; the angle is phi, pi/2 - phi, pi - phi or
-    // pi/2 + phi by octant.
-    const bool swapped = ay > ax;
-    const double num = swapped ? ax : ay;
-    const double den = swapped ? ay : ax;
-    float result;
-    if (!swapped && !xNegative && num < den * 0x1p-25) {
+    const unsigned swapped = ay > ax ? 1u : 0u;
+    const double num = Select(swapped, ay, ax);
+    const double den = Select(swapped, ax, ay);
+    const unsigned octant = swapped + (xNegative ? 2u : 0u);
+    if (octant == 0 && num < den * 0x1p-25) {
         // Tiny angles, subnormal results included: atan t = t - t^3/3 + ... with
         // t = num/den as a double-double (the division's remainder is exact). A quotient
-        // exactly halfway between two floats is decided by -t^3/3, which stays a
-        // normal double.
+        // exactly halfway between two floats is decided by -t^3/3, a normal double.
         const double q = num / den;
         const DD p = TwoProd(q, den);
         const double ql = ((num - p.hi) - p.lo) / den;
-        result = RoundToFloat(FastTwoSum(q, ql - q * q * q * (1.0 / 3.0)));
-    } else {
-        const double phi = AtanRatio(num, den);
-        double angle;
-        if (!xNegative) {
-            angle = swapped ? kPiOver2.hi - (phi - kPiOver2.lo) : phi;
-        } else {
-            angle = swapped ? kPiOver2.hi + (phi + kPiOver2.lo) : kPi.hi - (phi - kPi.lo);
-        }
-        if (NearHalfway(angle)) {
-            const DD precise = AtanRatioPrecise(num, den, phi);
-            DD v;
-            if (!xNegative) {
-                v = swapped ? Add(kPiOver2, Neg(precise)) : precise;
-            } else {
-                v = swapped ? Add(kPiOver2, precise) : Add(kPi, Neg(precise));
-            }
-            result = RoundToFloat(v);
-        } else {
-            result = static_cast<float>(angle);
-        }
+        return FlipSign(RoundToFloat(FastTwoSum(q, ql - q * q * q * (1.0 / 3.0))), BitsOf(y));
     }
-    return yNegative ? -result : result;
+    // phi = atan t, t = num/den; above tan(pi/8), phi = pi/4 + atan((t - 1)/(t + 1)),
+    // where num - den and num + den are exact.
+    const unsigned quarter = num > 0x1.a827999fcef32p-2 * den ? 1u : 0u;
+    const double u = Select(quarter, num, num - den) / Select(quarter, den, num + den);
+    const DD& base = kOctantBaseQuarter[octant + 4u * quarter];
+    const double angle = base.hi + (kOctantSign[octant] * AtanKernel(u) + base.lo);
+    if (NearHalfway(angle)) {
+        const double phi0 = quarter * (0x1.921fb54442d18p-1) + (AtanKernel(u) + quarter * 0x1.1a62633145c07p-55);
+        const DD phi = AtanRatioPrecise(num, den, phi0);
+        const DD v = Add(kOctantBase[octant], Mul(phi, kOctantSign[octant]));
+        return FlipSign(RoundToFloat(v), BitsOf(y));
+    }
+    return FlipSign(static_cast<float>(angle), BitsOf(y));
 }
 
 } // namespace Orvix::detail
