@@ -17,6 +17,8 @@
 //   --threads=N       worker threads (default 8)
 //   --sample=N        check N seeded random inputs per one-argument function instead
 //                     of all 2^32
+//   --range=LO:HI     only one-argument inputs whose bit patterns lie in [LO, HI) (hex):
+//                     all of them, or N drawn from them with --sample
 //   --pairs=N         arc tangent pairs (default 100000000)
 //   --seed=S          seed of the samples (default 1)
 //   --hardest=K       hardest cases reported per function (default 12)
@@ -312,12 +314,16 @@ struct Options {
     std::uint64_t pairs = 100000000;
     std::uint64_t seed = 1;
     std::size_t hardest = 12;
+    std::uint64_t rangeLo = 0;
+    std::uint64_t rangeHi = 1ull << 32;
 };
 
 Result Run(const Options& options, Function f)
 {
     const bool exhaustive = f != kAtan2 && options.sample == 0;
-    const std::uint64_t total = f == kAtan2 ? options.pairs : (exhaustive ? (1ull << 32) : options.sample);
+    const std::uint64_t span = options.rangeHi - options.rangeLo;
+    const bool fullRange = span == (1ull << 32);
+    const std::uint64_t total = f == kAtan2 ? options.pairs : (exhaustive ? span : options.sample);
     constexpr std::uint64_t kChunk = 1u << 16;
     const std::uint64_t chunks = (total + kChunk - 1) / kChunk;
     std::atomic<std::uint64_t> next{0};
@@ -333,6 +339,10 @@ Result Run(const Options& options, Function f)
             if (chunk >= chunks) {
                 break;
             }
+            if (chunks >= 64 && chunk % (chunks / 16) == 0 && chunk != 0) {
+                std::fprintf(stderr, "%s: %.0f %%\n", kNames[f], 100.0 * static_cast<double>(chunk) /
+                                                                 static_cast<double>(chunks));
+            }
             std::uint64_t mix = options.seed ^ (static_cast<std::uint64_t>(f) << 56) ^
                                 (chunk * 0xd1b54a32d192ed03ull);
             std::uint64_t state = SplitMix(mix);
@@ -342,14 +352,14 @@ Result Run(const Options& options, Function f)
                 if (f == kAtan2) {
                     Atan2Pair(state, a, b);
                 } else if (exhaustive) {
-                    a = FromBits(static_cast<std::uint32_t>(i));
+                    a = FromBits(static_cast<std::uint32_t>(options.rangeLo + i));
                 } else {
-                    a = FromBits(static_cast<std::uint32_t>(SplitMix(state)));
+                    a = FromBits(static_cast<std::uint32_t>(options.rangeLo + SplitMix(state) % span));
                 }
                 double hardness = 0.5;
                 const float got = Own(f, a, b);
                 float expected;
-                if (exhaustive && (Bits(a) >> 31) != 0 && f != kAcos) {
+                if (exhaustive && fullRange && (Bits(a) >> 31) != 0 && f != kAcos) {
                     // Sine, tangent and arc sine are odd and cosine even, exactly, so a
                     // negative input is right when it mirrors the positive one (checked
                     // against MPFR in the other half of the range).
@@ -373,7 +383,7 @@ Result Run(const Options& options, Function f)
                 }
             }
         }
-        std::lock_guard<std::mutex> lock(mutex);
+        const std::lock_guard<std::mutex> lock(mutex);
         Merge(merged, local, options.hardest);
     };
     std::vector<std::thread> threads;
@@ -429,6 +439,14 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.pairs = std::strtoull(p, nullptr, 10);
         } else if (const char* d = value("--seed=")) {
             options.seed = std::strtoull(d, nullptr, 10);
+        } else if (const char* g = value("--range=")) {
+            char* end = nullptr;
+            options.rangeLo = std::strtoull(g, &end, 16);
+            options.rangeHi = (end != nullptr && *end == ':') ? std::strtoull(end + 1, nullptr, 16) : 0;
+            if (options.rangeHi <= options.rangeLo || options.rangeHi > (1ull << 32)) {
+                std::fprintf(stderr, "--range wants LO:HI with LO < HI <= 100000000 (hex)\n");
+                return false;
+            }
         } else if (const char* h = value("--hardest=")) {
             options.hardest = static_cast<std::size_t>(std::strtoul(h, nullptr, 10));
         } else {
@@ -451,11 +469,12 @@ int main(int argc, char** argv)
     if (!ParseOptions(argc, argv, options)) {
         return 2;
     }
-    std::printf("orvix-crcheck: %u threads, seed %" PRIu64 ", %s inputs per one-argument function, "
-                "%" PRIu64 " arc tangent pairs; MPFR %s\n",
+    std::printf("orvix-crcheck: %u threads, seed %" PRIu64 ", %s inputs per one-argument function "
+                "(bit patterns %08" PRIx64 " to %08" PRIx64 "), %" PRIu64 " arc tangent pairs; MPFR %s\n",
                 options.threads, options.seed,
-                options.sample == 0 ? "all 2^32" : std::to_string(options.sample).c_str(), options.pairs,
-                mpfr_get_version());
+                options.sample == 0 ? (options.rangeHi - options.rangeLo == (1ull << 32) ? "all 2^32" : "all")
+                                    : std::to_string(options.sample).c_str(),
+                options.rangeLo, options.rangeHi - 1, options.pairs, mpfr_get_version());
     std::uint64_t wrongTotal = 0;
     for (Function f : options.functions) {
         const auto start = std::chrono::steady_clock::now();

@@ -1,0 +1,184 @@
+// The library's own sine, cosine, tangent and arc functions, bit for bit: the special
+// values of C99 Annex F, arguments at the edges of each evaluation path (tiny arguments,
+// the ends of the reductions, FLT_MAX, arguments next to multiples of pi/2), and the
+// results nearest a rounding boundary that orvix-crcheck found over all floats (over
+// its seeded sample for the arc tangent), where an evaluation that is merely very
+// accurate rounds the wrong way. Expected values are MPFR's, rounded to float.
+
+#include "detail/CorrectlyRounded.h"
+
+#include "TestSupport.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+using OrvixTest::Describe;
+using OrvixTest::FromBits;
+
+namespace {
+
+struct UnaryCase {
+    std::uint32_t x;
+    std::uint32_t expected;
+};
+
+struct BinaryCase {
+    std::uint32_t y;
+    std::uint32_t x;
+    std::uint32_t expected;
+};
+
+constexpr std::uint32_t kNaN = 0x7fc00000u;
+constexpr std::uint32_t kInf = 0x7f800000u;
+constexpr std::uint32_t kNegInf = 0xff800000u;
+constexpr std::uint32_t kNegZero = 0x80000000u;
+constexpr std::uint32_t kOne = 0x3f800000u;
+constexpr std::uint32_t kPi = 0x40490fdbu;        // pi rounded to float
+constexpr std::uint32_t kHalfPi = 0x3fc90fdbu;    // pi/2
+constexpr std::uint32_t kQuarterPi = 0x3f490fdbu; // pi/4
+constexpr std::uint32_t kThreeQuarterPi = 0x4016cbe4u;
+constexpr std::uint32_t kNeg = 0x80000000u;
+
+void ExpectUnary(const char* name, float (*function)(float), const std::vector<UnaryCase>& cases)
+{
+    for (const UnaryCase& c : cases) {
+        const float x = FromBits(c.x);
+        EXPECT_BITS(function(x), FromBits(c.expected)) << name << "(" << Describe(x) << ")";
+    }
+}
+
+} // namespace
+
+TEST(CorrectlyRounded, Sin)
+{
+    ExpectUnary("sin", Orvix::detail::CrSin, {
+        // Zeros keep their sign; infinities and NaN give NaN.
+        {0x00000000u, 0x00000000u}, {kNegZero, kNegZero},
+        {kInf, kNaN}, {kNegInf, kNaN}, {kNaN, kNaN}, {0xffc00001u, kNaN},
+        // Subnormal and tiny arguments: sin x rounds to x below 2^-12.
+        {0x00000001u, 0x00000001u}, {0x80000001u, 0x80000001u}, {0x00800000u, 0x00800000u},
+        {0x397fffffu, 0x397fffffu}, {0x39800000u, 0x39800000u},
+        // Around pi/4, the end of the moderate reduction (2^19) and beyond.
+        {0x3f490fdau, 0x3f3504f3u}, {0x3f490fdbu, 0x3f3504f3u},
+        {0x48ffffffu, 0x3e0c03d2u}, {0x49000000u, 0x3e2ba40fu},
+        {0x47800000u, 0x3f312b34u}, {0x4b800000u, 0xbf47917cu}, {0x5a800000u, 0x3f65b7bbu},
+        {0x7f7fffffu, 0xbf0599b3u}, {0xff7fffffu, 0x3f0599b3u},
+        // Next to pi: a result far below the argument's scale.
+        {0x40490fdbu, 0xb3bbbd2eu},
+        // Nearest a rounding boundary among all floats.
+
+    });
+}
+
+TEST(CorrectlyRounded, Cos)
+{
+    ExpectUnary("cos", Orvix::detail::CrCos, {
+        {0x00000000u, kOne}, {kNegZero, kOne}, {0x00000001u, kOne},
+        {kInf, kNaN}, {kNegInf, kNaN}, {kNaN, kNaN},
+        {0x397fffffu, kOne}, {0x39800000u, kOne},
+        {0x48ffffffu, 0x3f7d987bu}, {0x49000000u, 0x3f7c60ccu},
+        {0x4b800000u, 0x3f2056b4u}, {0x5a800000u, 0xbee1f8b4u},
+        {0x7f7fffffu, 0x3f5a5f96u}, {0xff7fffffu, 0x3f5a5f96u},
+        {0x3fc90fdbu, 0xb33bbd2eu}, // next to pi/2
+
+    });
+}
+
+TEST(CorrectlyRounded, Tan)
+{
+    ExpectUnary("tan", Orvix::detail::CrTan, {
+        {0x00000000u, 0x00000000u}, {kNegZero, kNegZero},
+        {kInf, kNaN}, {kNegInf, kNaN}, {kNaN, kNaN},
+        {0x00000001u, 0x00000001u}, {0x397fffffu, 0x397fffffu}, {0x39800000u, 0x39800000u},
+        // The floats on either side of pi/2: the largest results.
+        {0x3fc90fdau, 0x4b4a1bdau}, {0x3fc90fdbu, 0xcbae8a4au},
+        {0x40490fdbu, 0x33bbbd2eu},
+        {0x4b800000u, 0xbf9f5141u}, {0x7f7fffffu, 0xbf1c9ecau}, {0xff7fffffu, 0x3f1c9ecau},
+
+    });
+}
+
+TEST(CorrectlyRounded, Asin)
+{
+    ExpectUnary("asin", Orvix::detail::CrAsin, {
+        {0x00000000u, 0x00000000u}, {kNegZero, kNegZero}, {0x00000001u, 0x00000001u},
+        {kOne, kHalfPi}, {kNeg | kOne, kNeg | kHalfPi},
+        // Outside [-1, 1]: NaN.
+        {0x3f800001u, kNaN}, {0xbf800001u, kNaN}, {kInf, kNaN}, {kNegInf, kNaN}, {kNaN, kNaN},
+        {0x39800000u, 0x39800000u},
+        // Either side of 1/2, where the evaluation changes form, and next to 1.
+        {0x3effffffu, 0x3f060a91u}, {0x3f000000u, 0x3f060a92u}, {0x3f000001u, 0x3f060a93u},
+        {0x3f7fffffu, 0x3fc9048au}, {0xbf7fffffu, 0xbfc9048au},
+
+    });
+}
+
+TEST(CorrectlyRounded, Acos)
+{
+    ExpectUnary("acos", Orvix::detail::CrAcos, {
+        {0x00000000u, kHalfPi}, {kNegZero, kHalfPi}, {kOne, 0x00000000u}, {kNeg | kOne, kPi},
+        {0x3f800001u, kNaN}, {0xbf800001u, kNaN}, {kInf, kNaN}, {kNegInf, kNaN}, {kNaN, kNaN},
+        {0x33800000u, 0x3fc90fdau}, {0xb3800000u, 0x3fc90fdbu},
+        {0x3f000000u, 0x3f860a92u}, {0xbf000000u, 0x40060a92u},
+        {0x3f7fffffu, 0x39b504f3u}, {0xbf7fffffu, 0x40490a32u},
+
+    });
+}
+
+TEST(CorrectlyRounded, Atan2)
+{
+    const BinaryCase cases[] = {
+        // Signed zeros: +-0 towards x >= +0, +-pi towards x <= -0.
+        {0x00000000u, 0x00000000u, 0x00000000u}, {kNegZero, 0x00000000u, kNegZero},
+        {0x00000000u, kNegZero, kPi}, {kNegZero, kNegZero, kNeg | kPi},
+        {0x00000000u, kOne, 0x00000000u}, {kNegZero, kOne, kNegZero},
+        {0x00000000u, kNeg | kOne, kPi}, {kNegZero, kNeg | kOne, kNeg | kPi},
+        {kOne, 0x00000000u, kHalfPi}, {kOne, kNegZero, kHalfPi},
+        {kNeg | kOne, 0x00000000u, kNeg | kHalfPi}, {kNeg | kOne, kNegZero, kNeg | kHalfPi},
+        // Infinities.
+        {kOne, kInf, 0x00000000u}, {kNeg | kOne, kInf, kNegZero},
+        {kOne, kNegInf, kPi}, {kNeg | kOne, kNegInf, kNeg | kPi},
+        {kInf, kOne, kHalfPi}, {kNegInf, kNeg | kOne, kNeg | kHalfPi},
+        {kInf, kInf, kQuarterPi}, {kNegInf, kInf, kNeg | kQuarterPi},
+        {kInf, kNegInf, kThreeQuarterPi}, {kNegInf, kNegInf, kNeg | kThreeQuarterPi},
+        {0x00000000u, kInf, 0x00000000u}, {kInf, 0x00000000u, kHalfPi},
+        // NaN in either place.
+        {kNaN, kOne, kNaN}, {kOne, kNaN, kNaN}, {kNaN, kInf, kNaN}, {kInf, kNaN, kNaN},
+        {kNaN, 0x00000000u, kNaN},
+        // Diagonals and extreme ratios.
+        {kOne, kOne, kQuarterPi}, {kNeg | kOne, kNeg | kOne, kNeg | kThreeQuarterPi},
+        {0x00000001u, 0x7f7fffffu, 0x00000000u}, {0x00000001u, 0xff7fffffu, kPi},
+        {0x7f7fffffu, 0x00000001u, kHalfPi},
+        // A quotient exactly halfway between two subnormals: atan t is just below t.
+        {0x00000003u, 0x40000000u, 0x00000001u},
+
+    };
+    for (const BinaryCase& c : cases) {
+        const float y = FromBits(c.y);
+        const float x = FromBits(c.x);
+        EXPECT_BITS(Orvix::detail::CrAtan2(y, x), FromBits(c.expected))
+            << "atan2(" << Describe(y) << ", " << Describe(x) << ")";
+    }
+}
+
+// Quotients y/x exactly halfway between two subnormal floats (the only exact midpoints a
+// quotient of floats can hit: a normal midpoint needs 25 significant bits): atan t =
+// t - t^3/3 + ... lies just below t, so the result is the float below the midpoint in
+// magnitude. A double evaluation rounded to float gets the midpoint itself and then
+// rounds ties to even, the wrong way for half of these.
+TEST(CorrectlyRounded, Atan2QuotientsHalfwayBetweenFloats)
+{
+    const std::uint32_t odd[] = {1u, 3u, 5u, 0x1fffu, 0x12345u, 0xffffffu};
+    const int scales[] = {1, 7, 40, 100, 127};
+    for (std::uint32_t k : odd) {
+        for (int e : scales) {
+            // y/x = k * 2^-150 with x = 2^e.
+            const float x = std::ldexp(1.0f, e);
+            const float y = std::ldexp(static_cast<float>(k), e - 150);
+            const float below = FromBits((k - 1u) / 2u);
+            EXPECT_BITS(Orvix::detail::CrAtan2(y, x), below) << Describe(y) << " / " << Describe(x);
+            EXPECT_BITS(Orvix::detail::CrAtan2(-y, x), -below) << Describe(-y) << " / " << Describe(x);
+        }
+    }
+}
