@@ -1,22 +1,16 @@
 # API documentation from the header comments: `cmake --build <dir> --target docs`.
+# The target always exists; when Doxygen was not found here, the target looks for it
+# again when it is built, so installing it later needs no new configure.
 find_package(Doxygen QUIET)
 if(NOT DOXYGEN_FOUND)
-    return()
+    message(STATUS "Doxygen not found (Debian: doxygen): the docs target needs it when it is built")
 endif()
-set(DOXYGEN_PROJECT_NAME "OrvixMath")
-set(DOXYGEN_PROJECT_NUMBER "${PROJECT_VERSION}")
-set(DOXYGEN_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/docs")
-set(DOXYGEN_EXTRACT_ALL YES)
-set(DOXYGEN_JAVADOC_AUTOBRIEF YES)
-set(DOXYGEN_GENERATE_LATEX NO)
-set(DOXYGEN_USE_MDFILE_AS_MAINPAGE "${PROJECT_SOURCE_DIR}/README.md")
-# The README shows the demo's picture (docs/orvix-demo.svg); Doxygen copies it into the
-# HTML when it finds it here.
-set(DOXYGEN_IMAGE_PATH "${PROJECT_SOURCE_DIR}")
-set(DOXYGEN_EXCLUDE_SYMBOLS "detail")
-set(DOXYGEN_PREDEFINED "ORVIX_MATH_API=" "ORVIX_MATH_VIEW_TYPE=")
-set(DOXYGEN_WARN_IF_UNDOCUMENTED NO)
-doxygen_add_docs(docs
-    "${PROJECT_SOURCE_DIR}/include/OrvixMath"
-    "${PROJECT_SOURCE_DIR}/README.md"
-    COMMENT "Generating the API documentation")
+configure_file("${PROJECT_SOURCE_DIR}/cmake/Doxyfile.in" "${PROJECT_BINARY_DIR}/Doxyfile" @ONLY)
+add_custom_target(docs
+    COMMAND "${CMAKE_COMMAND}" "-DDOXYFILE=${PROJECT_BINARY_DIR}/Doxyfile"
+        "-DDOXYGEN=$<$<BOOL:${DOXYGEN_FOUND}>:${DOXYGEN_EXECUTABLE}>"
+        "-DOUTPUT_DIR=${PROJECT_BINARY_DIR}/docs"
+        -P "${PROJECT_SOURCE_DIR}/cmake/RunDoxygen.cmake"
+    WORKING_DIRECTORY "${PROJECT_BINARY_DIR}"
+    COMMENT "Generating the API documentation"
+    VERBATIM)

@@ -33,9 +33,15 @@ configure_package_config_file(
     "${PROJECT_SOURCE_DIR}/cmake/OrvixMathConfig.cmake.in"
     "${PROJECT_BINARY_DIR}/OrvixMathConfig.cmake"
     INSTALL_DESTINATION "${ORVIX_MATH_CMAKE_DIR}")
+# 0.x releases may break the ABI: a request for 0.1 accepts 0.1.x only.
+if(PROJECT_VERSION_MAJOR EQUAL 0)
+    set(orvix_math_compatibility SameMinorVersion)
+else()
+    set(orvix_math_compatibility SameMajorVersion)
+endif()
 write_basic_package_version_file(
     "${PROJECT_BINARY_DIR}/OrvixMathConfigVersion.cmake"
-    COMPATIBILITY SameMajorVersion)
+    COMPATIBILITY ${orvix_math_compatibility})
 install(FILES
         "${PROJECT_BINARY_DIR}/OrvixMathConfig.cmake"
         "${PROJECT_BINARY_DIR}/OrvixMathConfigVersion.cmake"
@@ -54,7 +60,7 @@ foreach(dir IN ITEMS LIBDIR INCLUDEDIR)
         set(ORVIX_MATH_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
     endif()
 endforeach()
-if(BUILD_SHARED_LIBS)
+if(ORVIX_MATH_SHARED)
     set(ORVIX_MATH_PC_CFLAGS "")
 else()
     set(ORVIX_MATH_PC_CFLAGS " -DORVIX_MATH_STATIC")

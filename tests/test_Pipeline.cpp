@@ -2,11 +2,8 @@
 // projection, points to the screen and back, and picking a ground point.
 #include <OrvixMath/OrvixMath.h>
 
+#include "PipelineScene.h"
 #include "TestSupport.h"
-
-#include <glm/glm.hpp>
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
 
@@ -17,52 +14,13 @@ using Orvix::Quaternion;
 using Orvix::SQTTransform;
 using Orvix::Vector3;
 
-namespace {
-
-constexpr float kViewportX = 0.0f;
-constexpr float kViewportY = 0.0f;
-constexpr float kWidth = 640.0f;
-constexpr float kHeight = 480.0f;
-constexpr float kMinZ = 0.0f;
-constexpr float kMaxZ = 1.0f;
-
-class Pipeline : public testing::Test {
-protected:
-    const Vector3 scale{2.0f, 1.0f, 0.5f};
-    const Vector3 axis{0.0f, 1.0f, 0.0f};
-    const float angle = 0.6f;
-    const Vector3 translation{3.0f, 0.0f, 4.0f};
-    const Vector3 eye{2.0f, 6.0f, -10.0f};
-    const Vector3 target{0.0f, 0.0f, 2.0f};
-    const Vector3 up{0.0f, 1.0f, 0.0f};
-    const float fovY = Math::PI / 3.0f;
-    const float aspect = kWidth / kHeight;
-    const float nearZ = 0.5f;
-    const float farZ = 100.0f;
-
-    const Matrix world{SQTTransform(scale, Quaternion(axis, angle), translation)};
-    const Matrix view = Matrix::LookAtLH(eye, target, up);
-    const Matrix projection = Matrix::PerspectiveFovLH(fovY, aspect, nearZ, farZ);
-    const Matrix viewProjection = Matrix::Multiply(view, projection);
-    const Matrix worldViewProjection = Matrix::Multiply(world, viewProjection);
-
-    // Object-space points that land inside the view volume.
-    const Vector3 points[5] = {
-        {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, {-2.0f, 0.5f, 3.0f}, {0.25f, -1.0f, -2.0f},
-        {-3.0f, 2.0f, 6.0f},
-    };
-
-    static Vector3 Project(const Vector3& p, const Matrix& m)
-    {
-        return Vector3::Project(p, m, kViewportX, kViewportY, kWidth, kHeight, kMinZ, kMaxZ);
-    }
-    static Vector3 Unproject(const Vector3& s, const Matrix& m)
-    {
-        return Vector3::Unproject(s, m, kViewportX, kViewportY, kWidth, kHeight, kMinZ, kMaxZ);
-    }
-};
-
-} // namespace
+using OrvixTest::kHeight;
+using OrvixTest::kMaxZ;
+using OrvixTest::kMinZ;
+using OrvixTest::kViewportX;
+using OrvixTest::kViewportY;
+using OrvixTest::kWidth;
+using Pipeline = OrvixTest::PipelineScene;
 
 TEST_F(Pipeline, ProjectIsTheChainOfTransforms)
 {
@@ -134,26 +92,4 @@ TEST_F(Pipeline, PickingTheGroundPlane)
     Vector3 untouched(1.0f, 2.0f, 3.0f);
     EXPECT_FALSE(ground.Intersects(Vector3(0, 5, 0), Vector3(10, 5, -3), &untouched));
     EXPECT_BITS(untouched, Vector3(1.0f, 2.0f, 3.0f));
-}
-
-TEST_F(Pipeline, ScreenCoordinatesAgreeWithGlm)
-{
-    // GLM builds every matrix itself, for column vectors; its window y grows upwards.
-    const glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(translation.X, translation.Y, translation.Z)) *
-                            glm::mat4_cast(glm::angleAxis(angle, glm::vec3(axis.X, axis.Y, axis.Z))) *
-                            glm::scale(glm::mat4(1.0f), glm::vec3(scale.X, scale.Y, scale.Z));
-    const glm::mat4 glmView = glm::lookAtLH(glm::vec3(eye.X, eye.Y, eye.Z),
-                                            glm::vec3(target.X, target.Y, target.Z),
-                                            glm::vec3(up.X, up.Y, up.Z));
-    const glm::mat4 glmProjection = glm::perspectiveLH_ZO(fovY, aspect, nearZ, farZ);
-    const glm::vec4 viewport(kViewportX, kViewportY, kWidth, kHeight);
-    for (const Vector3& p : points) {
-        SCOPED_TRACE(testing::Message() << p.X << ", " << p.Y << ", " << p.Z);
-        const glm::vec3 g = glm::projectZO(glm::vec3(p.X, p.Y, p.Z), glmView * model, glmProjection, viewport);
-        const Vector3 flipped(g.x, (2.0f * kViewportY + kHeight) - g.y, g.z);
-        const Vector3 s = Project(p, worldViewProjection);
-        EXPECT_NEAR(s.X, flipped.X, 1e-3f);
-        EXPECT_NEAR(s.Y, flipped.Y, 1e-3f);
-        EXPECT_NEAR(s.Z, flipped.Z, 1e-6f);
-    }
 }

@@ -2,12 +2,8 @@
 
 #include "TestSupport.h"
 
-#include <glm/glm.hpp>
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/quaternion.hpp>
-#include <glm/gtc/type_ptr.hpp>
-
 #include <cmath>
+#include <cstring>
 
 using Orvix::Matrix;
 using Orvix::Quaternion;
@@ -17,18 +13,6 @@ using OrvixTest::Inf;
 using OrvixTest::NaN;
 
 namespace {
-
-// GLM keeps column vectors in column-major storage: the same sixteen floats as this
-// library's row-vector matrix stored row by row.
-Matrix FromGlm(const glm::mat4& m)
-{
-    Matrix result;
-    std::memcpy(static_cast<void*>(&result), glm::value_ptr(m), sizeof result);
-    return result;
-}
-
-glm::vec3 ToGlm(const Vector3& v) { return glm::vec3(v.X, v.Y, v.Z); }
-glm::quat ToGlm(const Quaternion& q) { return glm::quat(q.W, q.X, q.Y, q.Z); }
 
 // A unit quaternion with all four components non-zero.
 Quaternion GeneralRotation()
@@ -99,11 +83,6 @@ TEST(SQTTransform, MatrixIsScaleRotationTranslation)
                           4.0f * r.M31, 4.0f * r.M32, 4.0f * r.M33, 0.0f,
                           1.0f, 2.0f, 3.0f, 1.0f));
 
-    // The same convention as GLM's translate * rotate * scale for column vectors.
-    const glm::mat4 g = glm::translate(glm::mat4(1.0f), glm::vec3(1, 2, 3)) * glm::mat4_cast(ToGlm(q)) *
-                        glm::scale(glm::mat4(1.0f), glm::vec3(2, 3, 4));
-    EXPECT_NEAR_ALL(m, FromGlm(g), 1e-6f);
-
     // A point goes through scale, then rotation, then translation.
     const Vector3 p(0.5f, -1.0f, 2.0f);
     const Vector3 rotated = Vector3::Transform(Vector3(1.0f, -3.0f, 8.0f), q);
@@ -146,11 +125,6 @@ TEST(AffineTransformation, GeneralCase)
     product = Matrix::Multiply(product, Matrix::Translation(c));
     product = Matrix::Multiply(product, Matrix::Translation(t));
     EXPECT_NEAR_ALL(m, product, 1e-5f);
-
-    const glm::mat4 g = glm::translate(glm::mat4(1.0f), ToGlm(t) + ToGlm(c)) * glm::mat4_cast(ToGlm(q)) *
-                        glm::translate(glm::mat4(1.0f), -ToGlm(c)) *
-                        glm::scale(glm::mat4(1.0f), ToGlm(s));
-    EXPECT_NEAR_ALL(m, FromGlm(g), 1e-5f);
 
     // With the centre at the origin it has the values of the SQTTransform's matrix.
     EXPECT_NEAR_ALL(Matrix::AffineTransformation(s, Vector3::Zero, q, t), Matrix(SQTTransform(s, q, t)), 0.0f);

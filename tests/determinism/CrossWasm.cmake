@@ -11,7 +11,7 @@ endif()
 # Debian's Emscripten runs its JavaScript optimiser with the system's node modules.
 set(ENV{NODE_PATH} "/usr/share/nodejs")
 run("${EMCMAKE}" "${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/determinism/standalone"
-    -B "${WORK_DIR}/build" -G "${GENERATOR}" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
+    -B "${WORK_DIR}/build" -G "${GENERATOR}" -DCMAKE_BUILD_TYPE=Release -DORVIX_MATH_SHARED=OFF
     "-DORVIX_MATH_PORTABLE_MATH=${PORTABLE}" "-DORVIX_MATH_SOURCE_DIR=${SOURCE_DIR}")
 run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build" --parallel 4)
 # No select of the library may have become a min/max instruction: WebAssembly's give +0

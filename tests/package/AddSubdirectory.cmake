@@ -1,10 +1,11 @@
 # Builds the consumer with the library's source tree added through add_subdirectory.
+# The parent sets no build type; its CMakeLists checks that it still has none afterwards
+# and that its own add_library still makes a static library.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/ScriptHelpers.cmake")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 run("${CMAKE_COMMAND}" -S "${CONSUMER_DIR}" -B "${WORK_DIR}/build" -G "${GENERATOR}"
-    "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DORVIX_MATH_SOURCE_DIR=${SOURCE_DIR}"
-    -DCMAKE_BUILD_TYPE=Release)
+    "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DORVIX_MATH_SOURCE_DIR=${SOURCE_DIR}")
 run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build")
 file(GLOB_RECURSE consumer LIST_DIRECTORIES false "${WORK_DIR}/build/orvix-consumer*")
 list(FILTER consumer EXCLUDE REGEX "\\.(o|obj|d|cmake|txt)$")

@@ -1,0 +1,15 @@
+# The docs target's command: runs DOXYGEN (found at configure time), or looks for
+# Doxygen now when it was not found then.
+set(doxygen "${DOXYGEN}")
+if(NOT doxygen OR NOT EXISTS "${doxygen}")
+    find_program(orvix_doxygen NAMES doxygen)
+    set(doxygen "${orvix_doxygen}")
+endif()
+if(NOT doxygen)
+    message(FATAL_ERROR "The docs target needs Doxygen (Debian: doxygen); install it and build the target again.")
+endif()
+execute_process(COMMAND "${doxygen}" "${DOXYFILE}" RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "Doxygen failed (${rc})")
+endif()
+message(STATUS "API documentation: ${OUTPUT_DIR}/html/index.html")

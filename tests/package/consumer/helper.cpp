@@ -1,0 +1,2 @@
+// A library of the parent project itself, whose type OrvixMath must not change.
+int ConsumerHelper() { return 1; }
