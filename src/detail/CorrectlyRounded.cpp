@@ -17,6 +17,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#include <emmintrin.h>
+#endif
 
 #if defined(_MSC_VER)
 #define ORVIX_NOINLINE __declspec(noinline)
@@ -128,9 +131,21 @@ DD Div(DD a, DD b)
     return FastTwoSum(q1, q2);
 }
 
+// sqrt z for z >= 0, the IEEE square root either way. On x86 the instruction itself:
+// std::sqrt adds errno handling for negative arguments (a call and a stack frame).
+double SqrtNonNegative(double z)
+{
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+    const __m128d v = _mm_set_sd(z);
+    return _mm_cvtsd_f64(_mm_sqrt_sd(v, v));
+#else
+    return std::sqrt(z);
+#endif
+}
+
 DD Sqrt(double z)
 {
-    const double s = std::sqrt(z);
+    const double s = SqrtNonNegative(z);
     if (s == 0.0) {
         return DD{s, 0.0};
     }
@@ -174,8 +189,25 @@ constexpr double kAsinPoly[9] = {
 constexpr double kAtanPoly[8] = {
     -0x1.555555555260ep-2, 0x1.999999885befbp-3, -0x1.249240d9941d8p-3, 0x1.c7196338febe7p-4,
     -0x1.7415affa08e33p-4, 0x1.377de082fa570p-4, -0x1.edbfaee18e70fp-5, 0x1.0df7a02661596p-5};
-constexpr DD kSinTaylor[13] = {{-0x1.5555555555555p-3, -0x1.5555555555555p-57}, {0x1.1111111111111p-7, 0x1.1111111111111p-63}, {-0x1.a01a01a01a01ap-13, -0x1.a01a01a01a01ap-73}, {0x1.71de3a556c734p-19, -0x1.c154f8ddc6c00p-73}, {-0x1.ae64567f544e4p-26, 0x1.c062e06d1f209p-80}, {0x1.6124613a86d09p-33, 0x1.f28e0cc748ebep-87}, {-0x1.ae7f3e733b81fp-41, -0x1.1d8656b0ee8cbp-97}, {0x1.952c77030ad4ap-49, 0x1.ac981465ddc6cp-103}, {-0x1.2f49b46814157p-57, -0x1.2650f61dbdcb4p-112}, {0x1.71b8ef6dcf572p-66, -0x1.d043ae40c4647p-120}, {-0x1.761b41316381ap-75, 0x1.3423c7d91404fp-130}, {0x1.3f3ccdd165fa9p-84, -0x1.58ddadf344487p-139}, {-0x1.d1ab1c2dccea3p-94, -0x1.054d0c78aea14p-149}};
-constexpr DD kCosTaylor[13] = {{-0x1.0000000000000p-1, 0x0.0p+0}, {0x1.5555555555555p-5, 0x1.5555555555555p-59}, {-0x1.6c16c16c16c17p-10, 0x1.f49f49f49f49fp-65}, {0x1.a01a01a01a01ap-16, 0x1.a01a01a01a01ap-76}, {-0x1.27e4fb7789f5cp-22, -0x1.cbbc05b4fa99ap-76}, {0x1.1eed8eff8d898p-29, -0x1.2aec959e14c06p-83}, {-0x1.93974a8c07c9dp-37, -0x1.05d6f8a2efd1fp-92}, {0x1.ae7f3e733b81fp-45, 0x1.1d8656b0ee8cbp-101}, {-0x1.6827863b97d97p-53, -0x1.eec01221a8b0bp-107}, {0x1.e542ba4020225p-62, 0x1.ea72b4afe3c2fp-120}, {-0x1.0ce396db7f853p-70, 0x1.aebcdbd20331cp-124}, {0x1.f2cf01972f578p-80, -0x1.9ada5fcc1ab14p-135}, {-0x1.88e85fc6a4e5ap-89, 0x1.71c37ebd16540p-143}};
+// Taylor coefficients as double-doubles: (-1)^k / (2k + 1)! and (-1)^k / (2k)!, k = 1 to 13.
+constexpr DD kSinTaylor[13] = {
+    {-0x1.5555555555555p-3, -0x1.5555555555555p-57}, {0x1.1111111111111p-7, 0x1.1111111111111p-63},
+    {-0x1.a01a01a01a01ap-13, -0x1.a01a01a01a01ap-73}, {0x1.71de3a556c734p-19, -0x1.c154f8ddc6c00p-73},
+    {-0x1.ae64567f544e4p-26, 0x1.c062e06d1f209p-80}, {0x1.6124613a86d09p-33, 0x1.f28e0cc748ebep-87},
+    {-0x1.ae7f3e733b81fp-41, -0x1.1d8656b0ee8cbp-97}, {0x1.952c77030ad4ap-49, 0x1.ac981465ddc6cp-103},
+    {-0x1.2f49b46814157p-57, -0x1.2650f61dbdcb4p-112}, {0x1.71b8ef6dcf572p-66, -0x1.d043ae40c4647p-120},
+    {-0x1.761b41316381ap-75, 0x1.3423c7d91404fp-130}, {0x1.3f3ccdd165fa9p-84, -0x1.58ddadf344487p-139},
+    {-0x1.d1ab1c2dccea3p-94, -0x1.054d0c78aea14p-149}
+};
+constexpr DD kCosTaylor[13] = {
+    {-0x1.0000000000000p-1, 0x0.0p+0}, {0x1.5555555555555p-5, 0x1.5555555555555p-59},
+    {-0x1.6c16c16c16c17p-10, 0x1.f49f49f49f49fp-65}, {0x1.a01a01a01a01ap-16, 0x1.a01a01a01a01ap-76},
+    {-0x1.27e4fb7789f5cp-22, -0x1.cbbc05b4fa99ap-76}, {0x1.1eed8eff8d898p-29, -0x1.2aec959e14c06p-83},
+    {-0x1.93974a8c07c9dp-37, -0x1.05d6f8a2efd1fp-92}, {0x1.ae7f3e733b81fp-45, 0x1.1d8656b0ee8cbp-101},
+    {-0x1.6827863b97d97p-53, -0x1.eec01221a8b0bp-107}, {0x1.e542ba4020225p-62, 0x1.ea72b4afe3c2fp-120},
+    {-0x1.0ce396db7f853p-70, 0x1.aebcdbd20331cp-124}, {0x1.f2cf01972f578p-80, -0x1.9ada5fcc1ab14p-135},
+    {-0x1.88e85fc6a4e5ap-89, 0x1.71c37ebd16540p-143}
+};
 
 // ---------------------------------------------------------------------------------
 // Rounding.
@@ -279,17 +311,17 @@ unsigned ReduceLarge(std::uint32_t bits, DD& r)
     return n;
 }
 
-// Cody-Waite reduction for ax < 2^19, r good to about 2^-52 relative: k * C1 and
-// k * C2 are exact, ax - k * C1 is exact (Sterbenz), and subtracting k * C2 is exact
-// whenever the result is below 2^-13 (it is a multiple of 2^-66), otherwise a relative
-// error of 2^-53 against which k * C3 < 2^-49 hardly counts. Below pi/4 it gives n = 0
-// and r = ax exactly.
-unsigned ReduceModerate(double ax, double& r)
+// Cody-Waite reduction for |x| < 2^19 (of either sign), r good to about 2^-52
+// relative: k * C1 and k * C2 are exact, x - k * C1 is exact (Sterbenz), and
+// subtracting k * C2 is exact whenever the result is below 2^-13 (it is a multiple of
+// 2^-66), otherwise a relative error of 2^-53 against which k * C3 < 2^-49 hardly
+// counts. Below pi/4 it gives n = 0 and r = x exactly. n is k modulo 4.
+unsigned ReduceModerate(double x, double& r)
 {
-    const double shifted = ax * kTwoOverPi + 0x1.8p52;
+    const double shifted = x * kTwoOverPi + 0x1.8p52;
     const unsigned n = static_cast<unsigned>(BitsOf(shifted)) & 3u;
     const double k = shifted - 0x1.8p52;
-    r = ((ax - k * kPiOver2C1) - k * kPiOver2C2) - k * kPiOver2C3;
+    r = ((x - k * kPiOver2C1) - k * kPiOver2C2) - k * kPiOver2C3;
     return n;
 }
 
@@ -328,18 +360,26 @@ float FlipSign(float value, std::uint32_t flip)
     return FloatOf(BitsOf(value) ^ (flip & 0x80000000u));
 }
 
-// sin r (odd = 0) or cos r (odd = 1) as m (1 + z P(z)) with m = r or 1: one polynomial
-// whose coefficients are chosen by the quadrant, no branch.
-constexpr double kTrigScale[2] = {1.0, 0.0};
-
-double TrigKernel(unsigned odd, double r, double z)
+// The polynomial part p of sin r = r (1 + z p) (odd = 0) or cos r = 1 + z p (odd = 1),
+// z = r^2, its coefficients chosen by odd without a branch.
+double TrigPoly(unsigned odd, double z)
 {
     const double* c = kTrigPoly[odd & 1u];
     const double z2 = z * z;
     const double z4 = z2 * z2;
-    const double p = ((c[0] + z * c[1]) + z2 * (c[2] + z * c[3])) + z4 * c[4];
-    // m = r for the sine, 1 for the cosine (exactly: r * 1 + 0, r * 0 + 1).
-    const double m = Select(odd, r, 1.0);
+    return ((c[0] + z * c[1]) + z2 * (c[2] + z * c[3])) + z4 * c[4];
+}
+
+// sin(r + q pi/2) for quadrant q (taken modulo 4) = m (1 + z p): sin r, cos r, -sin r,
+// -cos r with m = r, 1, -r, -1 (exactly: m = r a + b).
+constexpr double kQuadrantA[4] = {1.0, 0.0, -1.0, 0.0};
+constexpr double kQuadrantB[4] = {0.0, 1.0, 0.0, -1.0};
+
+double SinQuadrant(unsigned q, double r)
+{
+    const double z = r * r;
+    const double p = TrigPoly(q, z);
+    const double m = r * kQuadrantA[q & 3u] + kQuadrantB[q & 3u];
     return m + m * (z * p);
 }
 
@@ -393,15 +433,20 @@ DD TrigPrecise(Trig which, std::uint32_t absBits, double ax)
 // ---------------------------------------------------------------------------------
 // Arc sine and arc cosine.
 
-double AsinKernel(double s)
+// asin s = s + s z A(z) with z = s^2: the polynomial A, given z.
+double AsinPoly(double z)
 {
-    const double z = s * s;
     const double z2 = z * z;
     const double z4 = z2 * z2;
     const double* c = kAsinPoly;
-    const double p = ((c[0] + z * c[1]) + z2 * (c[2] + z * c[3])) +
-                     z4 * (((c[4] + z * c[5]) + z2 * (c[6] + z * c[7])) + z4 * c[8]);
-    return s + s * z * p;
+    return ((c[0] + z * c[1]) + z2 * (c[2] + z * c[3])) +
+           z4 * (((c[4] + z * c[5]) + z2 * (c[6] + z * c[7])) + z4 * c[8]);
+}
+
+double AsinKernel(double s)
+{
+    const double z = s * s;
+    return s + s * (z * AsinPoly(z));
 }
 
 // asin s for 0 <= s <= 1/2 in double-double: one Newton step on sin y = s from the
@@ -447,27 +492,26 @@ DD AtanRatioPrecise(double num, double den, double phi0)
 
 namespace {
 
-// The fast path for sine, cosine and tangent: the double result before its sign, and
-// the sign flip (bit 31) that completes it.
+// The fast path for sine, cosine and tangent of x = n pi/2 + r (x of either sign).
 template <Trig kWhich>
-double TrigValue(unsigned n, double r, std::uint32_t xBits, std::uint32_t& flip)
+double TrigValue(unsigned n, double r)
 {
-    const double z = r * r;
     if (kWhich == Trig::Sin) {
-        // sin x = +-sin r or +-cos r; x < 0 and quadrants 2 and 3 flip the sign.
-        flip = xBits ^ (n << 30);
-        return TrigKernel(n, r, z);
+        return SinQuadrant(n, r);
     }
     if (kWhich == Trig::Cos) {
-        // cos x = cos r, -sin r, -cos r, sin r by quadrant.
-        flip = (n + 1u) << 30;
-        return TrigKernel(n + 1u, r, z);
+        return SinQuadrant(n + 1u, r); // cos x = sin(x + pi/2)
     }
-    // tan x = sin r / cos r in even quadrants, -cos r / sin r in odd ones.
-    flip = xBits ^ (n << 31);
-    const double s = TrigKernel(0u, r, z);
-    const double c = TrigKernel(1u, r, z);
-    return Select(n, s, c) / Select(n, c, s);
+    // tan x = sin r / cos r in even quadrants, cos r / -sin r in odd ones.
+    const double z = r * r;
+    const double s = r + r * (z * TrigPoly(0u, z));
+    const double c = 1.0 + z * TrigPoly(1u, z);
+    const std::uint64_t odd = static_cast<std::uint64_t>(n & 1u);
+    const double num = Select(n, s, c);
+    const std::uint64_t denBits = BitsOf(Select(n, c, s)) ^ (odd << 63);
+    double den;
+    std::memcpy(&den, &denBits, sizeof den);
+    return num / den;
 }
 
 // The precise path, out of line so that the fast path needs no stack frame.
@@ -492,14 +536,15 @@ ORVIX_NOINLINE float TrigOutside(float x)
     if (absBits >= 0x7f800000u) {
         return x - x; // NaN for infinities and NaN
     }
+    // |x| >= 2^19: reduce |x|; sine and tangent are odd.
     DD reduced;
     const unsigned n = ReduceLarge(absBits, reduced);
-    std::uint32_t flip;
-    const double y = TrigValue<kWhich>(n, reduced.hi, BitsOf(x), flip);
+    const double y = TrigValue<kWhich>(n, reduced.hi);
     if (NearHalfway(y)) {
         return TrigSlow<kWhich>(x);
     }
-    return FlipSign(static_cast<float>(y), flip);
+    const float result = static_cast<float>(y);
+    return kWhich == Trig::Cos ? result : FlipSign(result, BitsOf(x));
 }
 
 template <Trig kWhich>
@@ -510,13 +555,12 @@ float TrigEval(float x)
         return TrigOutside<kWhich>(x);
     }
     double r;
-    const unsigned n = ReduceModerate(static_cast<double>(FloatOf(absBits)), r);
-    std::uint32_t flip;
-    const double y = TrigValue<kWhich>(n, r, BitsOf(x), flip);
+    const unsigned n = ReduceModerate(static_cast<double>(x), r);
+    const double y = TrigValue<kWhich>(n, r);
     if (NearHalfway(y)) {
         return TrigSlow<kWhich>(x);
     }
-    return FlipSign(static_cast<float>(y), flip);
+    return static_cast<float>(y);
 }
 
 } // namespace
@@ -527,25 +571,46 @@ float CrTan(float x) { return TrigEval<Trig::Tan>(x); }
 
 namespace {
 
-// The arc sine and arc cosine as a + b asin(s): index 0 is asin of |x| <= 1/2 (s = |x|),
-// 1 and 2 are pi/2 - 2 asin s and 2 asin s with s = sqrt((1 - |x|) / 2) (asin of
-// |x| > 1/2, acos of x > 1/2), 3 is acos of |x| <= 1/2 (pi/2 - asin x, s = x) and 4 is
-// pi - 2 asin s (acos of x < -1/2).
-constexpr DD kArcOffset[5] = {{0.0, 0.0}, kPiOver2, {0.0, 0.0}, kPiOver2, kPi};
-constexpr double kArcFactor[5] = {1.0, -2.0, 2.0, -1.0, -2.0};
+// The arc sine and arc cosine as a + b asin(s), by form:
+//   0: asin x, |x| <= 1/2: s = x                 3: acos x, |x| <= 1/2: pi/2 - asin x
+//   1: asin x, x > 1/2: pi/2 - 2 asin s          4: acos x, x > 1/2: 2 asin s
+//   2: asin x, x < -1/2: -pi/2 + 2 asin s        5: acos x, x < -1/2: pi - 2 asin s
+// with s = sqrt((1 - |x|) / 2) in forms 1, 2, 4 and 5 (1 - |x| and the halving are exact).
+constexpr DD kArcOffset[6] = {{0.0, 0.0}, kPiOver2, {-kPiOver2.hi, -kPiOver2.lo},
+                              kPiOver2, {0.0, 0.0}, kPi};
+constexpr double kArcFactor[6] = {1.0, -2.0, 2.0, -1.0, 2.0, -2.0};
+// s = x * kArcInner[outer] + root * kArcInner[1 - outer], exactly.
+constexpr double kArcInner[2] = {1.0, 0.0};
 
-double ArcFast(unsigned form, double s)
+ORVIX_NOINLINE float ArcPrecise(unsigned form, double x)
 {
-    return kArcOffset[form].hi + (kArcFactor[form] * AsinKernel(s) + kArcOffset[form].lo);
+    const bool inner = form == 0 || form == 3;
+    const DD s = inner ? DD{x, 0.0} : Sqrt((1.0 - (x < 0.0 ? -x : x)) * 0.5);
+    // asin s for negative s is -asin(-s).
+    const DD a = s.hi < 0.0 ? Neg(AsinPrecise(Neg(s))) : AsinPrecise(s);
+    return RoundToFloat(Add(kArcOffset[form], Mul(a, kArcFactor[form])));
 }
 
-float ArcPrecise(unsigned form, double xd)
+// The fast path of both: form 0 to 2 for the arc sine, 3 to 5 for the arc cosine.
+template <unsigned kFirst>
+float ArcEval(float x, std::uint32_t absBits)
 {
-    const DD s = form == 0 || form == 3 ? DD{xd, 0.0} : Sqrt((1.0 - (xd < 0.0 ? -xd : xd)) * 0.5);
-    // asin s for negative s is -asin(-s).
-    DD a = s.hi < 0.0 ? Neg(AsinPrecise(Neg(s))) : AsinPrecise(s);
-    a = Mul(a, kArcFactor[form]);
-    return RoundToFloat(form == 0 || form == 2 ? a : Add(kArcOffset[form], a));
+    const double xd = static_cast<double>(x);
+    const double ax = static_cast<double>(FloatOf(absBits));
+    const unsigned outer = absBits > 0x3f000000u ? 1u : 0u; // |x| > 1/2
+    const unsigned form = kFirst + outer + (outer & (BitsOf(x) >> 31));
+    // z = s^2 is known before the square root, so the polynomial need not wait for it.
+    const double half = (1.0 - ax) * 0.5;
+    const double z = (xd * xd) * kArcInner[outer] + half * kArcInner[1u - outer];
+    const double root = SqrtNonNegative(half);
+    const double s = xd * kArcInner[outer] + root * kArcInner[1u - outer];
+    const double arc = s + s * (z * AsinPoly(z));
+    const double y = kArcOffset[form].hi + (kArcFactor[form] * arc + kArcOffset[form].lo);
+    // (acos 1 = 0 is exact, and zero lies far from any halfway point.)
+    if (NearHalfway(y)) {
+        return ArcPrecise(form, xd);
+    }
+    return static_cast<float>(y);
 }
 
 } // namespace
@@ -553,24 +618,16 @@ float ArcPrecise(unsigned form, double xd)
 float CrAsin(float x)
 {
     const std::uint32_t absBits = BitsOf(x) & 0x7fffffffu;
-    if (absBits < kTinyLimit) {
-        return x; // asin x = x (1 + x^2/6 + ...) rounds to x
-    }
-    if (absBits >= 0x3f800000u) {
+    if (absBits - kTinyLimit >= 0x3f800000u - kTinyLimit) {
+        if (absBits < kTinyLimit) {
+            return x; // asin x = x (1 + x^2/6 + ...) rounds to x
+        }
         if (absBits == 0x3f800000u) {
             return FlipSign(FloatOf(0x3fc90fdbu), BitsOf(x)); // +-pi/2
         }
         return absBits > 0x7f800000u ? x + x : (x - x) / (x - x); // NaN
     }
-    const double ax = static_cast<double>(FloatOf(absBits));
-    // Above 1/2: asin a = pi/2 - 2 asin(sqrt((1 - a) / 2)); 1 - a and the halving are exact.
-    const unsigned form = ax > 0.5 ? 1u : 0u;
-    const double root = std::sqrt((1.0 - ax) * 0.5);
-    const double y = ArcFast(form, Select(form, ax, root));
-    if (NearHalfway(y)) {
-        return FlipSign(ArcPrecise(form, ax), BitsOf(x));
-    }
-    return FlipSign(static_cast<float>(y), BitsOf(x));
+    return ArcEval<0u>(x, absBits);
 }
 
 float CrAcos(float x)
@@ -579,16 +636,7 @@ float CrAcos(float x)
     if (absBits > 0x3f800000u) {
         return absBits > 0x7f800000u ? x + x : (x - x) / (x - x); // NaN
     }
-    const double xd = static_cast<double>(x);
-    const double ax = static_cast<double>(FloatOf(absBits));
-    const unsigned outer = ax > 0.5 ? 1u : 0u;
-    const unsigned form = outer != 0 ? (xd < 0.0 ? 4u : 2u) : 3u;
-    const double root = std::sqrt((1.0 - ax) * 0.5);
-    const double y = ArcFast(form, Select(outer, xd, root));
-    if (y != 0.0 && NearHalfway(y)) {
-        return ArcPrecise(form, xd);
-    }
-    return static_cast<float>(y);
+    return ArcEval<3u>(x, absBits);
 }
 
 namespace {
@@ -655,7 +703,9 @@ float CrAtan2(float y, float x)
     const DD& base = kOctantBaseQuarter[octant + 4u * quarter];
     const double angle = base.hi + (kOctantSign[octant] * AtanKernel(u) + base.lo);
     if (NearHalfway(angle)) {
-        const double phi0 = quarter * (0x1.921fb54442d18p-1) + (AtanKernel(u) + quarter * 0x1.1a62633145c07p-55);
+        // phi0 = atan(num / den) in double, the start of the refinement.
+        const double phi0 = quarter * 0x1.921fb54442d18p-1 +
+                            (AtanKernel(u) + quarter * 0x1.1a62633145c07p-55);
         const DD phi = AtanRatioPrecise(num, den, phi0);
         const DD v = Add(kOctantBase[octant], Mul(phi, kOctantSign[octant]));
         return FlipSign(RoundToFloat(v), BitsOf(y));

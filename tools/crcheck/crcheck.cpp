@@ -176,7 +176,7 @@ struct Result {
 
 void KeepHardest(std::vector<Case>& list, const Case& c, std::size_t keep)
 {
-    if (list.size() == keep && c.hardness >= list.back().hardness) {
+    if (keep == 0 || (list.size() == keep && c.hardness >= list.back().hardness)) {
         return;
     }
     list.insert(std::upper_bound(list.begin(), list.end(), c,
