@@ -5,8 +5,15 @@
 
 namespace Orvix {
 
-const float Math::PI = 3.14159265358979f;
-const float Math::PIOver2 = 1.5708f;
+// Math::PI and Math::PIOver2 are constexpr members defined in the header, so callers
+// can use them in constant expressions. The shared library still exports both as data
+// objects, as it did before they were constexpr: a dllexport class exports them by
+// itself, and on ELF the references below make sure they are emitted.
+#if defined(__GNUC__) || defined(__clang__)
+namespace {
+[[maybe_unused]] __attribute__((used)) const float* const emittedConstants[] = {&Math::PI, &Math::PIOver2};
+} // namespace
+#endif
 
 const Vector2 Vector2::Zero(0.0f, 0.0f);
 const Vector2 Vector2::UnitX(1.0f, 0.0f);

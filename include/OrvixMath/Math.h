@@ -9,10 +9,10 @@ namespace Orvix {
 /// order documented for each member, so results are the same bits everywhere.
 class ORVIX_MATH_API Math {
 public:
-    /// 3.1415927f, the float nearest to pi.
-    static const float PI;
+    /// 3.1415927f, the float nearest to pi. Usable in constant expressions.
+    static constexpr float PI = 3.14159265358979f;
     /// 1.5708f exactly as written: note it is not the float nearest to pi/2 (1.5707964f).
-    static const float PIOver2;
+    static constexpr float PIOver2 = 1.5708f;
 
     /// degrees * 0.017453292f; no range reduction.
     static float ToRadians(float degrees);

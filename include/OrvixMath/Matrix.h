@@ -5,6 +5,8 @@
 #include <OrvixMath/Vector3.h>
 #include <OrvixMath/Vector4.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <type_traits>
 
@@ -196,6 +198,54 @@ public:
     void Print(const char* format = nullptr, FILE* stream = nullptr) const;
 
     static const Matrix Identity;
+
+    /// @name Operators
+    /// @{
+    /// Multiply(*this, mat): this transform first, then mat's. Gives the bits of *=.
+    Matrix operator*(const Matrix& mat) const;
+    /// @}
+
+    /// @name Element access and interop
+    /// The sixteen elements are tightly packed floats, row by row (M11, M12, M13, M14,
+    /// M21, ... M44), with no padding: data() can be uploaded as 16 floats. A shader that
+    /// multiplies column vectors (M * v) by a matrix read column-major sees the same
+    /// transform, because this library multiplies row vectors (v * M).
+    /// @{
+    /// Reads values[0] to values[15] row by row; values must point to at least 16 floats.
+    constexpr explicit Matrix(const float* values)
+        : M11(values[0]), M12(values[1]), M13(values[2]), M14(values[3]),
+          M21(values[4]), M22(values[5]), M23(values[6]), M24(values[7]),
+          M31(values[8]), M32(values[9]), M33(values[10]), M34(values[11]),
+          M41(values[12]), M42(values[13]), M43(values[14]), M44(values[15]) {}
+    /// A null pointer literal is rejected at compile time rather than read.
+    Matrix(std::nullptr_t) = delete;
+    /// values row by row.
+    constexpr explicit Matrix(const std::array<float, 16>& values)
+        : M11(values[0]), M12(values[1]), M13(values[2]), M14(values[3]),
+          M21(values[4]), M22(values[5]), M23(values[6]), M24(values[7]),
+          M31(values[8]), M32(values[9]), M33(values[10]), M34(values[11]),
+          M41(values[12]), M42(values[13]), M43(values[14]), M44(values[15]) {}
+    /// Row index (0 to 3, not checked) as a Vector4 of this matrix's own storage, so
+    /// m[r][c] is the element in row r + 1, column c + 1 (m[3][0] is M41).
+    Vector4& operator[](std::size_t row) { return *reinterpret_cast<Vector4*>(data() + 4 * row); }
+    const Vector4& operator[](std::size_t row) const
+    {
+        return *reinterpret_cast<const Vector4*>(data() + 4 * row);
+    }
+    /// M11; the other fifteen elements follow it row by row.
+    float* data() { return &M11; }
+    const float* data() const { return &M11; }
+    /// @}
+
+    /// @name Determinant
+    /// @{
+    /// The determinant by the cofactor expansion Inverse uses, with the same operations:
+    /// (M14*C14 + M13*C13) + (M12*C12 + M11*C11), each cofactor C1j formed from 2x2
+    /// minors of rows 3 and 4 as Inverse forms it. Inverse(mat) falls back to Identity
+    /// exactly when Determinant(mat) == 0 (either sign), so this is the singularity test
+    /// Inverse makes.
+    static float Determinant(const Matrix& mat);
+    /// @}
 };
 
 static_assert(std::is_standard_layout<Matrix>::value, "Matrix must stay standard-layout");

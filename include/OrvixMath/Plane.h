@@ -3,6 +3,7 @@
 #include <OrvixMath/Export.h>
 #include <OrvixMath/Vector3.h>
 
+#include <array>
 #include <cstdio>
 #include <type_traits>
 
@@ -64,6 +65,35 @@ public:
     /// precision of at most four digits, optional l) and number at most four; any other
     /// format writes nothing.
     void Print(const char* format = nullptr, FILE* stream = nullptr) const;
+
+    /// @name Negation, rays, segments and frustums
+    /// @{
+    /// (-a, -b, -c, -D): the same plane with the other side positive. The sign bits flip.
+    Plane operator-() const;
+    /// Where the ray origin + t * direction (t >= 0) meets the plane: t = -((n.origin +
+    /// D) / den), den = DotNormal(*this, direction), with n.origin summed in double as
+    /// Vector3::Dot sums it, D added and den divided in double, and t rounded once. That
+    /// is the negated parameter Intersects forms, so for a segment origin + direction * t
+    /// gives the bits of the point Intersects writes. False, with nothing written, when
+    /// den is exactly 0 (parallel), when t is negative (the plane lies behind the origin)
+    /// or NaN; otherwise writes t through parameter (may be null) and returns true.
+    bool IntersectsRay(const Vector3& origin, const Vector3& direction, float* parameter) const;
+    /// The same for the segment from start to end: direction = end - start, and true only
+    /// for 0 <= t <= 1 (decided on the rounded t). start + (end - start) * t is the point
+    /// Intersects(start, end, ...) writes, bit for bit.
+    bool IntersectsSegment(const Vector3& start, const Vector3& end, float* parameter) const;
+    /// The six planes of the view volume of viewProjection (view * projection, row
+    /// vectors): left, right, bottom, top, near, far, in that order, for this library's
+    /// clip volume -w <= x <= w, -w <= y <= w, 0 <= z <= w. With c1..c4 the columns of
+    /// viewProjection (cj = (M1j, M2j, M3j, M4j)) they are c4 + c1, c4 - c1, c4 + c2,
+    /// c4 - c2, c3 and c4 - c3, element by element, each then passed to Normalize. The
+    /// normals point into the volume: a point is inside when DotCoord >= 0 for all six,
+    /// and a sphere (center, radius) lies wholly outside when DotCoord(plane, center) <
+    /// -radius for one of them. CheckInside tests the negative side, so with these planes
+    /// it reports the outside; (-plane).CheckInside(center, radius) is true when the sphere
+    /// reaches inside that plane.
+    static std::array<Plane, 6> FrustumPlanes(const Matrix& viewProjection);
+    /// @}
 };
 
 static_assert(std::is_standard_layout<Plane>::value, "Plane must stay standard-layout");

@@ -4,6 +4,8 @@
 #include <OrvixMath/RotationOrder.h>
 #include <OrvixMath/Vector3.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <type_traits>
 
@@ -115,7 +117,83 @@ public:
     void Print(const char* format = nullptr, FILE* stream = nullptr) const;
 
     static const Quaternion Identity;
+
+    /// @name Operators
+    /// Each binary operator is the compound operator applied to a copy of the left
+    /// operand, so `a * b` and `a *= b` give the same bits.
+    /// @{
+    /// (X1 + X2, Y1 + Y2, Z1 + Z2, W1 + W2).
+    Quaternion operator+(const Quaternion& qua) const;
+    /// (X1 - X2, Y1 - Y2, Z1 - Z2, W1 - W2).
+    Quaternion operator-(const Quaternion& qua) const;
+    /// Multiply(*this, qua): this rotation first, then qua's. This is the opposite of
+    /// the order in which GLM and the Hamilton notation write the product: GLM's
+    /// `q2 * q1` is this library's `q1 * q2`.
+    Quaternion operator*(const Quaternion& qua) const;
+    /// Component-wise on all four fields, W included: (X + value, ..., W + value).
+    Quaternion operator+(float value) const;
+    Quaternion operator-(float value) const;
+    /// (X * value, Y * value, Z * value, W * value); `value * qua` is the same.
+    Quaternion operator*(float value) const;
+    /// Multiplies each field by r = 1 / value, formed once.
+    Quaternion operator/(float value) const;
+    /// (-X, -Y, -Z, -W), the same rotation; the sign bits flip, so 0 becomes -0.
+    Quaternion operator-() const;
+    /// @}
+
+    /// @name Element access and interop
+    /// The fields are 4 tightly packed floats in the order X, Y, Z, W (the scalar part
+    /// last), with no padding, so data() can be handed to any interface that reads 4
+    /// floats in that order.
+    /// @{
+    /// Reads values[0] to values[3] as X, Y, Z, W; values must point to at least 4 floats.
+    constexpr explicit Quaternion(const float* values)
+        : X(values[0]), Y(values[1]), Z(values[2]), W(values[3]) {}
+    /// A null pointer literal is rejected at compile time rather than read.
+    Quaternion(std::nullptr_t) = delete;
+    /// values as X, Y, Z, W.
+    constexpr explicit Quaternion(const std::array<float, 4>& values)
+        : X(values[0]), Y(values[1]), Z(values[2]), W(values[3]) {}
+    /// Field index (0 = X, 1 = Y, 2 = Z, 3 = W), not checked.
+    float& operator[](std::size_t index) { return data()[index]; }
+    const float& operator[](std::size_t index) const { return data()[index]; }
+    /// X; Y, Z and W follow it in memory.
+    float* data() { return &X; }
+    const float* data() const { return &X; }
+    /// @}
+
+    /// @name Rotations between directions
+    /// @{
+    /// The shortest-arc rotation that turns the direction of from into the direction of
+    /// to (neither needs unit length): Vector3::Transform(from, FromTo(from, to)) points
+    /// along to. Computed in double precision from (Cross(from, to), |from||to| +
+    /// Dot(from, to)), normalised and rounded to float once; for obtuse angles the scalar
+    /// part is formed as |Cross|^2 / (|from||to| - Dot), which loses nothing to
+    /// cancellation. Parallel directions give the identity (0, 0, 0, 1). Exactly opposite
+    /// directions give the half turn (W = 0) about the axis perpendicular to from chosen
+    /// as (0 - from.Y, from.X, 0) when |from.X| > |from.Z|, else (0, 0 - from.Z, from.Y).
+    /// A zero vector gives NaN. Zeros carry the signs of the cross product's differences.
+    static Quaternion FromTo(const Vector3& from, const Vector3& to);
+    /// The orientation whose local +Z axis points along forward and whose local +Y axis
+    /// lies in the plane of forward and up, on up's side (left-handed look direction, as
+    /// Matrix::LookAtLH): RotationMatrix of the matrix with rows x = Normalize(Cross(up,
+    /// z)), y = Cross(z, x), z = Normalize(forward). It is the inverse of the view
+    /// rotation: with forward = target - eye it equals RotationMatrix of the transposed
+    /// upper-left block of LookAtLH(eye, target, up), bit for bit. A zero forward or an up
+    /// parallel to it gives NaN.
+    static Quaternion LookRotationLH(const Vector3& forward, const Vector3& up);
+    /// The same for the right-handed look direction of Matrix::LookAtRH: local -Z points
+    /// along forward (z = Normalize(0 - forward), component by component), +Y towards up;
+    /// RotationMatrix of the transposed block of LookAtRH, bit for bit.
+    static Quaternion LookRotationRH(const Vector3& forward, const Vector3& up);
+    /// @}
 };
+
+/// value * qua forwards to qua * value (IEEE products commute, so the bits are the same).
+inline Quaternion operator*(float value, const Quaternion& qua)
+{
+    return qua * value;
+}
 
 static_assert(std::is_standard_layout<Quaternion>::value, "Quaternion must stay standard-layout");
 static_assert(std::is_trivially_copyable<Quaternion>::value, "Quaternion must stay trivially copyable");

@@ -11,6 +11,12 @@ namespace Orvix {
 /// gives the same sequence on every platform. Every Get member draws exactly once,
 /// except the integer members that return 0 early on an empty range without drawing.
 /// Copies continue with the same sequence. Not thread-safe: each draw writes the state.
+///
+/// Draw in separate statements when the order matters: C++ leaves the order in which
+/// the arguments of one call are evaluated unspecified, so
+/// `Vector3(r.GetFloat(), r.GetFloat(), r.GetFloat())` gives different vectors with
+/// different compilers (GCC and Clang differ). Write
+/// `const float x = r.GetFloat(); const float y = r.GetFloat(); ...` instead.
 class ORVIX_MATH_API Randomizer {
 public:
     /// Seeds from the low 32 bits of the calendar time in seconds (std::time).

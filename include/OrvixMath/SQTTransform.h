@@ -29,6 +29,31 @@ public:
     /// The identity transform, built when the library is loaded from Vector3::One,
     /// Quaternion::Identity and Vector3::Zero.
     static const SQTTransform Identity;
+
+    /// @name Composition, inverse, blending and points
+    /// @{
+    /// ((point * Scale) rotated by Vector3::Transform(..., Rotation)) + Translation,
+    /// component-wise products first. Agrees with Matrix(transform) up to rounding.
+    static Vector3 TransformPoint(const SQTTransform& transform, const Vector3& point);
+    /// first applied, then second: Scale = first.Scale * second.Scale (component-wise),
+    /// Rotation = Quaternion::Multiply(first.Rotation, second.Rotation), Translation =
+    /// Vector3::Transform(first.Translation * second.Scale, second.Rotation) +
+    /// second.Translation. Exact in meaning (TransformPoint of the result matches the two
+    /// steps up to rounding) when second.Scale is uniform or first.Rotation keeps every
+    /// coordinate axis on its own line; a non-uniform second scale after a general
+    /// rotation shears, which no SQTTransform can hold.
+    static SQTTransform Compose(const SQTTransform& first, const SQTTransform& second);
+    /// The transform that undoes transform, for a unit Rotation: Scale = (1 / Sx, 1 / Sy,
+    /// 1 / Sz) (three divisions), Rotation = Quaternion::Conjugate(Rotation), Translation =
+    /// Vector3::Transform(-Translation, that conjugate) * that Scale. Exact in meaning only
+    /// when Scale is uniform or Rotation keeps every coordinate axis on its own line
+    /// (non-uniform scale under a general rotation has no SQTTransform inverse); a zero
+    /// scale gives infinities or NaN.
+    static SQTTransform Inverse(const SQTTransform& transform);
+    /// Vector3::Lerp of Scale and of Translation, Quaternion::Slerp of Rotation (shorter
+    /// arc, not normalised), all with amount.
+    static SQTTransform Blend(const SQTTransform& start, const SQTTransform& end, float amount);
+    /// @}
 };
 
 static_assert(std::is_standard_layout<SQTTransform>::value, "SQTTransform must stay standard-layout");

@@ -2,6 +2,8 @@
 
 #include <OrvixMath/Export.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <type_traits>
 
@@ -84,7 +86,64 @@ public:
     static const Vector2 UnitX;
     static const Vector2 UnitY;
     static const Vector2 One;
+
+    /// @name Operators
+    /// Each binary operator is the compound operator applied to a copy of the left
+    /// operand, so `a + b` and `a += b` give the same bits.
+    /// @{
+    /// (X1 + X2, Y1 + Y2).
+    Vector2 operator+(const Vector2& vec) const;
+    /// (X1 - X2, Y1 - Y2).
+    Vector2 operator-(const Vector2& vec) const;
+    /// Component-wise product (X1 * X2, Y1 * Y2).
+    Vector2 operator*(const Vector2& vec) const;
+    /// One division per component, (X1 / X2, Y1 / Y2).
+    Vector2 operator/(const Vector2& vec) const;
+    /// (X + value, Y + value).
+    Vector2 operator+(float value) const;
+    /// (X - value, Y - value).
+    Vector2 operator-(float value) const;
+    /// (X * value, Y * value); `value * vec` is the same.
+    Vector2 operator*(float value) const;
+    /// Multiplies each component by r = 1 / value, formed once: (X * r, Y * r). Not
+    /// always the bits of a division per component.
+    Vector2 operator/(float value) const;
+    /// (-X, -Y): the sign bits flip, so 0 becomes -0.
+    Vector2 operator-() const;
+    /// @}
+
+    /// @name Element access and interop
+    /// The components are 2 tightly packed floats in the order X, Y, with no padding
+    /// (the static_asserts below hold it), so data() can be handed to any interface that
+    /// reads 2 floats, a GPU buffer included.
+    /// @{
+    /// Reads values[0] to values[1]; values must point to at least 2 floats.
+    constexpr explicit Vector2(const float* values) : X(values[0]), Y(values[1]) {}
+    /// A null pointer literal is rejected at compile time rather than read.
+    Vector2(std::nullptr_t) = delete;
+    constexpr explicit Vector2(const std::array<float, 2>& values) : X(values[0]), Y(values[1]) {}
+    /// Component index (0 = X ... 1 = Y), not checked.
+    float& operator[](std::size_t index) { return data()[index]; }
+    const float& operator[](std::size_t index) const { return data()[index]; }
+    /// The first of the 2 components; the others follow it in memory.
+    float* data() { return &X; }
+    const float* data() const { return &X; }
+    /// @}
+
+    /// @name Distances
+    /// @{
+    /// (vec1 - vec2).GetLengthSquared(): dx*dx + dy*dy with d = vec1 - vec2.
+    static float DistanceSquared(const Vector2& vec1, const Vector2& vec2);
+    /// sqrt(DistanceSquared(vec1, vec2)).
+    static float Distance(const Vector2& vec1, const Vector2& vec2);
+    /// @}
 };
+
+/// value * vec forwards to vec * value (IEEE products commute, so the bits are the same).
+inline Vector2 operator*(float value, const Vector2& vec)
+{
+    return vec * value;
+}
 
 static_assert(std::is_standard_layout<Vector2>::value, "Vector2 must stay standard-layout");
 static_assert(std::is_trivially_copyable<Vector2>::value, "Vector2 must stay trivially copyable");

@@ -3,6 +3,8 @@
 #include <OrvixMath/Export.h>
 #include <OrvixMath/Vector2.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <type_traits>
 
@@ -114,7 +116,71 @@ public:
     static const Vector3 UnitY;
     static const Vector3 UnitZ;
     static const Vector3 One;
+
+    /// @name Operators
+    /// Each binary operator is the compound operator applied to a copy of the left
+    /// operand, so `a + b` and `a += b` give the same bits.
+    /// @{
+    /// (X1 + X2, Y1 + Y2, Z1 + Z2).
+    Vector3 operator+(const Vector3& vec) const;
+    /// (X1 - X2, Y1 - Y2, Z1 - Z2).
+    Vector3 operator-(const Vector3& vec) const;
+    /// Component-wise product (X1 * X2, Y1 * Y2, Z1 * Z2).
+    Vector3 operator*(const Vector3& vec) const;
+    /// One division per component, (X1 / X2, Y1 / Y2, Z1 / Z2).
+    Vector3 operator/(const Vector3& vec) const;
+    /// (X + value, Y + value, Z + value).
+    Vector3 operator+(float value) const;
+    /// (X - value, Y - value, Z - value).
+    Vector3 operator-(float value) const;
+    /// (X * value, Y * value, Z * value); `value * vec` is the same.
+    Vector3 operator*(float value) const;
+    /// Multiplies each component by r = 1 / value, formed once: (X * r, Y * r, Z * r). Not
+    /// always the bits of a division per component.
+    Vector3 operator/(float value) const;
+    /// (-X, -Y, -Z): the sign bits flip, so 0 becomes -0.
+    Vector3 operator-() const;
+    /// @}
+
+    /// @name Element access and interop
+    /// The components are 3 tightly packed floats in the order X, Y, Z, with no padding
+    /// (the static_asserts below hold it), so data() can be handed to any interface that
+    /// reads 3 floats, a GPU buffer included.
+    /// @{
+    /// Reads values[0] to values[2]; values must point to at least 3 floats.
+    constexpr explicit Vector3(const float* values) : X(values[0]), Y(values[1]), Z(values[2]) {}
+    /// A null pointer literal is rejected at compile time rather than read.
+    Vector3(std::nullptr_t) = delete;
+    constexpr explicit Vector3(const std::array<float, 3>& values) : X(values[0]), Y(values[1]), Z(values[2]) {}
+    /// Component index (0 = X ... 2 = Z), not checked.
+    float& operator[](std::size_t index) { return data()[index]; }
+    const float& operator[](std::size_t index) const { return data()[index]; }
+    /// The first of the 3 components; the others follow it in memory.
+    float* data() { return &X; }
+    const float* data() const { return &X; }
+    /// @}
+
+    /// @name Distances and directions
+    /// @{
+    /// (vec1 - vec2).GetLengthSquared(): (dx*dx + dy*dy) + dz*dz with d = vec1 - vec2.
+    static float DistanceSquared(const Vector3& vec1, const Vector3& vec2);
+    /// sqrt(DistanceSquared(vec1, vec2)).
+    static float Distance(const Vector3& vec1, const Vector3& vec2);
+    /// (x, y, z, 0) * mat, a direction through the upper-left 3x3 block:
+    /// ((x*M11 + y*M21) + z*M31) and likewise for the other two columns; the fourth row
+    /// and column are not read. A surface normal under non-uniform scale needs the
+    /// inverse transpose of the matrix that moves the points. The in-place form reads
+    /// every component before writing.
+    void TransformNormal(const Matrix& mat);
+    static Vector3 TransformNormal(const Vector3& vec, const Matrix& mat);
+    /// @}
 };
+
+/// value * vec forwards to vec * value (IEEE products commute, so the bits are the same).
+inline Vector3 operator*(float value, const Vector3& vec)
+{
+    return vec * value;
+}
 
 static_assert(std::is_standard_layout<Vector3>::value, "Vector3 must stay standard-layout");
 static_assert(std::is_trivially_copyable<Vector3>::value, "Vector3 must stay trivially copyable");

@@ -4,6 +4,8 @@
 #include <OrvixMath/Vector2.h>
 #include <OrvixMath/Vector3.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <type_traits>
 
@@ -84,7 +86,56 @@ public:
     /// (f F e E g G a A, optional flags "-+ #0", width and precision of at most four
     /// digits, optional l) and number at most four; any other format writes nothing.
     void Print(const char* format = nullptr, FILE* stream = nullptr) const;
+
+    /// @name Operators
+    /// Each binary operator is the compound operator applied to a copy of the left
+    /// operand, so `a + b` and `a += b` give the same bits.
+    /// @{
+    /// (X1 + X2, Y1 + Y2, Z1 + Z2, W1 + W2).
+    Vector4 operator+(const Vector4& vec) const;
+    /// (X1 - X2, Y1 - Y2, Z1 - Z2, W1 - W2).
+    Vector4 operator-(const Vector4& vec) const;
+    /// Component-wise product (X1 * X2, Y1 * Y2, Z1 * Z2, W1 * W2).
+    Vector4 operator*(const Vector4& vec) const;
+    /// One division per component, (X1 / X2, Y1 / Y2, Z1 / Z2, W1 / W2).
+    Vector4 operator/(const Vector4& vec) const;
+    /// (X + value, Y + value, Z + value, W + value).
+    Vector4 operator+(float value) const;
+    /// (X - value, Y - value, Z - value, W - value).
+    Vector4 operator-(float value) const;
+    /// (X * value, Y * value, Z * value, W * value); `value * vec` is the same.
+    Vector4 operator*(float value) const;
+    /// Multiplies each component by r = 1 / value, formed once: (X * r, Y * r, Z * r, W * r). Not
+    /// always the bits of a division per component.
+    Vector4 operator/(float value) const;
+    /// (-X, -Y, -Z, -W): the sign bits flip, so 0 becomes -0.
+    Vector4 operator-() const;
+    /// @}
+
+    /// @name Element access and interop
+    /// The components are 4 tightly packed floats in the order X, Y, Z, W, with no padding
+    /// (the static_asserts below hold it), so data() can be handed to any interface that
+    /// reads 4 floats, a GPU buffer included.
+    /// @{
+    /// Reads values[0] to values[3]; values must point to at least 4 floats.
+    constexpr explicit Vector4(const float* values) : X(values[0]), Y(values[1]), Z(values[2]), W(values[3]) {}
+    /// A null pointer literal is rejected at compile time rather than read.
+    Vector4(std::nullptr_t) = delete;
+    constexpr explicit Vector4(const std::array<float, 4>& values) : X(values[0]), Y(values[1]), Z(values[2]), W(values[3]) {}
+    /// Component index (0 = X ... 3 = W), not checked.
+    float& operator[](std::size_t index) { return data()[index]; }
+    const float& operator[](std::size_t index) const { return data()[index]; }
+    /// The first of the 4 components; the others follow it in memory.
+    float* data() { return &X; }
+    const float* data() const { return &X; }
+    /// @}
 };
+
+/// value * vec forwards to vec * value (IEEE products commute, so the bits are the same).
+inline Vector4 operator*(float value, const Vector4& vec)
+{
+    return vec * value;
+}
 
 static_assert(std::is_standard_layout<Vector4>::value, "Vector4 must stay standard-layout");
 static_assert(std::is_trivially_copyable<Vector4>::value, "Vector4 must stay trivially copyable");
