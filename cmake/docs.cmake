@@ -14,3 +14,12 @@ add_custom_target(docs
     WORKING_DIRECTORY "${PROJECT_BINARY_DIR}"
     COMMENT "Generating the API documentation"
     VERBATIM)
+# The README links to the examples' sources; they are copied next to the pages, and the
+# pages are then checked for links to local files that do not exist.
+file(GLOB ORVIX_MATH_EXAMPLE_SOURCES "${PROJECT_SOURCE_DIR}/examples/*.cpp")
+add_custom_command(TARGET docs POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${PROJECT_BINARY_DIR}/docs/html/examples"
+    COMMAND "${CMAKE_COMMAND}" -E copy ${ORVIX_MATH_EXAMPLE_SOURCES} "${PROJECT_BINARY_DIR}/docs/html/examples"
+    COMMAND "${CMAKE_COMMAND}" "-DHTML_DIR=${PROJECT_BINARY_DIR}/docs/html"
+        -P "${PROJECT_SOURCE_DIR}/cmake/CheckDocLinks.cmake"
+    VERBATIM)

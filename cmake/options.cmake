@@ -23,6 +23,8 @@ option(ORVIX_MATH_BUILD_BENCHMARKS "Build the benchmarks (needs Google Benchmark
 option(ORVIX_MATH_BUILD_CRCHECK
     "Build orvix-crcheck, the correct-rounding check of the own sine, cosine, tangent and arc functions (needs MPFR)" OFF)
 option(ORVIX_MATH_BUILD_DOCS "Add the docs target (runs Doxygen)" ${PROJECT_IS_TOP_LEVEL})
+option(ORVIX_MATH_SIMD
+    "Run the vector kernels on SSE2 (x86) or NEON (AArch64); OFF runs them on plain floats, with the same results" ON)
 option(ORVIX_MATH_LTO
     "Optimise the shared library across its source files (release builds; static builds never)" ON)
 option(ORVIX_MATH_PORTABLE_MATH

@@ -2,6 +2,7 @@
 #include <OrvixMath/OrvixMath.h>
 
 #include "PrintFormat.h"
+#include "detail/FixedOrder.h"
 
 #include <cmath>
 
@@ -27,16 +28,13 @@ Plane::Plane(const Vector3& point, const Vector3& normal)
 
 float Plane::Dot(const Plane& plane, const Vector4& vec)
 {
-    const float xy = plane.Normal.X * vec.X + plane.Normal.Y * vec.Y;
-    const float xyz = xy + plane.Normal.Z * vec.Z;
-    return xyz + plane.D * vec.W;
+    const Vector3& n = plane.Normal;
+    return detail::Sum4(n.X * vec.X, n.Y * vec.Y, n.Z * vec.Z, plane.D * vec.W);
 }
 
 float Plane::DotCoord(const Plane& plane, const Vector3& vec)
 {
-    const float xy = plane.Normal.X * vec.X + plane.Normal.Y * vec.Y;
-    const float xyz = xy + plane.Normal.Z * vec.Z;
-    return xyz + plane.D;
+    return detail::Dot3(plane.Normal, vec) + plane.D;
 }
 
 float Plane::DotNormal(const Plane& plane, const Vector3& vec)
@@ -64,11 +62,9 @@ bool Plane::Intersects(const Vector3& start, const Vector3& end, Vector3* inters
     if (intersection == nullptr) {
         return true;
     }
-    // Normal . start in double, summed as Vector3::Dot sums it but kept unrounded; D is
-    // added and den divided in double as well, and only t is rounded.
-    const double nStart = (static_cast<double>(Normal.Y) * static_cast<double>(start.Y) +
-                           static_cast<double>(Normal.X) * static_cast<double>(start.X)) +
-                          static_cast<double>(Normal.Z) * static_cast<double>(start.Z);
+    // Normal . start in double, unrounded; D is added and den divided in double as well,
+    // and only t is rounded.
+    const double nStart = detail::DotYXZ(Normal, start);
     const float t = static_cast<float>((nStart + static_cast<double>(D)) / static_cast<double>(den));
     // start may be *intersection: every value is read before the write.
     const Vector3 point(start.X - dir.X * t, start.Y - dir.Y * t, start.Z - dir.Z * t);
@@ -78,7 +74,7 @@ bool Plane::Intersects(const Vector3& start, const Vector3& end, Vector3* inters
 
 void Plane::Normalize()
 {
-    const float lengthSquared = (Normal.X * Normal.X + Normal.Y * Normal.Y) + Normal.Z * Normal.Z;
+    const float lengthSquared = detail::Dot3(Normal, Normal);
     const float r = 1.0f / std::sqrt(lengthSquared);
     Normal.X = Normal.X * r;
     Normal.Y = Normal.Y * r;
@@ -101,10 +97,10 @@ void Plane::Transform(const Matrix& mat)
     const float c = Normal.Z;
     const float d = D;
     // The plane as a row vector times the transpose of the inverse.
-    Normal.X = ((n.M11 * a + n.M12 * b) + n.M13 * c) + n.M14 * d;
-    Normal.Y = ((n.M21 * a + n.M22 * b) + n.M23 * c) + n.M24 * d;
-    Normal.Z = ((n.M31 * a + n.M32 * b) + n.M33 * c) + n.M34 * d;
-    D = ((n.M41 * a + n.M42 * b) + n.M43 * c) + n.M44 * d;
+    Normal.X = detail::Sum4(n.M11 * a, n.M12 * b, n.M13 * c, n.M14 * d);
+    Normal.Y = detail::Sum4(n.M21 * a, n.M22 * b, n.M23 * c, n.M24 * d);
+    Normal.Z = detail::Sum4(n.M31 * a, n.M32 * b, n.M33 * c, n.M34 * d);
+    D = detail::Sum4(n.M41 * a, n.M42 * b, n.M43 * c, n.M44 * d);
 }
 
 Plane Plane::Transform(const Plane& plane, const Matrix& mat)
@@ -118,22 +114,6 @@ void Plane::Print(const char* format, FILE* stream) const
 {
     const float values[4] = {Normal.X, Normal.Y, Normal.Z, D};
     detail::PrintComponents(format, "%f, %f, %f, %f\n", stream, values, 4);
-}
-
-Matrix Matrix::Reflection(const Plane& plane)
-{
-    const Plane p = Plane::Normalize(plane);
-    const float nx = p.Normal.X;
-    const float ny = p.Normal.Y;
-    const float nz = p.Normal.Z;
-    const float nd = p.D;
-    const float x2 = nx * -2.0f;
-    const float y2 = ny * -2.0f;
-    const float z2 = nz * -2.0f;
-    return Matrix(x2 * nx + 1.0f, y2 * nx, z2 * nx, 0.0f,
-                  x2 * ny, y2 * ny + 1.0f, z2 * ny, 0.0f,
-                  x2 * nz, y2 * nz, z2 * nz + 1.0f, 0.0f,
-                  nd * x2, nd * y2, nd * z2, 1.0f);
 }
 
 } // namespace Orvix

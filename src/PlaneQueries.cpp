@@ -3,6 +3,8 @@
 #include <OrvixMath/Plane.h>
 #include <OrvixMath/Vector3.h>
 
+#include "detail/FixedOrder.h"
+
 namespace Orvix {
 
 namespace {
@@ -12,10 +14,7 @@ namespace {
 // sums it but not rounded, plus D, divided by den in double, rounded once.
 float LineParameter(const Plane& plane, const Vector3& origin, float den)
 {
-    const Vector3& n = plane.Normal;
-    const double nOrigin = (static_cast<double>(n.Y) * static_cast<double>(origin.Y) +
-                            static_cast<double>(n.X) * static_cast<double>(origin.X)) +
-                           static_cast<double>(n.Z) * static_cast<double>(origin.Z);
+    const double nOrigin = detail::DotYXZ(plane.Normal, origin);
     const float t = static_cast<float>((nOrigin + static_cast<double>(plane.D)) / static_cast<double>(den));
     return -t;
 }

@@ -4,6 +4,7 @@
 #include <OrvixMath/Matrix.h>
 
 #include "PrintFormat.h"
+#include "detail/FixedOrder.h"
 #include "detail/Transcendental.h"
 
 #include <cmath>
@@ -19,7 +20,7 @@ Quaternion FromAxisAngle(const Vector3& axis, float angle)
     float ax = axis.X;
     float ay = axis.Y;
     float az = axis.Z;
-    const float n = (ax * ax + ay * ay) + az * az;
+    const float n = detail::Sum3(ax * ax, ay * ay, az * az);
     if (!(n == 1.0f)) {
         const float l = std::sqrt(n);
         ax = ax / l;
@@ -120,7 +121,7 @@ float Quaternion::GetLength() const
 
 float Quaternion::GetLengthSquared() const
 {
-    return ((X * X + Y * Y) + Z * Z) + W * W;
+    return detail::Dot4(*this, *this);
 }
 
 void Quaternion::Normalize()
@@ -137,7 +138,7 @@ Quaternion Quaternion::Normalize(const Quaternion& qua)
 
 float Quaternion::Dot(const Quaternion& qua1, const Quaternion& qua2)
 {
-    return ((qua1.X * qua2.X + qua1.Y * qua2.Y) + qua1.Z * qua2.Z) + qua1.W * qua2.W;
+    return detail::Dot4(qua1, qua2);
 }
 
 Quaternion Quaternion::Conjugate(const Quaternion& qua)
@@ -171,14 +172,13 @@ Quaternion Quaternion::Multiply(const Quaternion& qua1, const Quaternion& qua2)
     const float x = ((w1 * x2 + x1 * w2) + z1 * y2) - y1 * z2;
     const float y = ((w1 * y2 + y1 * w2) + x1 * z2) - z1 * x2;
     const float z = ((w1 * z2 + z1 * w2) + y1 * x2) - x1 * y2;
-    const float w = w1 * w2 - ((x1 * x2 + y1 * y2) + z1 * z2);
+    const float w = w1 * w2 - detail::Sum3(x1 * x2, y1 * y2, z1 * z2);
     return Quaternion(x, y, z, w);
 }
 
 bool Quaternion::IsNaNOrInf() const
 {
-    return Math::IsNaN(X) || Math::IsInf(X) || Math::IsNaN(Y) || Math::IsInf(Y) ||
-           Math::IsNaN(Z) || Math::IsInf(Z) || Math::IsNaN(W) || Math::IsInf(W);
+return Math::IsNaNOrInf(X) || Math::IsNaNOrInf(Y) || Math::IsNaNOrInf(Z) || Math::IsNaNOrInf(W);
 }
 
 Quaternion Quaternion::RotationAxis(const Vector3& axis, float angle)
@@ -261,24 +261,17 @@ Quaternion Quaternion::RotationYawPitchRoll(float yaw, float pitch, float roll)
 
 Quaternion Quaternion::RotationEulerAngles(const Vector3& angles, RotationOrder order)
 {
+    // An unknown order leaves the identity.
     Quaternion result;
-    switch (order) {
-    case RotationOrder::XYZ:
-        result.RotateX(angles.X);
-        result.RotateY(angles.Y);
-        result.RotateZ(angles.Z);
-        break;
-    case RotationOrder::YZX:
-        result.RotateY(angles.Y);
-        result.RotateZ(angles.Z);
-        result.RotateX(angles.X);
-        break;
-    case RotationOrder::ZXY:
-        result.RotateZ(angles.Z);
-        result.RotateX(angles.X);
-        result.RotateY(angles.Y);
-        break;
-    }
+    detail::WalkEulerOrder(order, [&](auto axis) {
+        if constexpr (decltype(axis)::value == 0) {
+            result.RotateX(angles.X);
+        } else if constexpr (decltype(axis)::value == 1) {
+            result.RotateY(angles.Y);
+        } else {
+            result.RotateZ(angles.Z);
+        }
+    });
     return result;
 }
 
@@ -329,7 +322,7 @@ Quaternion Quaternion::RotationMatrix(const Matrix& mat)
 
 Quaternion Quaternion::Slerp(const Quaternion& qua1, const Quaternion& qua2, float amount)
 {
-    float d = ((qua1.X * qua2.X + qua1.Y * qua2.Y) + qua1.Z * qua2.Z) + qua1.W * qua2.W;
+    float d = detail::Dot4(qua1, qua2);
     // Take the shorter arc: q and -q are the same rotation. A NaN d is not flipped.
     bool flip = false;
     if (d < 0.0f) {
@@ -359,7 +352,7 @@ Quaternion Quaternion::Slerp(const Quaternion& qua1, const Quaternion& qua2, flo
 
 void Quaternion::ToAxisAngle(Vector3* axis, float* angle) const
 {
-    const float r = 1.0f / std::sqrt(((X * X + Y * Y) + Z * Z) + W * W);
+    const float r = 1.0f / GetLength();
     if (axis != nullptr) {
         *axis = Vector3(X * r, Y * r, Z * r);
         axis->Normalize();
@@ -371,7 +364,7 @@ void Quaternion::ToAxisAngle(Vector3* axis, float* angle) const
 
 Vector3 Quaternion::ToEulerAngles(RotationOrder order, bool* unique) const
 {
-    const float r = 1.0f / std::sqrt(((X * X + Y * Y) + Z * Z) + W * W);
+    const float r = 1.0f / GetLength();
     const Quaternion n(X * r, Y * r, Z * r, W * r);
     return Matrix::RotationQuaternion(n).ToEulerAngles(order, unique);
 }

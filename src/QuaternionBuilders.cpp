@@ -4,6 +4,8 @@
 #include <OrvixMath/Quaternion.h>
 #include <OrvixMath/Vector3.h>
 
+#include "detail/FixedOrder.h"
+
 #include <cmath>
 
 namespace Orvix {
@@ -21,11 +23,11 @@ Quaternion Quaternion::FromTo(const Vector3& from, const Vector3& to)
     double x = uy * vz - uz * vy;
     double y = uz * vx - ux * vz;
     double z = ux * vy - uy * vx;
-    const double dot = (ux * vx + uy * vy) + uz * vz;
-    const double uu = (ux * ux + uy * uy) + uz * uz;
-    const double vv = (vx * vx + vy * vy) + vz * vz;
+    const double dot = detail::Sum3(ux * vx, uy * vy, uz * vz);
+    const double uu = detail::Sum3(ux * ux, uy * uy, uz * uz);
+    const double vv = detail::Sum3(vx * vx, vy * vy, vz * vz);
     const double k = std::sqrt(uu * vv); // |from| |to|
-    const double cc = (x * x + y * y) + z * z;
+    const double cc = detail::Sum3(x * x, y * y, z * z);
     // The scalar part k + dot, or for obtuse angles the same value as cc / (k - dot)
     // (k^2 - dot^2 = cc), which does not cancel.
     double w = (dot >= 0.0) ? k + dot : cc / (k - dot);
@@ -43,7 +45,7 @@ Quaternion Quaternion::FromTo(const Vector3& from, const Vector3& to)
         w = 0.0;
     }
     // A zero vector leaves every part 0, and 0 / 0 gives NaN.
-    const double length = std::sqrt(((x * x + y * y) + z * z) + w * w);
+    const double length = std::sqrt(detail::Sum4(x * x, y * y, z * z, w * w));
     return Quaternion(static_cast<float>(x / length), static_cast<float>(y / length),
                       static_cast<float>(z / length), static_cast<float>(w / length));
 }

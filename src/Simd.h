@@ -2,13 +2,11 @@
 
 // Which vector instructions the library's sources may use, chosen at compile time: SSE2
 // on x86, NEON on AArch64, none elsewhere. Every vector path computes exactly the
-// operations of its scalar formula in the same order per element. Defining
-// ORVIX_MATH_NO_SIMD selects the scalar paths, so they can be tested on any target.
+// operations of its scalar formula in the same order per element. ORVIX_MATH_NO_SIMD (set
+// by the CMake option ORVIX_MATH_SIMD=OFF) selects the plain-float lanes everywhere.
 #if defined(ORVIX_MATH_NO_SIMD)
 #elif defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
 #  define ORVIX_MATH_SIMD_SSE2 1
-#  include <emmintrin.h>
 #elif defined(__aarch64__) || defined(_M_ARM64)
 #  define ORVIX_MATH_SIMD_NEON 1
-#  include <arm_neon.h>
 #endif

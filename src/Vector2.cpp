@@ -5,6 +5,7 @@
 #include <OrvixMath/Vector4.h>
 
 #include "PrintFormat.h"
+#include "detail/FixedOrder.h"
 #include "detail/Ordering.h"
 
 #include <cmath>
@@ -107,10 +108,7 @@ Vector2 Vector2::Normalize(const Vector2& vec)
 
 float Vector2::Dot(const Vector2& vec1, const Vector2& vec2)
 {
-    // Products of floats are exact in double; only the sum and the final rounding lose bits.
-    const double yy = static_cast<double>(vec1.Y) * static_cast<double>(vec2.Y);
-    const double xx = static_cast<double>(vec1.X) * static_cast<double>(vec2.X);
-    return static_cast<float>(yy + xx);
+    return static_cast<float>(detail::DotYX(vec1, vec2));
 }
 
 Vector2 Vector2::Min(const Vector2& vec1, const Vector2& vec2)
@@ -150,7 +148,7 @@ Vector2 Vector2::CatmullRom(const Vector2& vec1, const Vector2& vec2, const Vect
 
 bool Vector2::IsNaNOrInf() const
 {
-    return Math::IsNaN(X) || Math::IsInf(X) || Math::IsNaN(Y) || Math::IsInf(Y);
+    return Math::IsNaNOrInf(X) || Math::IsNaNOrInf(Y);
 }
 
 Vector4 Vector2::Transform(const Vector2& vec, const Matrix& mat)
@@ -170,13 +168,9 @@ void Vector2::TransformCoord(const Matrix& mat)
 
 Vector2 Vector2::TransformCoord(const Vector2& vec, const Matrix& mat)
 {
-    const float x = vec.X;
-    const float y = vec.Y;
-    const float h = (x * mat.M14 + y * mat.M24) + mat.M44;
-    const float r = 1.0f / h;
-    const float tx = (x * mat.M11 + y * mat.M21) + mat.M41;
-    const float ty = (x * mat.M12 + y * mat.M22) + mat.M42;
-    return Vector2(tx * r, ty * r);
+    const Vector4 t = Transform(vec, mat);
+    const float r = 1.0f / t.W;
+    return Vector2(t.X * r, t.Y * r);
 }
 
 void Vector2::Print(const char* format, FILE* stream) const

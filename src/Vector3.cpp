@@ -6,8 +6,9 @@
 #include <OrvixMath/Vector4.h>
 
 #include "PrintFormat.h"
+#include "detail/FixedOrder.h"
+#include "detail/MatrixKernels.h"
 #include "detail/Ordering.h"
-#include "Simd.h"
 
 #include <cmath>
 
@@ -19,26 +20,19 @@ namespace {
 // Project and Unproject; reads everything before the caller writes anything.
 Vector3 TransformPoint(float x, float y, float z, const Matrix& mat)
 {
-#if defined(ORVIX_MATH_SIMD_SSE2)
-    // The four sums side by side, (tx, ty, tz, h) = ((x*row1 + y*row2) + z*row3) + row4,
-    // then the one reciprocal of h and the three products.
-    const __m128 sum12 = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(x), _mm_loadu_ps(&mat.M11)),
-                                    _mm_mul_ps(_mm_set1_ps(y), _mm_loadu_ps(&mat.M21)));
-    const __m128 sum123 = _mm_add_ps(sum12, _mm_mul_ps(_mm_set1_ps(z), _mm_loadu_ps(&mat.M31)));
-    const __m128 t = _mm_add_ps(sum123, _mm_loadu_ps(&mat.M41));
-    const __m128 h = _mm_shuffle_ps(t, t, _MM_SHUFFLE(3, 3, 3, 3));
-    const __m128 r = _mm_div_ps(_mm_set1_ps(1.0f), h);
-    const __m128 p = _mm_mul_ps(t, r);
-    return Vector3(_mm_cvtss_f32(p), _mm_cvtss_f32(_mm_shuffle_ps(p, p, _MM_SHUFFLE(1, 1, 1, 1))),
-                   _mm_cvtss_f32(_mm_movehl_ps(p, p)));
-#else
-    const float h = ((x * mat.M14 + y * mat.M24) + z * mat.M34) + mat.M44;
-    const float r = 1.0f / h;
-    const float tx = ((x * mat.M11 + y * mat.M21) + z * mat.M31) + mat.M41;
-    const float ty = ((x * mat.M12 + y * mat.M22) + z * mat.M32) + mat.M42;
-    const float tz = ((x * mat.M13 + y * mat.M23) + z * mat.M33) + mat.M43;
-    return Vector3(tx * r, ty * r, tz * r);
-#endif
+    using detail::F32x4;
+    const F32x4 p = detail::TransformPointLanes(F32x4::Splat(x), F32x4::Splat(y), F32x4::Splat(z),
+                                                F32x4::Load(&mat.M11), F32x4::Load(&mat.M21),
+                                                F32x4::Load(&mat.M31), F32x4::Load(&mat.M41));
+    return Vector3(detail::GetLane<0>(p), detail::GetLane<1>(p), detail::GetLane<2>(p));
+}
+
+// -(n.v / n.n) in single precision; the normal need not have unit length.
+float ReflectFactor(const Vector3& vec, const Vector3& normal)
+{
+    const float nv = detail::Dot3(normal, vec);
+    const float nn = detail::Dot3(normal, normal);
+    return -(nv / nn);
 }
 
 } // namespace
@@ -125,7 +119,7 @@ float Vector3::GetLength() const
 
 float Vector3::GetLengthSquared() const
 {
-    return (X * X + Y * Y) + Z * Z;
+    return detail::Dot3(*this, *this);
 }
 
 void Vector3::Normalize()
@@ -141,19 +135,14 @@ Vector3 Vector3::Normalize(const Vector3& vec)
 Vector3 Vector3::Normalize(float x, float y, float z)
 {
     // No zero test: a zero length makes r infinite, and 0 * inf is NaN.
-    const float len = std::sqrt((x * x + y * y) + z * z);
+    const float len = std::sqrt(detail::Sum3(x * x, y * y, z * z));
     const float r = 1.0f / len;
     return Vector3(x * r, y * r, z * r);
 }
 
 float Vector3::Dot(const Vector3& vec1, const Vector3& vec2)
 {
-    // Products of floats are exact in double; only the two sums and the final rounding
-    // lose bits. Note the order: Y first, then X, then Z.
-    const double yy = static_cast<double>(vec1.Y) * static_cast<double>(vec2.Y);
-    const double xx = static_cast<double>(vec1.X) * static_cast<double>(vec2.X);
-    const double zz = static_cast<double>(vec1.Z) * static_cast<double>(vec2.Z);
-    return static_cast<float>((yy + xx) + zz);
+    return static_cast<float>(detail::DotYXZ(vec1, vec2));
 }
 
 Vector3 Vector3::Cross(const Vector3& vec1, const Vector3& vec2)
@@ -211,18 +200,6 @@ Vector3 Vector3::CatmullRom(const Vector3& vec1, const Vector3& vec2, const Vect
     return Vector3(x, y, z);
 }
 
-namespace {
-
-// -(n.v / n.n) in single precision; the normal need not have unit length.
-float ReflectFactor(const Vector3& vec, const Vector3& normal)
-{
-    const float nv = (normal.X * vec.X + normal.Y * vec.Y) + normal.Z * vec.Z;
-    const float nn = (normal.X * normal.X + normal.Y * normal.Y) + normal.Z * normal.Z;
-    return -(nv / nn);
-}
-
-} // namespace
-
 Vector3 Vector3::Reflect(const Vector3& vec, const Vector3& normal)
 {
     const float k = ReflectFactor(vec, normal);
@@ -241,19 +218,17 @@ Vector3 Vector3::Slide(const Vector3& vec, const Vector3& normal)
 
 bool Vector3::IsNaNOrInf() const
 {
-    return Math::IsNaN(X) || Math::IsInf(X) || Math::IsNaN(Y) || Math::IsInf(Y) ||
-           Math::IsNaN(Z) || Math::IsInf(Z);
+return Math::IsNaNOrInf(X) || Math::IsNaNOrInf(Y) || Math::IsNaNOrInf(Z);
 }
 
 Vector4 Vector3::Transform(const Vector3& vec, const Matrix& mat)
 {
-    const float x = vec.X;
-    const float y = vec.Y;
-    const float z = vec.Z;
-    return Vector4(((x * mat.M11 + y * mat.M21) + z * mat.M31) + mat.M41,
-                   ((x * mat.M12 + y * mat.M22) + z * mat.M32) + mat.M42,
-                   ((x * mat.M13 + y * mat.M23) + z * mat.M33) + mat.M43,
-                   ((x * mat.M14 + y * mat.M24) + z * mat.M34) + mat.M44);
+    using detail::F32x4;
+    Vector4 result;
+    detail::Store(&result.X, detail::PointRowSums(F32x4::Splat(vec.X), F32x4::Splat(vec.Y), F32x4::Splat(vec.Z),
+                                                  F32x4::Load(&mat.M11), F32x4::Load(&mat.M21),
+                                                  F32x4::Load(&mat.M31), F32x4::Load(&mat.M41)));
+    return result;
 }
 
 Vector3 Vector3::Transform(const Vector3& vec, const Quaternion& qua)

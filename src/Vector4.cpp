@@ -4,6 +4,8 @@
 #include <OrvixMath/Matrix.h>
 
 #include "PrintFormat.h"
+#include "detail/FixedOrder.h"
+#include "detail/MatrixKernels.h"
 #include "detail/Ordering.h"
 
 #include <cmath>
@@ -100,13 +102,13 @@ float Vector4::GetLength() const
 
 float Vector4::GetLengthSquared() const
 {
-    return ((X * X + Y * Y) + Z * Z) + W * W;
+    return detail::Dot4(*this, *this);
 }
 
 Vector4 Vector4::Normalize(const Vector4& vec)
 {
     // No zero test: a zero length makes r infinite, and 0 * inf is NaN.
-    const float len = std::sqrt(((vec.X * vec.X + vec.Y * vec.Y) + vec.Z * vec.Z) + vec.W * vec.W);
+    const float len = std::sqrt(detail::Dot4(vec, vec));
     const float r = 1.0f / len;
     return Vector4(vec.X * r, vec.Y * r, vec.Z * r, vec.W * r);
 }
@@ -114,7 +116,7 @@ Vector4 Vector4::Normalize(const Vector4& vec)
 float Vector4::Dot(const Vector4& vec1, const Vector4& vec2)
 {
     // Single precision, unlike the double-precision sums of Vector2 and Vector3.
-    return ((vec1.X * vec2.X + vec1.Y * vec2.Y) + vec1.Z * vec2.Z) + vec1.W * vec2.W;
+    return detail::Dot4(vec1, vec2);
 }
 
 Vector4 Vector4::Min(const Vector4& vec1, const Vector4& vec2)
@@ -181,20 +183,17 @@ Vector4 Vector4::CatmullRom(const Vector4& vec1, const Vector4& vec2, const Vect
 
 bool Vector4::IsNaNOrInf() const
 {
-    return Math::IsNaN(X) || Math::IsInf(X) || Math::IsNaN(Y) || Math::IsInf(Y) ||
-           Math::IsNaN(Z) || Math::IsInf(Z) || Math::IsNaN(W) || Math::IsInf(W);
+return Math::IsNaNOrInf(X) || Math::IsNaNOrInf(Y) || Math::IsNaNOrInf(Z) || Math::IsNaNOrInf(W);
 }
 
 Vector4 Vector4::Transform(const Vector4& vec, const Matrix& mat)
 {
-    const float x = vec.X;
-    const float y = vec.Y;
-    const float z = vec.Z;
-    const float w = vec.W;
-    return Vector4(((x * mat.M11 + y * mat.M21) + z * mat.M31) + w * mat.M41,
-                   ((x * mat.M12 + y * mat.M22) + z * mat.M32) + w * mat.M42,
-                   ((x * mat.M13 + y * mat.M23) + z * mat.M33) + w * mat.M43,
-                   ((x * mat.M14 + y * mat.M24) + z * mat.M34) + w * mat.M44);
+    // The row (x, y, z, w) times the matrix, as one row of the matrix product.
+    using detail::F32x4;
+    Vector4 result;
+    detail::Store(&result.X, detail::ProductRow(F32x4::Load(&vec.X), F32x4::Load(&mat.M11), F32x4::Load(&mat.M21),
+                                                F32x4::Load(&mat.M31), F32x4::Load(&mat.M41)));
+    return result;
 }
 
 void Vector4::Print(const char* format, FILE* stream) const

@@ -3,6 +3,8 @@
 #include <OrvixMath/Vector2.h>
 #include <OrvixMath/Vector3.h>
 
+#include "detail/FixedOrder.h"
+
 #include <cmath>
 
 namespace Orvix {
@@ -38,9 +40,9 @@ Vector3 Vector3::TransformNormal(const Vector3& vec, const Matrix& mat)
     const float x = vec.X;
     const float y = vec.Y;
     const float z = vec.Z;
-    return Vector3((x * mat.M11 + y * mat.M21) + z * mat.M31,
-                   (x * mat.M12 + y * mat.M22) + z * mat.M32,
-                   (x * mat.M13 + y * mat.M23) + z * mat.M33);
+    return Vector3(detail::Sum3(x * mat.M11, y * mat.M21, z * mat.M31),
+                   detail::Sum3(x * mat.M12, y * mat.M22, z * mat.M32),
+                   detail::Sum3(x * mat.M13, y * mat.M23, z * mat.M33));
 }
 
 } // namespace Orvix

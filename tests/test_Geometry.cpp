@@ -4,6 +4,7 @@
 
 #include "CameraCases.h"
 #include "MatrixElements.h"
+#include "RandomInputs.h"
 #include "TestSupport.h"
 
 #include <cmath>
@@ -18,20 +19,7 @@ using OrvixTest::FromBits;
 using OrvixTest::Inf;
 using OrvixTest::NaN;
 using OrvixTest::P;
-
-namespace {
-
-Matrix RandomMatrix(std::mt19937& random, float extent)
-{
-    std::uniform_real_distribution<float> range(-extent, extent);
-    float e[16];
-    for (float& v : e) {
-        v = range(random);
-    }
-    return Matrix(e);
-}
-
-} // namespace
+using OrvixTest::UniformMatrix;
 
 // --- Distances -----------------------------------------------------------------------
 
@@ -71,7 +59,7 @@ TEST(TransformNormal, IsTheDirectionPartOfTheHomogeneousProduct)
     std::mt19937 random(4);
     std::uniform_real_distribution<float> range(-10.0f, 10.0f);
     for (int i = 0; i < 100; ++i) {
-        const Matrix m = RandomMatrix(random, 3.0f);
+        const Matrix m = UniformMatrix(random, 3.0f);
         const Vector3 n(range(random), range(random), range(random));
         // The workaround it replaces: (n, 0) * m. Adding 0 * M41 changes no finite,
         // non-zero sum.
@@ -125,7 +113,7 @@ TEST(Determinant, DocumentedExpansionAndTheDeterminantInverseUses)
 {
     std::mt19937 random(5);
     for (int i = 0; i < 500; ++i) {
-        const Matrix m = RandomMatrix(random, i < 250 ? 2.0f : 1000.0f);
+        const Matrix m = UniformMatrix(random, i < 250 ? 2.0f : 1000.0f);
         float c11;
         const float det = ReferenceDeterminant(m, &c11);
         ASSERT_BITS(Matrix::Determinant(m), det);
@@ -297,7 +285,7 @@ std::vector<Matrix> ViewProjections()
 TEST(FrustumPlanes, DocumentedColumnsNormalised)
 {
     std::mt19937 random(7);
-    const Matrix m = RandomMatrix(random, 5.0f);
+    const Matrix m = UniformMatrix(random, 5.0f);
     const std::array<Plane, 6> planes = Plane::FrustumPlanes(m);
     const Plane expected[6] = {
         Plane(m.M14 + m.M11, m.M24 + m.M21, m.M34 + m.M31, m.M44 + m.M41),

@@ -2,6 +2,7 @@
 #include <OrvixMath/Vector4.h>
 
 #include "MatrixElements.h"
+#include "RandomInputs.h"
 #include "TestSupport.h"
 
 #include <cfloat>
@@ -21,53 +22,11 @@ using OrvixTest::NaN;
 using OrvixTest::Elements;
 using OrvixTest::ToElements;
 using OrvixTest::FromElements;
+using OrvixTest::P;
+using OrvixTest::WideFloatMatrix;
+using OrvixTest::WithElement;
 
 namespace {
-
-Matrix WithElement(const Matrix& m, int index, float value)
-{
-    Elements e = ToElements(m);
-    e.v[index] = value;
-    return FromElements(e);
-}
-
-// The documented product written out element by element. Each product goes through a
-// volatile so that this file's compiler flags cannot fuse a product into the sum.
-Matrix ReferenceProduct(const Matrix& a, const Matrix& b)
-{
-    const Elements x = ToElements(a);
-    const Elements y = ToElements(b);
-    Elements r;
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            volatile float p1 = x.v[4 * i + 0] * y.v[0 + j];
-            volatile float p2 = x.v[4 * i + 1] * y.v[4 + j];
-            volatile float p3 = x.v[4 * i + 2] * y.v[8 + j];
-            volatile float p4 = x.v[4 * i + 3] * y.v[12 + j];
-            volatile float s12 = p1 + p2;
-            volatile float s123 = s12 + p3;
-            r.v[4 * i + j] = s123 + p4;
-        }
-    }
-    return FromElements(r);
-}
-
-// Floats over a wide range of magnitudes and both signs.
-float RandomFloat(std::mt19937& rng)
-{
-    std::uniform_real_distribution<float> mantissa(-1.0f, 1.0f);
-    std::uniform_int_distribution<int> exponent(-20, 20);
-    return std::ldexp(mantissa(rng), exponent(rng));
-}
-
-Matrix RandomMatrix(std::mt19937& rng)
-{
-    Elements e;
-    for (float& v : e.v) {
-        v = RandomFloat(rng);
-    }
-    return FromElements(e);
-}
 
 const Matrix Sample(1.0f, 2.0f, 3.0f, 4.0f,
                     5.0f, 6.0f, 7.0f, 8.0f,
@@ -207,48 +166,11 @@ TEST(Matrix, ProductSumsLeftToRight)
     }
 }
 
-TEST(Matrix, VectorProductMatchesScalarFormulaBitForBit)
-{
-    std::mt19937 rng(20240611u);
-    const float specials[] = {0.0f, -0.0f, NaN, Inf, -Inf, FromBits(1u), FromBits(0x807fffffu),
-                              FLT_MIN, FLT_MAX, -FLT_MAX, 1.0f, -1.0f};
-    std::uniform_int_distribution<int> pickSpecial(0, static_cast<int>(std::size(specials)) - 1);
-    std::uniform_int_distribution<int> pickCount(0, 6);
-    std::uniform_int_distribution<int> pickIndex(0, 15);
-
-    for (int iteration = 0; iteration < 2000; ++iteration) {
-        Matrix a = RandomMatrix(rng);
-        Matrix b = RandomMatrix(rng);
-        // From the 500th on, sprinkle special values into both operands.
-        if (iteration >= 500) {
-            for (Matrix* m : {&a, &b}) {
-                const int count = pickCount(rng);
-                for (int n = 0; n < count; ++n) {
-                    *m = WithElement(*m, pickIndex(rng), specials[pickSpecial(rng)]);
-                }
-            }
-        }
-        const Matrix expected = ReferenceProduct(a, b);
-        SCOPED_TRACE(testing::Message() << "iteration " << iteration);
-        ASSERT_BITS(Matrix::Multiply(a, b), expected);
-        Matrix inPlace = a;
-        inPlace *= b;
-        ASSERT_BITS(inPlace, expected);
-    }
-
-    // Denormal operands and results, and products that underflow to signed zeros.
-    const float d = FromBits(0x00000400u);
-    const Matrix denormal(d, -d, 0.5f, -0.0f, 1e-20f, -1e-20f, 3.0f, d,
-                          FLT_MIN, -FLT_MIN, 0.25f, 2.0f, -0.0f, 0.0f, d, -d);
-    EXPECT_BITS(Matrix::Multiply(denormal, denormal), ReferenceProduct(denormal, denormal));
-    EXPECT_BITS(Matrix::Multiply(denormal, Sample), ReferenceProduct(denormal, Sample));
-}
-
 TEST(Matrix, CompoundProductAllowsItselfAsOperand)
 {
     std::mt19937 rng(7u);
     for (int i = 0; i < 50; ++i) {
-        Matrix m = RandomMatrix(rng);
+        Matrix m = WideFloatMatrix(rng);
         const Matrix copy = m;
         m *= m;
         ASSERT_BITS(m, Matrix::Multiply(copy, copy));
@@ -298,7 +220,7 @@ TEST(Matrix, Transpose)
     EXPECT_BITS(t, Matrix(1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 4, 8, 12, 16));
 
     std::mt19937 rng(3u);
-    const Matrix r = WithElement(WithElement(RandomMatrix(rng), 1, -0.0f), 4, NaN);
+    const Matrix r = WithElement(WithElement(WideFloatMatrix(rng), 1, -0.0f), 4, NaN);
     EXPECT_BITS(Matrix::Transpose(Matrix::Transpose(r)), r);
     Matrix inPlace = r;
     inPlace.Transpose();

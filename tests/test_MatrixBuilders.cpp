@@ -5,6 +5,7 @@
 #include <OrvixMath/Vector4.h>
 
 #include "MatrixElements.h"
+#include "RandomInputs.h"
 #include "TestSupport.h"
 
 #include <cmath>
@@ -32,18 +33,6 @@ Matrix General()
                   2.5f, 0.6f, -1.1f, -0.5f,
                   -0.9f, 3.3f, 0.45f, 0.125f,
                   4.0f, -5.5f, 6.25f, 1.0f);
-}
-
-Matrix RandomMatrix(std::mt19937& rng)
-{
-    std::uniform_real_distribution<float> value(-4.0f, 4.0f);
-    Elements e;
-    for (float& v : e.v) {
-        v = value(rng);
-    }
-    Matrix m;
-    std::memcpy(&m, e.v, sizeof e.v);
-    return m;
 }
 
 // Column 4 and the listed columns (0-based) of every row have the bits of before.
@@ -187,7 +176,7 @@ TEST(MatrixBuilders, InPlaceAxisRotationsAreTheProductWithTheBuilder)
 {
     std::mt19937 rng(11u);
     for (int i = 0; i < 20; ++i) {
-        const Matrix g = (i == 0) ? General() : RandomMatrix(rng);
+        const Matrix g = (i == 0) ? General() : OrvixTest::UniformMatrix(rng, 4.0f);
         for (float angle : kAngles) {
             SCOPED_TRACE(testing::Message() << "matrix " << i << ", angle " << angle);
             Matrix x = g;
@@ -318,7 +307,7 @@ TEST(MatrixBuilders, InPlaceAxisAndQuaternionRotationsAreTheProductWithTheBuilde
     const Quaternion quas[] = {Quaternion::RotationAxis(Vector3(1, 2, 3), 0.6f),
                                Quaternion(0.5f, 0.5f, -0.5f, 0.5f), Quaternion(0.1f, 0.2f, 0.3f, 0.4f)};
     for (int i = 0; i < 10; ++i) {
-        const Matrix g = (i == 0) ? General() : RandomMatrix(rng);
+        const Matrix g = (i == 0) ? General() : OrvixTest::UniformMatrix(rng, 4.0f);
         for (const Vector3& axis : axes) {
             Matrix m = g;
             m.RotateAxis(axis, 1.3f);

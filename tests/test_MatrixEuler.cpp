@@ -5,6 +5,8 @@
 #include <OrvixMath/Vector3.h>
 #include <OrvixMath/Vector4.h>
 
+#include "RandomInputs.h"
+#include "Rotations.h"
 #include "TestSupport.h"
 
 #include <cmath>
@@ -18,20 +20,11 @@ using Orvix::RotationOrder;
 using Orvix::Vector3;
 using Orvix::Vector4;
 using OrvixTest::NaN;
+using OrvixTest::OrderName;
+using OrvixTest::WithElement;
+using OrvixTest::kOrders;
 
 namespace {
-
-const RotationOrder kOrders[] = {RotationOrder::XYZ, RotationOrder::YZX, RotationOrder::ZXY};
-
-const char* Name(RotationOrder order)
-{
-    switch (order) {
-    case RotationOrder::XYZ: return "XYZ";
-    case RotationOrder::YZX: return "YZX";
-    case RotationOrder::ZXY: return "ZXY";
-    }
-    return "invalid";
-}
 
 // Where each order reads its angles: the element index (0 = M11 ... 15 = M44) of the
 // pivot p and of n, and the component (0 = X, 1 = Y, 2 = Z) of the first, middle and
@@ -65,16 +58,6 @@ Vector3 FromFirstMiddleLast(RotationOrder order, float first, float middle, floa
     xyz[l.middle] = middle;
     xyz[l.last] = last;
     return Vector3(xyz[0], xyz[1], xyz[2]);
-}
-
-Matrix WithElement(const Matrix& m, int index, float value)
-{
-    float e[16];
-    std::memcpy(e, &m, sizeof e);
-    e[index] = value;
-    Matrix r;
-    std::memcpy(&r, e, sizeof e);
-    return r;
 }
 
 float ElementOf(const Matrix& m, int index)
@@ -121,7 +104,7 @@ TEST(MatrixEuler, BuildingIsTheSequenceOfInPlaceRotations)
 {
     for (RotationOrder order : kOrders) {
         for (const Vector3& a : kAngleSets) {
-            SCOPED_TRACE(testing::Message() << Name(order) << " " << a.X << ", " << a.Y << ", " << a.Z);
+            SCOPED_TRACE(testing::Message() << OrderName(order) << " " << a.X << ", " << a.Y << ", " << a.Z);
             const Matrix m = Matrix::RotationEulerAngles(a, order);
             EXPECT_BITS(m, Sequence(Matrix::Identity, a, order));
             EXPECT_BITS(Matrix::RotationEulerAngles(a.X, a.Y, a.Z, order), m);
@@ -177,7 +160,7 @@ TEST(MatrixEuler, RotateEulerAnglesFollowsTheMatrix)
     const Matrix g(0.8f, -0.3f, 1.7f, 0.25f, 2.5f, 0.6f, -1.1f, -0.5f,
                    -0.9f, 3.3f, 0.45f, 0.125f, 4.0f, -5.5f, 6.25f, 1.0f);
     for (RotationOrder order : kOrders) {
-        SCOPED_TRACE(Name(order));
+        SCOPED_TRACE(OrderName(order));
         // The translation row is rotated as well.
         Matrix t = Matrix::Translation(1, 2, 3);
         t.RotateEulerAngles(Vector3(0, 0, 1.5707964f), order);
@@ -205,7 +188,7 @@ TEST(MatrixEuler, ToEulerAnglesRoundTrip)
 {
     for (RotationOrder order : kOrders) {
         for (const Vector3& a : kAngleSets) {
-            SCOPED_TRACE(testing::Message() << Name(order) << " " << a.X << ", " << a.Y << ", " << a.Z);
+            SCOPED_TRACE(testing::Message() << OrderName(order) << " " << a.X << ", " << a.Y << ", " << a.Z);
             const Matrix m = Matrix::RotationEulerAngles(a, order);
             bool unique = false;
             const Vector3 back = m.ToEulerAngles(order, &unique);
@@ -237,7 +220,7 @@ TEST(MatrixEuler, MiddleAngleIsTheDoubleArcsineOfThePivot)
 {
     const Vector3 a(0.3f, 0.5f, 0.7f);
     for (RotationOrder order : kOrders) {
-        SCOPED_TRACE(Name(order));
+        SCOPED_TRACE(OrderName(order));
         const Matrix m = Matrix::RotationEulerAngles(FromFirstMiddleLast(order, a.X, a.Y, a.Z), order);
         const Layout l = LayoutOf(order);
         const float p = ElementOf(m, l.p);
@@ -261,7 +244,7 @@ TEST(MatrixEuler, FirstAngleQuarterTurnKeepsTheRegularPath)
         for (float first : {1.5707964f, -1.5707964f, Math::PIOver2, -Math::PIOver2}) {
             for (float middle : {0.4f, -0.7f, 0.0f, 0.85f, -0.95f, 1.35f}) {
                 for (float last : {0.3f, -2.0f, 0.0f, 3.0f}) {
-                    SCOPED_TRACE(testing::Message() << Name(order) << " first " << first << " middle "
+                    SCOPED_TRACE(testing::Message() << OrderName(order) << " first " << first << " middle "
                                                     << middle << " last " << last);
                     const Vector3 angles = FromFirstMiddleLast(order, first, middle, last);
                     const Matrix m = Matrix::RotationEulerAngles(angles, order);
@@ -295,7 +278,7 @@ TEST(MatrixEuler, QuotientClampOnScaledAndNonFiniteInput)
 {
     // Identity with n replaced: p = 0, so the quotient is n itself.
     for (RotationOrder order : kOrders) {
-        SCOPED_TRACE(Name(order));
+        SCOPED_TRACE(OrderName(order));
         const Layout l = LayoutOf(order);
         struct Case {
             float n;
@@ -338,7 +321,7 @@ TEST(MatrixEuler, LockThreshold)
     for (RotationOrder order : kOrders) {
         const Layout l = LayoutOf(order);
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << Name(order) << " p = " << c.p);
+            SCOPED_TRACE(testing::Message() << OrderName(order) << " p = " << c.p);
             bool unique = !c.unique;
             const Vector3 back = WithElement(Matrix::Identity, l.p, c.p).ToEulerAngles(order, &unique);
             EXPECT_EQ(unique, c.unique);
@@ -371,7 +354,7 @@ TEST(MatrixEuler, MiddleQuarterTurnFallback)
         {RotationOrder::ZXY, Vector3(-q, 0.4f, 0.3f), Vector3(-1.5708f, 0.7f, 0)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << Name(c.order) << " " << c.angles.X << ", " << c.angles.Y << ", "
+        SCOPED_TRACE(testing::Message() << OrderName(c.order) << " " << c.angles.X << ", " << c.angles.Y << ", "
                                         << c.angles.Z);
         const Matrix m = Matrix::RotationEulerAngles(c.angles, c.order);
         bool unique = true;
@@ -386,7 +369,7 @@ TEST(MatrixEuler, MiddleQuarterTurnFallback)
 TEST(MatrixEuler, SpecialMatrices)
 {
     for (RotationOrder order : kOrders) {
-        SCOPED_TRACE(Name(order));
+        SCOPED_TRACE(OrderName(order));
         const Layout l = LayoutOf(order);
         bool unique = false;
         const Vector3 identity = Matrix::Identity.ToEulerAngles(order, &unique);

@@ -4,6 +4,8 @@
 #include <OrvixMath/Vector3.h>
 
 #include "MatrixElements.h"
+#include "RandomInputs.h"
+#include "References.h"
 #include "TestSupport.h"
 
 #include <cmath>
@@ -13,126 +15,18 @@
 #include <random>
 
 using Orvix::Matrix;
-using Orvix::Quaternion;
-using Orvix::RotationOrder;
-using Orvix::Vector3;
 using OrvixTest::NaN;
 
 using OrvixTest::P;
 using OrvixTest::Elements;
 using OrvixTest::ToElements;
 using OrvixTest::FromElements;
+using OrvixTest::RandomTransform;
+using OrvixTest::SmallIntegerMatrix;
+using OrvixTest::UniformMatrix;
+using OrvixTest::ReferenceInverse;
 
 namespace {
-
-// The documented cofactor expansion, written from the element indices.
-Matrix ReferenceInverse(const Matrix& mat)
-{
-    const Elements m = ToElements(mat);
-    auto d = [&m](int a, int b, int j, int k) { return P(m(a, j), m(b, k)) - P(m(a, k), m(b, j)); };
-    auto M = [&m](int r, int c) { return m(r, c); };
-
-    const float c11 = (P(M(2, 2), d(3, 4, 3, 4)) - P(M(2, 3), d(3, 4, 2, 4))) + P(M(2, 4), d(3, 4, 2, 3));
-    const float c12 = -((P(M(2, 1), d(3, 4, 3, 4)) - P(M(2, 3), d(3, 4, 1, 4))) + P(M(2, 4), d(3, 4, 1, 3)));
-    const float c13 = (P(M(2, 1), d(3, 4, 2, 4)) - P(M(2, 2), d(3, 4, 1, 4))) + P(M(2, 4), d(3, 4, 1, 2));
-    const float c14 = -((P(M(2, 1), d(3, 4, 2, 3)) - P(M(2, 2), d(3, 4, 1, 3))) + P(M(2, 3), d(3, 4, 1, 2)));
-    const float det = (P(M(1, 4), c14) + P(M(1, 3), c13)) + (P(M(1, 2), c12) + P(M(1, 1), c11));
-    if (det == 0.0f) {
-        return Matrix::Identity;
-    }
-    const float inv = 1.0f / det;
-    Elements r;
-    const float adj[16] = {
-        c11,
-        -((P(M(1, 2), d(3, 4, 3, 4)) - P(M(1, 3), d(3, 4, 2, 4))) + P(M(1, 4), d(3, 4, 2, 3))),
-        P(M(1, 4), d(2, 4, 2, 3)) + (P(M(1, 2), d(2, 4, 3, 4)) - P(M(1, 3), d(2, 4, 2, 4))),
-        -(P(M(1, 4), d(2, 3, 2, 3)) + (P(M(1, 2), d(2, 3, 3, 4)) - P(M(1, 3), d(2, 3, 2, 4)))),
-
-        c12,
-        (P(M(1, 1), d(3, 4, 3, 4)) - P(M(1, 3), d(3, 4, 1, 4))) + P(M(1, 4), d(3, 4, 1, 3)),
-        -(P(M(1, 4), d(2, 4, 1, 3)) + (P(M(1, 1), d(2, 4, 3, 4)) - P(M(1, 3), d(2, 4, 1, 4)))),
-        P(M(1, 4), d(2, 3, 1, 3)) + (P(M(1, 1), d(2, 3, 3, 4)) - P(M(1, 3), d(2, 3, 1, 4))),
-
-        c13,
-        -((P(M(1, 1), d(3, 4, 2, 4)) - P(M(1, 2), d(3, 4, 1, 4))) + P(M(1, 4), d(3, 4, 1, 2))),
-        P(M(1, 4), d(2, 4, 1, 2)) + (P(M(1, 1), d(2, 4, 2, 4)) - P(M(1, 2), d(2, 4, 1, 4))),
-        -(P(M(1, 4), d(2, 3, 1, 2)) + (P(M(1, 1), d(2, 3, 2, 4)) - P(M(1, 2), d(2, 3, 1, 4)))),
-
-        c14,
-        (P(M(1, 1), d(3, 4, 2, 3)) - P(M(1, 2), d(3, 4, 1, 3))) + P(M(1, 3), d(3, 4, 1, 2)),
-        -(P(M(1, 3), d(2, 4, 1, 2)) + (P(M(1, 1), d(2, 4, 2, 3)) - P(M(1, 2), d(2, 4, 1, 3)))),
-        P(M(1, 3), d(2, 3, 1, 2)) + (P(M(1, 1), d(2, 3, 2, 3)) - P(M(1, 2), d(2, 3, 1, 3))),
-    };
-    for (int i = 0; i < 16; ++i) {
-        r.v[i] = P(adj[i], inv);
-    }
-    return FromElements(r);
-}
-
-Matrix RandomMatrix(std::mt19937& rng)
-{
-    std::uniform_real_distribution<float> value(-3.0f, 3.0f);
-    Elements e;
-    for (float& v : e.v) {
-        v = value(rng);
-    }
-    return FromElements(e);
-}
-
-// Scaling x rotation x translation, with a well-conditioned scale.
-Matrix RandomTransform(std::mt19937& rng)
-{
-    std::uniform_real_distribution<float> angle(-3.0f, 3.0f);
-    std::uniform_real_distribution<float> scale(0.5f, 3.0f);
-    std::uniform_real_distribution<float> offset(-10.0f, 10.0f);
-    Matrix m = Matrix::Scaling(scale(rng), scale(rng), scale(rng));
-    m *= Matrix::RotationEulerAngles(Vector3(angle(rng), angle(rng), angle(rng)), RotationOrder::XYZ);
-    m *= Matrix::Translation(offset(rng), offset(rng), offset(rng));
-    return m;
-}
-
-// Elements of any magnitude: a random significand, an exponent from -60 to 60 and a
-// random sign, with one row scaled apart from the others now and then, so the minors
-// and brackets cancel, overflow and lose bits in every lane.
-Matrix WideRangeMatrix(std::mt19937& rng)
-{
-    std::uniform_real_distribution<float> significand(1.0f, 2.0f);
-    std::uniform_int_distribution<int> exponent(-60, 60);
-    std::uniform_int_distribution<int> coin(0, 1);
-    std::uniform_int_distribution<int> rowScale(-20, 20);
-    Elements e;
-    const int row = std::uniform_int_distribution<int>(0, 3)(rng);
-    const int scale = rowScale(rng);
-    for (int i = 0; i < 16; ++i) {
-        const int shift = (i / 4 == row) ? scale : 0;
-        const float v = std::ldexp(significand(rng), exponent(rng) + shift);
-        e.v[i] = coin(rng) != 0 ? -v : v;
-    }
-    return FromElements(e);
-}
-
-// Sixteen arbitrary bit patterns: NaNs, infinities, denormals and zeros of both signs
-// turn up among ordinary values of every size.
-Matrix RandomBitsMatrix(std::mt19937& rng)
-{
-    Elements e;
-    for (float& v : e.v) {
-        v = OrvixTest::FromBits(static_cast<std::uint32_t>(rng()));
-    }
-    return FromElements(e);
-}
-
-// Small integers: minors and brackets are often exact zeros, so the signs of zero that
-// each grouping and negation produces show in the result.
-Matrix SmallIntegerMatrix(std::mt19937& rng)
-{
-    std::uniform_int_distribution<int> value(-2, 2);
-    Elements e;
-    for (float& v : e.v) {
-        v = static_cast<float>(value(rng));
-    }
-    return FromElements(e);
-}
 
 const Matrix kSingular(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
 
@@ -152,25 +46,7 @@ TEST(MatrixInverse, CofactorExpansionBitForBit)
 {
     std::mt19937 rng(99u);
     for (int i = 0; i < 500; ++i) {
-        const Matrix m = (i % 2 == 0) ? RandomMatrix(rng) : RandomTransform(rng);
-        SCOPED_TRACE(testing::Message() << "matrix " << i);
-        ASSERT_BITS(Matrix::Inverse(m), ReferenceInverse(m));
-    }
-}
-
-// Matrix::Inverse has vector paths on x86 and AArch64; each element must still be the
-// scalar cofactor formula to the bit, whatever the magnitudes and special values.
-TEST(MatrixInverse, MatchesCofactorExpansionOnAnyInput)
-{
-    std::mt19937 rng(20240601u);
-    for (int i = 0; i < 20000; ++i) {
-        Matrix m;
-        switch (i % 4) {
-        case 0: m = WideRangeMatrix(rng); break;
-        case 1: m = RandomBitsMatrix(rng); break;
-        case 2: m = SmallIntegerMatrix(rng); break;
-        default: m = RandomMatrix(rng); break;
-        }
+        const Matrix m = (i % 2 == 0) ? UniformMatrix(rng, 3.0f) : RandomTransform(rng);
         SCOPED_TRACE(testing::Message() << "matrix " << i);
         ASSERT_BITS(Matrix::Inverse(m), ReferenceInverse(m));
     }
@@ -185,7 +61,7 @@ TEST(MatrixInverse, SpecialValueInEveryElement)
         -std::numeric_limits<float>::max(), 1e-30f, 1e30f,
     };
     std::mt19937 rng(5u);
-    const Matrix bases[] = {Matrix::Identity, RandomTransform(rng), RandomMatrix(rng), SmallIntegerMatrix(rng)};
+    const Matrix bases[] = {Matrix::Identity, RandomTransform(rng), UniformMatrix(rng, 3.0f), SmallIntegerMatrix(rng)};
     for (const Matrix& base : bases) {
         for (int i = 0; i < 16; ++i) {
             for (const float special : specials) {
@@ -223,7 +99,7 @@ TEST(MatrixInverse, ZeroRowOrColumnGivesIdentity)
     std::mt19937 rng(31u);
     for (int line = 0; line < 8; ++line) {
         for (int trial = 0; trial < 20; ++trial) {
-            Elements e = ToElements(trial % 2 == 0 ? RandomTransform(rng) : RandomMatrix(rng));
+            Elements e = ToElements(trial % 2 == 0 ? RandomTransform(rng) : UniformMatrix(rng, 3.0f));
             for (int k = 0; k < 4; ++k) {
                 const int index = line < 4 ? 4 * line + k : 4 * k + (line - 4);
                 e.v[index] = (trial + k) % 3 == 0 ? -0.0f : 0.0f;
@@ -323,171 +199,4 @@ TEST(MatrixInverse, NoPivotingForNearlySingularMatrices)
     EXPECT_FALSE(inv.IsIdentity());
     EXPECT_GT(std::fabs(inv.M13), 1e5f);
     EXPECT_BITS(inv, ReferenceInverse(m));
-}
-
-TEST(MatrixInverse, DecomposeMatricesOfScaleRotationTranslation)
-{
-    const Matrix m = Matrix::Multiply(Matrix::Multiply(Matrix::Scaling(2, 3, 4), Matrix::RotationZ(0.5f)),
-                                      Matrix::Translation(1, 2, 3));
-    Matrix scale, rotation, translation;
-    m.DecomposeMatrices(&scale, &rotation, &translation);
-    EXPECT_NEAR_ALL(scale, Matrix::Scaling(2, 3, 4), 1e-6f);
-    EXPECT_NEAR_ALL(rotation, Matrix::RotationZ(0.5f), 1e-6f);
-    EXPECT_BITS(translation, Matrix::Translation(m.GetPosition()));
-    EXPECT_BITS(translation, Matrix::Translation(1, 2, 3));
-
-    Vector3 s, t;
-    Quaternion q;
-    m.Decompose(&s, &q, &t);
-    EXPECT_NEAR_ALL(s, Vector3(2, 3, 4), 1e-6f);
-    const Quaternion expected(0, 0, std::sin(0.25f), std::cos(0.25f));
-    EXPECT_NEAR_ALL(q.W < 0 ? Quaternion(-q.X, -q.Y, -q.Z, -q.W) : q, expected, 1e-6f);
-    EXPECT_BITS(t, Vector3(1, 2, 3));
-}
-
-TEST(MatrixInverse, DecomposeGeneralTransforms)
-{
-    std::mt19937 rng(77u);
-    for (int i = 0; i < 100; ++i) {
-        const Matrix m = RandomTransform(rng);
-        SCOPED_TRACE(testing::Message() << "matrix " << i);
-        Matrix scale, rotation, translation;
-        m.DecomposeMatrices(&scale, &rotation, &translation);
-        // The factors multiply back to the matrix and the rotation rows have unit length.
-        EXPECT_NEAR_ALL(Matrix::Multiply(Matrix::Multiply(scale, rotation), translation), m, 2e-5f);
-        for (int row = 0; row < 3; ++row) {
-            const Vector3 r(rotation.GetRow(row).X, rotation.GetRow(row).Y, rotation.GetRow(row).Z);
-            EXPECT_NEAR(r.GetLength(), 1.0f, 1e-6f);
-        }
-        Vector3 s, t;
-        Quaternion q;
-        m.Decompose(&s, &q, &t);
-        EXPECT_BITS(s, Vector3(scale.M11, scale.M22, scale.M33));
-        EXPECT_BITS(q, Quaternion::RotationMatrix(rotation));
-        EXPECT_BITS(t, m.GetPosition());
-        EXPECT_NEAR_ALL(Matrix::RotationQuaternion(q), rotation, 2e-6f);
-    }
-}
-
-TEST(MatrixInverse, DecompositionElementFormulas)
-{
-    // Row lengths as sqrt((x*x + y*y) + z*z), rotation rows by one division per element.
-    const Matrix m(0.3f, -1.7f, 2.9f, 5, 1e-3f, 7.1f, -0.2f, 6, -4.4f, 0.6f, 0.7f, 7, 8, 9, 10, 11);
-    Matrix scale, rotation;
-    m.DecomposeMatrices(&scale, &rotation, nullptr);
-    const Elements e = ToElements(m);
-    const Elements r = ToElements(rotation);
-    const float lengths[3] = {scale.M11, scale.M22, scale.M33};
-    for (int row = 0; row < 3; ++row) {
-        SCOPED_TRACE(testing::Message() << "row " << row);
-        const float* x = e.v + 4 * row;
-        const float length = std::sqrt((P(x[0], x[0]) + P(x[1], x[1])) + P(x[2], x[2]));
-        EXPECT_BITS(lengths[row], length);
-        for (int column = 0; column < 3; ++column) {
-            EXPECT_BITS(r.v[4 * row + column], x[column] / length);
-        }
-        EXPECT_BITS(r.v[4 * row + 3], 0.0f); // the fourth column is ignored
-    }
-    EXPECT_BITS(rotation.GetRow(3), Orvix::Vector4(0, 0, 0, 1));
-    EXPECT_BITS(scale, Matrix::Scaling(lengths[0], lengths[1], lengths[2]));
-}
-
-TEST(MatrixInverse, DecomposeMirrorsZeroRowsAndNaN)
-{
-    // A mirror: positive scales, and the rotation factor keeps the reflection.
-    Matrix mirror = Matrix::Scaling(-1, 1, 1);
-    mirror.Translate(5, 6, 7);
-    Vector3 s, t;
-    Quaternion q;
-    mirror.Decompose(&s, &q, &t);
-    EXPECT_BITS(s, Vector3(1, 1, 1));
-    EXPECT_NEAR_ALL(q, Quaternion(0, 0, 0, std::sqrt(0.5f)), 1e-7f);
-    EXPECT_BITS(t, Vector3(5, 6, 7));
-    Matrix rotation;
-    mirror.DecomposeMatrices(nullptr, &rotation, nullptr);
-    EXPECT_BITS(rotation, Matrix::Scaling(-1, 1, 1));
-
-    // The zero matrix: zero scales and rows, and the quaternion of a zero block.
-    const Matrix zero(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    zero.Decompose(&s, &q, &t);
-    EXPECT_BITS(s, Vector3(0, 0, 0));
-    EXPECT_BITS(q, Quaternion(0.5f, 0, 0, 0));
-    EXPECT_BITS(t, Vector3(0, 0, 0));
-    Matrix scale;
-    zero.DecomposeMatrices(&scale, &rotation, nullptr);
-    EXPECT_BITS(scale, Matrix::Scaling(0, 0, 0));
-    EXPECT_BITS(rotation, Matrix(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1));
-
-    // One zero row (also -0 elements) stays zero, the others are normalised.
-    const Matrix flat(3, 0, 4, 0, -0.0f, 0, -0.0f, 0, 0, 2, 0, 0, 1, 1, 1, 1);
-    flat.DecomposeMatrices(&scale, &rotation, nullptr);
-    EXPECT_BITS(scale, Matrix::Scaling(5, 0, 2));
-    EXPECT_BITS(rotation, Matrix(0.6f, 0, 0.8f, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1));
-
-    // A NaN length divides as usual.
-    const Matrix withNaN(NaN, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
-    withNaN.DecomposeMatrices(&scale, &rotation, nullptr);
-    EXPECT_BITS(scale.M11, NaN);
-    EXPECT_BITS(rotation.GetRow(0), Orvix::Vector4(NaN, NaN, NaN, 0));
-    EXPECT_BITS(rotation.GetRow(1), Orvix::Vector4(0, 1, 0, 0));
-}
-
-TEST(MatrixInverse, DecomposeAcceptsAnyNullPointers)
-{
-    const Matrix m = Matrix::Multiply(Matrix::Multiply(Matrix::Scaling(2, 3, 4), Matrix::RotationX(0.9f)),
-                                      Matrix::Translation(-1, 5, 2));
-    Matrix fullScale, fullRotation, fullTranslation;
-    m.DecomposeMatrices(&fullScale, &fullRotation, &fullTranslation);
-    Vector3 fullS, fullT;
-    Quaternion fullQ;
-    m.Decompose(&fullS, &fullQ, &fullT);
-
-    const Matrix sentinel(9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9);
-    const Vector3 sentinel3(9, 9, 9);
-    const Quaternion sentinelQ(9, 9, 9, 9);
-    for (int mask = 0; mask < 8; ++mask) {
-        SCOPED_TRACE(testing::Message() << "mask " << mask);
-        const bool s = (mask & 1) != 0, r = (mask & 2) != 0, t = (mask & 4) != 0;
-        Matrix scale = sentinel, rotation = sentinel, translation = sentinel;
-        m.DecomposeMatrices(s ? &scale : nullptr, r ? &rotation : nullptr, t ? &translation : nullptr);
-        EXPECT_BITS(scale, s ? fullScale : sentinel);
-        EXPECT_BITS(rotation, r ? fullRotation : sentinel);
-        EXPECT_BITS(translation, t ? fullTranslation : sentinel);
-
-        Vector3 sv = sentinel3, tv = sentinel3;
-        Quaternion qv = sentinelQ;
-        m.Decompose(s ? &sv : nullptr, r ? &qv : nullptr, t ? &tv : nullptr);
-        EXPECT_BITS(sv, s ? fullS : sentinel3);
-        EXPECT_BITS(qv, r ? fullQ : sentinelQ);
-        EXPECT_BITS(tv, t ? fullT : sentinel3);
-    }
-}
-
-TEST(MatrixInverse, DecomposeMatricesIntoItself)
-{
-    // Everything is read before the first output is written, so an output may be the
-    // matrix being decomposed.
-    const Matrix m = Matrix::Multiply(Matrix::Multiply(Matrix::Scaling(2, 3, 4), Matrix::RotationY(0.4f)),
-                                      Matrix::Translation(1, 2, 3));
-    Matrix scale, rotation, translation;
-    m.DecomposeMatrices(&scale, &rotation, &translation);
-
-    Matrix a = m, b = m, c = m;
-    Matrix unused1, unused2;
-    a.DecomposeMatrices(&unused1, &unused2, &a);
-    EXPECT_BITS(a, translation);
-    b.DecomposeMatrices(&b, &unused1, &unused2);
-    EXPECT_BITS(b, scale);
-    c.DecomposeMatrices(&unused1, &c, &unused2);
-    EXPECT_BITS(c, rotation);
-    EXPECT_BITS(unused1, scale);
-}
-
-TEST(MatrixInverse, GetRotationMatrixCopiesTheBlock)
-{
-    const Matrix m = Matrix::Multiply(Matrix::Scaling(2), Matrix::Translation(1, 2, 3));
-    EXPECT_BITS(m.GetRotationMatrix(), Matrix::Scaling(2));
-
-    const Matrix g(-0.0f, 1, NaN, 4, 5, -6, 7, 8, 9, 1e-40f, 11, 12, 13, 14, 15, 16);
-    EXPECT_BITS(g.GetRotationMatrix(), Matrix(-0.0f, 1, NaN, 0, 5, -6, 7, 0, 9, 1e-40f, 11, 0, 0, 0, 0, 1));
 }

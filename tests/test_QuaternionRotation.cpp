@@ -4,6 +4,7 @@
 #include <OrvixMath/OrvixMath.h>
 
 #include "RandomInputs.h"
+#include "Rotations.h"
 #include "TestSupport.h"
 
 #include <cmath>
@@ -18,10 +19,10 @@ using OrvixTest::NextDown;
 using OrvixTest::NextUp;
 using OrvixTest::RandomAngles;
 using OrvixTest::RandomUnitQuaternions;
+using OrvixTest::SameRotation;
+using OrvixTest::kOrders;
 
 namespace {
-
-const RotationOrder kOrders[] = {RotationOrder::XYZ, RotationOrder::YZX, RotationOrder::ZXY};
 
 // A rotation matrix with the given upper-left block; the rest is the identity pattern.
 Matrix Block(float m11, float m12, float m13, float m21, float m22, float m23, float m31,
@@ -29,18 +30,6 @@ Matrix Block(float m11, float m12, float m13, float m21, float m22, float m23, f
 {
     return Matrix(m11, m12, m13, 0.0f, m21, m22, m23, 0.0f, m31, m32, m33, 0.0f, 0.0f, 0.0f,
                   0.0f, 1.0f);
-}
-
-// Same rotation, either sign.
-::testing::AssertionResult SameRotation(const Quaternion& a, const Quaternion& b, float tol)
-{
-    const float d = std::fabs(Quaternion::Dot(a, b));
-    if (std::fabs(d - 1.0f) <= tol) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "|dot| = " << d << " for (" << a.X << ", " << a.Y << ", " << a.Z << ", " << a.W
-           << ") and (" << b.X << ", " << b.Y << ", " << b.Z << ", " << b.W << ")";
 }
 
 } // namespace

@@ -24,74 +24,6 @@ TEST(Vector2, ConstructionAndConstants)
     EXPECT_BITS(Vector2::One, Vector2(1.0f, 1.0f));
 }
 
-TEST(Vector2, EqualityIsIEEE)
-{
-    const Vector2 withNaN(NaN, 1.0f);
-    EXPECT_FALSE(withNaN == withNaN);
-    EXPECT_TRUE(withNaN != withNaN);
-    EXPECT_TRUE(Vector2(0.0f, -0.0f) == Vector2(-0.0f, 0.0f));
-    EXPECT_FALSE(Vector2(0.0f, -0.0f) != Vector2(-0.0f, 0.0f));
-    EXPECT_TRUE(Vector2(1.0f, 2.0f) != Vector2(1.0f, 3.0f));
-    EXPECT_FALSE(Vector2(1.0f, 2.0f) == Vector2(1.0f, 3.0f));
-}
-
-TEST(Vector2, CompoundOperators)
-{
-    Vector2 v(1.0f, 2.0f);
-    EXPECT_EQ(&(v += Vector2(1.0f, -3.0f)), &v);
-    EXPECT_BITS(v, Vector2(2.0f, -1.0f));
-    EXPECT_EQ(&(v -= Vector2(2.0f, 1.0f)), &v);
-    EXPECT_BITS(v, Vector2(0.0f, -2.0f));
-    EXPECT_EQ(&(v *= Vector2(-1.0f, 3.0f)), &v);
-    EXPECT_BITS(v, Vector2(-0.0f, -6.0f));
-    EXPECT_EQ(&(v /= Vector2(1.0f, 4.0f)), &v);
-    EXPECT_BITS(v, Vector2(-0.0f, -1.5f));
-    EXPECT_EQ(&(v += 1.5f), &v);
-    EXPECT_BITS(v, Vector2(1.5f, 0.0f));
-    EXPECT_EQ(&(v -= 0.5f), &v);
-    EXPECT_BITS(v, Vector2(1.0f, -0.5f));
-    EXPECT_EQ(&(v *= 4.0f), &v);
-    EXPECT_BITS(v, Vector2(4.0f, -2.0f));
-    EXPECT_EQ(&(v /= 2.0f), &v);
-    EXPECT_BITS(v, Vector2(2.0f, -1.0f));
-
-    Vector2 z(2.0f, 4.0f);
-    z /= 0.0f;
-    EXPECT_BITS(z, Vector2(Inf, Inf));
-    Vector2 n(0.0f, -4.0f);
-    n /= 0.0f;
-    EXPECT_BITS(n, Vector2(NaN, -Inf));
-}
-
-TEST(Vector2, DivisionForms)
-{
-    // By a float: times 1 / 0.73; x / 0.73 would give 0xc0870381, 0x405a4d26.
-    Vector2 s(-3.08f, 2.49f);
-    s /= 0.73f;
-    EXPECT_BITS(s, Vector2(FromBits(0xc0870382), FromBits(0x405a4d27)));
-    // By a vector: one division each; x * (1 / d) would give 0x3ff99074, 0x3fcf0897.
-    Vector2 d(3.49f, 2.41f);
-    d /= Vector2(1.79f, 1.49f);
-    EXPECT_BITS(d, Vector2(FromBits(0x3ff99073), FromBits(0x3fcf0898)));
-}
-
-TEST(Vector2, CompoundOperatorsWithItself)
-{
-    Vector2 v(-1.5f, 0.0f);
-    v += v;
-    EXPECT_BITS(v, Vector2(-3.0f, 0.0f));
-    const Vector2& vAlias = v; // the same object, named apart to keep compilers quiet
-    v /= vAlias;
-    EXPECT_BITS(v, Vector2(1.0f, NaN));
-    Vector2 d(-2.0f, 7.0f);
-    const Vector2& dAlias = d; // the same object, named apart to keep compilers quiet
-    d -= dAlias;
-    EXPECT_BITS(d, Vector2(0.0f, 0.0f));
-    Vector2 s(4.0f, 8.0f);
-    s /= s.X;
-    EXPECT_BITS(s, Vector2(1.0f, 2.0f));
-}
-
 TEST(Vector2, Length)
 {
     EXPECT_BITS(Vector2(3.0f, 4.0f).GetLength(), 5.0f);
@@ -172,30 +104,4 @@ TEST(Vector2, InterpolationGoesThroughMathPerComponent)
                     Vector2(Math::CatmullRom(a.X, b.X, c.X, d.X, t),
                             Math::CatmullRom(a.Y, b.Y, c.Y, d.Y, t)));
     }
-}
-
-TEST(Vector2, IsNaNOrInf)
-{
-    EXPECT_FALSE(Vector2(3.4e38f, -3.4e38f).IsNaNOrInf());
-    EXPECT_FALSE(Vector2(-0.0f, 1e-45f).IsNaNOrInf());
-    EXPECT_TRUE(Vector2(NaN, 0.0f).IsNaNOrInf());
-    EXPECT_TRUE(Vector2(0.0f, NaN).IsNaNOrInf());
-    EXPECT_TRUE(Vector2(-Inf, 0.0f).IsNaNOrInf());
-    EXPECT_TRUE(Vector2(0.0f, Inf).IsNaNOrInf());
-}
-
-TEST(Vector2, Print)
-{
-    const Vector2 v(1.5f, -2.0f);
-    EXPECT_EQ(OrvixTest::CapturePrint([&](std::FILE* f) { v.Print(nullptr, f); }),
-              "1.500000, -2.000000\n");
-    EXPECT_EQ(OrvixTest::CapturePrint([&](std::FILE* f) { v.Print("(%.2f; %.2f)", f); }),
-              "(1.50; -2.00)");
-    // Three conversions for two components: refused, nothing written.
-    EXPECT_EQ(OrvixTest::CapturePrint([&](std::FILE* f) { v.Print("%f %f %f", f); }), "");
-
-    testing::internal::CaptureStdout();
-    v.Print(nullptr, nullptr);
-    std::fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "1.500000, -2.000000\n");
 }

@@ -45,72 +45,6 @@ TEST(Vector4, ViewsShowLaterChanges)
     EXPECT_FALSE(xy.IsNaNOrInf());
 }
 
-TEST(Vector4, EqualityIsIEEE)
-{
-    const Vector4 withNaN(1.0f, 2.0f, 3.0f, NaN);
-    EXPECT_FALSE(withNaN == withNaN);
-    EXPECT_TRUE(withNaN != withNaN);
-    EXPECT_TRUE(Vector4(0.0f, 1.0f, 2.0f, -0.0f) == Vector4(-0.0f, 1.0f, 2.0f, 0.0f));
-    EXPECT_FALSE(Vector4(0.0f, 1.0f, 2.0f, -0.0f) != Vector4(-0.0f, 1.0f, 2.0f, 0.0f));
-    EXPECT_TRUE(Vector4(1.0f, 2.0f, 3.0f, 4.0f) != Vector4(1.0f, 2.0f, 3.0f, 5.0f));
-}
-
-TEST(Vector4, CompoundOperators)
-{
-    Vector4 v(1.0f, 2.0f, 3.0f, 4.0f);
-    EXPECT_EQ(&(v += 1.0f), &v);
-    EXPECT_BITS(v, Vector4(2.0f, 3.0f, 4.0f, 5.0f));
-    EXPECT_EQ(&(v -= 2.0f), &v);
-    EXPECT_BITS(v, Vector4(0.0f, 1.0f, 2.0f, 3.0f));
-    EXPECT_EQ(&(v *= -2.0f), &v);
-    EXPECT_BITS(v, Vector4(-0.0f, -2.0f, -4.0f, -6.0f));
-    EXPECT_EQ(&(v /= -4.0f), &v);
-    EXPECT_BITS(v, Vector4(0.0f, 0.5f, 1.0f, 1.5f));
-    EXPECT_EQ(&(v += Vector4(1.0f, 1.0f, 1.0f, -1.5f)), &v);
-    EXPECT_BITS(v, Vector4(1.0f, 1.5f, 2.0f, 0.0f));
-    EXPECT_EQ(&(v -= Vector4(1.0f, 0.5f, 0.0f, 1.0f)), &v);
-    EXPECT_BITS(v, Vector4(0.0f, 1.0f, 2.0f, -1.0f));
-    EXPECT_EQ(&(v *= Vector4(3.0f, 3.0f, 3.0f, 3.0f)), &v);
-    EXPECT_BITS(v, Vector4(0.0f, 3.0f, 6.0f, -3.0f));
-    EXPECT_EQ(&(v /= Vector4(1.0f, 2.0f, 4.0f, 0.0f)), &v);
-    EXPECT_BITS(v, Vector4(0.0f, 1.5f, 1.5f, -Inf));
-
-    Vector4 z(0.0f, 1.0f, -1.0f, 2.0f);
-    z /= 0.0f;
-    EXPECT_BITS(z, Vector4(NaN, Inf, -Inf, Inf));
-}
-
-TEST(Vector4, DivisionForms)
-{
-    // By a float: times 1 / 0.73; x / 0.73 would give 0xc0870381, 0x405a4d26, 0xbfa69349,
-    // 0xbfd0a854.
-    Vector4 s(-3.08f, 2.49f, -0.95f, -1.19f);
-    s /= 0.73f;
-    EXPECT_BITS(s, Vector4(FromBits(0xc0870382), FromBits(0x405a4d27), FromBits(0xbfa6934a),
-                           FromBits(0xbfd0a855)));
-    // By a vector: one division each; x * (1 / d) would give 0x3ff99074, 0x3fcf0897,
-    // 0x3eb7672a, 0xbee49705.
-    Vector4 d(3.49f, 2.41f, 1.44f, 2.21f);
-    d /= Vector4(1.79f, 1.49f, 4.02f, -4.95f);
-    EXPECT_BITS(d, Vector4(FromBits(0x3ff99073), FromBits(0x3fcf0898), FromBits(0x3eb7672b),
-                           FromBits(0xbee49704)));
-}
-
-TEST(Vector4, CompoundOperatorsWithItself)
-{
-    Vector4 v(1.0f, -2.0f, 0.0f, 3.0f);
-    v += v;
-    EXPECT_BITS(v, Vector4(2.0f, -4.0f, 0.0f, 6.0f));
-    v *= v;
-    EXPECT_BITS(v, Vector4(4.0f, 16.0f, 0.0f, 36.0f));
-    const Vector4& vAlias = v; // the same object, named apart to keep compilers quiet
-    v -= vAlias;
-    EXPECT_BITS(v, Vector4(0.0f, 0.0f, 0.0f, 0.0f));
-    Vector4 s(2.0f, 4.0f, 6.0f, 8.0f);
-    s /= s.X;
-    EXPECT_BITS(s, Vector4(1.0f, 2.0f, 3.0f, 4.0f));
-}
-
 TEST(Vector4, Length)
 {
     EXPECT_BITS(Vector4(1.0f, 1.0f, 1.0f, 1.0f).GetLength(), 2.0f);
@@ -211,30 +145,4 @@ TEST(Vector4, InterpolationGoesThroughMathPerComponent)
                             Math::CatmullRom(a.Z, b.Z, c.Z, d.Z, t),
                             Math::CatmullRom(a.W, b.W, c.W, d.W, t)));
     }
-}
-
-TEST(Vector4, IsNaNOrInf)
-{
-    EXPECT_FALSE(Vector4(3.4e38f, -3.4e38f, 0.0f, -0.0f).IsNaNOrInf());
-    EXPECT_TRUE(Vector4(NaN, 0.0f, 0.0f, 0.0f).IsNaNOrInf());
-    EXPECT_TRUE(Vector4(0.0f, -Inf, 0.0f, 0.0f).IsNaNOrInf());
-    EXPECT_TRUE(Vector4(0.0f, 0.0f, NaN, 0.0f).IsNaNOrInf());
-    EXPECT_TRUE(Vector4(0.0f, 0.0f, 0.0f, Inf).IsNaNOrInf());
-}
-
-TEST(Vector4, Print)
-{
-    const Vector4 v(1.0f, 2.0f, 3.0f, 4.0f);
-    EXPECT_EQ(OrvixTest::CapturePrint([&](std::FILE* f) { v.Print(nullptr, f); }),
-              "1.000000, 2.000000, 3.000000, 4.000000\n");
-    // A format with fewer conversions prints only the first components.
-    EXPECT_EQ(OrvixTest::CapturePrint([&](std::FILE* f) { v.Print("%f, %f, %f\n", f); }),
-              "1.000000, 2.000000, 3.000000\n");
-    EXPECT_EQ(OrvixTest::CapturePrint([&](std::FILE* f) { v.Print("%f %f %f %f %f", f); }), "");
-    EXPECT_EQ(OrvixTest::CapturePrint([&](std::FILE* f) { v.Print("%s", f); }), "");
-
-    testing::internal::CaptureStdout();
-    v.Print(nullptr, nullptr);
-    std::fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "1.000000, 2.000000, 3.000000, 4.000000\n");
 }

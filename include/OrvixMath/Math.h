@@ -6,7 +6,11 @@
 namespace Orvix {
 
 /// Scalar helpers shared by every class. All arithmetic is single precision in the
-/// order documented for each member, so results are the same bits everywhere.
+/// order documented for each member, so a result has the same bits on every compiler,
+/// flag set and processor the library is built for, within the limits the README's
+/// "Reproducibility" section states: the platform's sqrt, sin, cos and double-precision
+/// arc and tangent functions must agree, the process must keep the default
+/// floating-point environment, and which NaN a NaN result is may differ.
 class ORVIX_MATH_API Math {
 public:
     /// 3.1415927f, the float nearest to pi. Usable in constant expressions.
@@ -31,14 +35,27 @@ public:
     /// is absolute and vanishes for |value2| >= 4; the == test keeps equal values equal.
     static bool EqualsFloat(float value1, float value2);
 
+    /// @name Classification
+    /// @{
+
+    /// True for any NaN, quiet or signalling, of either sign.
     static bool IsNaN(float value);
     static bool IsNaN(double value);
+    /// @}
+
+    /// @{
+
     /// True for +inf and -inf only.
     static bool IsInf(float value);
     static bool IsInf(double value);
-    /// True when value is not finite.
+    /// @}
+
+    /// @{
+
+    /// True when value is not finite: NaN, +inf or -inf.
     static bool IsNaNOrInf(float value);
     static bool IsNaNOrInf(double value);
+    /// @}
 
     /// (value2 - value1) * amount + value1; amount is not limited to [0, 1].
     static float Lerp(float value1, float value2, float amount);

@@ -21,10 +21,18 @@ class SQTTransform;
 /// members apply their transform after the matrix's own (this = this * T).
 class ORVIX_MATH_API Matrix {
 public:
+    /// @name Elements
+    /// @{
+
+    /// Mij is the element of row i, column j; rows are stored one after the other.
     float M11, M12, M13, M14;
     float M21, M22, M23, M24;
     float M31, M32, M33, M34;
     float M41, M42, M43, M44;
+    /// @}
+
+    /// @name Construction
+    /// @{
 
     /// The identity, not a zero matrix.
     constexpr Matrix()
@@ -32,6 +40,7 @@ public:
           M21(0.0f), M22(1.0f), M23(0.0f), M24(0.0f),
           M31(0.0f), M32(0.0f), M33(1.0f), M34(0.0f),
           M41(0.0f), M42(0.0f), M43(0.0f), M44(1.0f) {}
+    /// The sixteen elements row by row.
     constexpr Matrix(float m11, float m12, float m13, float m14,
                      float m21, float m22, float m23, float m24,
                      float m31, float m32, float m33, float m34,
@@ -40,19 +49,27 @@ public:
           M21(m21), M22(m22), M23(m23), M24(m24),
           M31(m31), M32(m32), M33(m33), M34(m34),
           M41(m41), M42(m42), M43(m43), M44(m44) {}
+    /// The four rows.
     constexpr Matrix(const Vector4& row1, const Vector4& row2, const Vector4& row3,
                      const Vector4& row4)
         : M11(row1.X), M12(row1.Y), M13(row1.Z), M14(row1.W),
           M21(row2.X), M22(row2.Y), M23(row2.Z), M24(row2.W),
           M31(row3.X), M32(row3.Y), M33(row3.Z), M34(row3.W),
           M41(row4.X), M42(row4.Y), M43(row4.Z), M44(row4.W) {}
+    /// @}
     /// Scaling(Scale), then RotateQuaternion(Rotation), then Translate(Translation).
     Matrix(const SQTTransform& transform);
+    /// @name Copying
+    /// @{
+
+    /// Member-wise copies.
     constexpr Matrix(const Matrix&) = default;
     constexpr Matrix(Matrix&&) = default;
     Matrix& operator=(const Matrix&) = default;
     Matrix& operator=(Matrix&&) = default;
+    /// @}
 
+    /// Sets the sixteen elements row by row.
     void Set(float m11, float m12, float m13, float m14,
              float m21, float m22, float m23, float m24,
              float m31, float m32, float m33, float m34,
@@ -75,46 +92,77 @@ public:
         float* r = &M11 + 4 * index;
         r[0] = row.X; r[1] = row.Y; r[2] = row.Z; r[3] = row.W;
     }
+    /// @name Axis and position views
+    /// @{
+
     /// Views of the first three elements of rows 1 to 4: the images of the X, Y, Z axes
     /// and the translation. They show later changes to the matrix.
     const Vector3& GetRight() const { return *reinterpret_cast<const Vector3*>(&M11); }
     const Vector3& GetUp() const { return *reinterpret_cast<const Vector3*>(&M21); }
     const Vector3& GetFront() const { return *reinterpret_cast<const Vector3*>(&M31); }
     const Vector3& GetPosition() const { return *reinterpret_cast<const Vector3*>(&M41); }
+    /// @}
 
     /// True when all sixteen elements have the bit patterns of Identity: -0 or NaN
     /// anywhere makes it false, although -0 compares equal under ==.
     bool IsIdentity() const;
     /// True when any element is NaN or infinite.
     bool IsNaNOrInf() const;
+    /// @name Comparison
+    /// @{
+
     /// IEEE comparison of the sixteen elements.
     bool operator==(const Matrix& mat) const;
     bool operator!=(const Matrix& mat) const;
+    /// @}
 
     /// mat1 * mat2: R_ij = ((A_i1*B_1j + A_i2*B_2j) + A_i3*B_3j) + A_i4*B_4j, no shortcut
     /// for zeros or ones (0 * inf is NaN). SSE2 or NEON where available, same bits.
     static Matrix Multiply(const Matrix& mat1, const Matrix& mat2);
     /// this = this * mat, also when mat is this object.
     Matrix& operator*=(const Matrix& mat);
+    /// @name Transpose
+    /// @{
+
     /// Swaps M_ij and M_ji; the diagonal keeps its bits.
     void Transpose();
     static Matrix Transpose(const Matrix& mat);
+    /// @}
+
+    /// @name Translation
+    /// @{
 
     /// Identity with fourth row (x, y, z, 1).
     static Matrix Translation(const Vector3& vec);
     static Matrix Translation(float x, float y, float z);
+    /// @}
+    /// @name Translating in place
+    /// @{
+
     /// Adds (x, y, z) to M41, M42, M43 and changes nothing else. vec may be GetPosition().
     void Translate(const Vector3& vec);
     void Translate(float x, float y, float z);
+    /// @}
+    /// @name Scaling
+    /// @{
+
     /// Diagonal (x, y, z, 1).
     static Matrix Scaling(const Vector3& vec);
     static Matrix Scaling(float x, float y, float z);
     static Matrix Scaling(float factor);
+    /// @}
+    /// @name Scaling in place
+    /// @{
+
     /// this * Scaling: the first three columns of every row are scaled, the translation
     /// too. vec may be a row view of this matrix.
     void Scale(const Vector3& vec);
     void Scale(float x, float y, float z);
     void Scale(float factor);
+    /// @}
+    /// @name Rotations about the axes
+    /// @{
+
     /// Rotations about the coordinate axes: a positive angle turns +Y to +Z about X,
     /// +Z to +X about Y, +X to +Y about Z. The in-place forms are this * R, changing only
     /// the two columns the rotation mixes, from each row's old values.
@@ -124,41 +172,78 @@ public:
     void RotateX(float angle);
     void RotateY(float angle);
     void RotateZ(float angle);
+    /// @}
+    /// @name Rotation about an axis
+    /// @{
+
     /// Rotation about axis through the origin; an axis whose squared length is not
     /// exactly 1 is normalised as Vector3::Normalize does (a zero axis gives a NaN 3x3
     /// block). RotateAxis is this * R on all four rows; axis may be a row view.
     static Matrix RotationAxis(const Vector3& axis, float angle);
     void RotateAxis(const Vector3& axis, float angle);
+    /// @}
+    /// @name Rotation by a quaternion
+    /// @{
+
     /// Rotation by qua, used as given (a rotation only for a unit quaternion): the
     /// identity quaternion gives Identity bit for bit.
     static Matrix RotationQuaternion(const Quaternion& qua);
     void RotateQuaternion(const Quaternion& qua);
+    /// @}
     /// Quaternion::RotationYawPitchRoll turned into a matrix: roll about Z, then pitch
     /// about X, then yaw about Y.
     static Matrix RotationYawPitchRoll(float yaw, float pitch, float roll);
+
+    /// @name Euler rotations
+    /// @{
 
     /// The identity rotated in turn by RotateX/RotateY/RotateZ in the axes of order, so
     /// the signs of its zeros follow those steps; an order outside the three gives Identity.
     static Matrix RotationEulerAngles(const Vector3& angles, RotationOrder order);
     static Matrix RotationEulerAngles(float x, float y, float z, RotationOrder order);
+    /// @}
+    /// @name Euler rotations in place
+    /// @{
+
     /// The same rotations applied to this matrix (this * R, the translation row too); an
     /// order outside the three values leaves it unchanged. angles is copied first, so it
     /// may be a view of this matrix.
     void RotateEulerAngles(const Vector3& angles, RotationOrder order);
     void RotateEulerAngles(float x, float y, float z, RotationOrder order);
-    /// Euler angles of the rotation in the upper-left 3x3 block (asin, cos, atan2 in
-    /// double). *unique (unique may be null) is false when the middle rotation is within
-    /// asin(0.9999) of a quarter turn: the first angle is then 0 and the last carries the
-    /// combined turn. A finite quotient that rounding pushes outside [-1, 1] (a first
-    /// angle of a quarter turn) is clamped rather than sent to that fallback. An order
-    /// outside the three values returns (0, 0, 0) and leaves *unique untouched.
+    /// @}
+    /// Euler angles of the rotation in the upper-left 3x3 block, each in the component of
+    /// its axis, so that RotationEulerAngles(angles, order) gives the block back. The
+    /// arc sine, cosine and atan2 are taken in double precision and rounded once.
+    ///
+    /// Regular path: the middle angle is -asin of its element, in [-pi/2, pi/2]; the first
+    /// is asin of its element divided by the middle angle's cosine, moved to pi - angle
+    /// when the first angle's cosine is negative, so it lies in [-pi/2, 3pi/2]; the last
+    /// is atan2, in [-pi, pi]. A finite quotient that rounding pushes outside [-1, 1] (a
+    /// first angle of a quarter turn) is clamped rather than sent to the fallback.
+    ///
+    /// Fallback (gimbal lock): when the middle angle's sine is beyond +-0.9999, that is
+    /// the middle rotation within acos(0.9999) = 0.0141 rad of a quarter turn (or a NaN
+    /// quotient), the first angle is 0, the middle one is +Math::PIOver2 or
+    /// -Math::PIOver2 (1.5708f, not the float nearest to pi/2) and the last carries the
+    /// combined turn, in [-pi, pi]. *unique (unique may be null) is then false, otherwise
+    /// true.
+    ///
+    /// Accuracy: the arc sine of the regular path is ill-conditioned near a quarter
+    /// turn. With the first angle near a quarter turn the angles are off by about 3e-3 rad
+    /// from the exact decomposition, and just outside the lock band by up to 2e-2 rad.
+    ///
+    /// An order outside the three values returns (0, 0, 0) and leaves *unique untouched.
     Vector3 ToEulerAngles(RotationOrder order, bool* unique = nullptr) const;
+
+    /// @name Inverse
+    /// @{
 
     /// The inverse by cofactor expansion, or Identity when the determinant is exactly 0
     /// (also when it underflows). No pivoting: a nearly singular matrix gives huge values;
     /// a NaN element makes every element NaN. The in-place form gives the same bits.
     static Matrix Inverse(const Matrix& mat);
     void Inverse();
+    /// @}
     /// Scale (row lengths, never negative, so a mirror stays in the rotation), rotation
     /// (rows divided by those lengths; a zero row stays zero) and translation factors,
     /// through the non-null pointers. All are computed before any is written, so an
@@ -170,19 +255,31 @@ public:
     /// The upper-left 3x3 block with an identity border, not normalised.
     Matrix GetRotationMatrix() const;
 
+    /// @name View matrices
+    /// @{
+
     /// View matrices. LH: points in front of the camera get positive view-space z;
     /// RH: negative. Equal eye and target, or up parallel to the view, give NaN.
     static Matrix LookAtLH(const Vector3& eye, const Vector3& target, const Vector3& up);
     static Matrix LookAtRH(const Vector3& eye, const Vector3& target, const Vector3& up);
+    /// @}
+    /// @name Perspective projections
+    /// @{
+
     /// Perspective projections mapping depth nearZ..farZ to 0..1 after the divide by w
     /// (RH: view depth -nearZ..-farZ); the tangent of fovY / 2 is taken in double
     /// precision. nearZ equal to farZ gives infinite or NaN M33 and M43.
     static Matrix PerspectiveFovLH(float fovY, float aspect, float nearZ, float farZ);
     static Matrix PerspectiveFovRH(float fovY, float aspect, float nearZ, float farZ);
+    /// @}
+    /// @name Orthographic projections
+    /// @{
+
     /// Orthographic projections of a centred width x height volume, depth to 0..1
     /// (OrthoLH(2, 2, 0, 1) equals Identity but holds -0 in M43).
     static Matrix OrthoLH(float width, float height, float nearZ, float farZ);
     static Matrix OrthoRH(float width, float height, float nearZ, float farZ);
+    /// @}
 
     /// Mirror in plane (normalised first): p goes to p - 2 (n.p + d) n.
     static Matrix Reflection(const Plane& plane);
@@ -190,17 +287,17 @@ public:
     static Matrix AffineTransformation(const Vector3& scaling, const Vector3& rotationCenter,
                                        const Quaternion& rotation, const Vector3& translation);
 
-    /// fprintf(stream, format, M11, ..., M44); null format prints four rows of
-    /// "%f, %f, %f, %f", the first three ending in ",", null stream means stdout.
-    /// A format is used only if its conversions are all floating-point (f F e E g G a A,
-    /// optional flags "-+ #0", width and precision of at most four digits, optional l)
-    /// and number at most sixteen; any other format writes nothing.
+    /// fprintf(stream, format, M11, ..., M44); a null format prints four rows of
+    /// "%f, %f, %f, %f", the first three ending in ",", a null stream means stdout. Other
+    /// formats as in @ref print_formats (at most sixteen conversions).
     void Print(const char* format = nullptr, FILE* stream = nullptr) const;
 
+    /// The identity matrix.
     static const Matrix Identity;
 
     /// @name Operators
     /// @{
+
     /// Multiply(*this, mat): this transform first, then mat's. Gives the bits of *=.
     Matrix operator*(const Matrix& mat) const;
     /// @}
@@ -211,6 +308,7 @@ public:
     /// multiplies column vectors (M * v) by a matrix read column-major sees the same
     /// transform, because this library multiplies row vectors (v * M).
     /// @{
+
     /// Reads values[0] to values[15] row by row; values must point to at least 16 floats.
     constexpr explicit Matrix(const float* values)
         : M11(values[0]), M12(values[1]), M13(values[2]), M14(values[3]),
@@ -239,8 +337,9 @@ public:
 
     /// @name Determinant
     /// @{
+
     /// The determinant by the cofactor expansion Inverse uses, with the same operations:
-    /// (M14*C14 + M13*C13) + (M12*C12 + M11*C11), each cofactor C1j formed from 2x2
+    /// (M11*C11 + M12*C12) + (M13*C13 + M14*C14), each cofactor C1j formed from 2x2
     /// minors of rows 3 and 4 as Inverse forms it. Inverse(mat) falls back to Identity
     /// exactly when Determinant(mat) == 0 (either sign), so this is the singularity test
     /// Inverse makes.

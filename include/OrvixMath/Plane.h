@@ -16,20 +16,30 @@ class Vector4;
 /// the inside (CheckInside) is the negative side. Normal is not kept at unit length.
 class ORVIX_MATH_API Plane {
 public:
-    Vector3 Normal;
-    float D;
+    Vector3 Normal; ///< (a, b, c) of a*x + b*y + c*z + D = 0.
+    float D;        ///< The constant term.
 
+    /// @name Construction
+    /// @{
+
+    /// Normal (0, 0, 0) and D 0, or the coefficients as given.
     constexpr Plane() : Normal(), D(0.0f) {}
     constexpr Plane(float a, float b, float c, float d) : Normal(a, b, c), D(d) {}
+    /// @}
     /// Through three points, unit normal by the right-hand rule on point1 -> point2 ->
     /// point3; collinear points give NaN in all four values.
     Plane(const Vector3& point1, const Vector3& point2, const Vector3& point3);
     /// Through point with normal as given (not normalised): D = -Dot(normal, point).
     Plane(const Vector3& point, const Vector3& normal);
+    /// @name Copying
+    /// @{
+
+    /// Member-wise copies.
     constexpr Plane(const Plane&) = default;
     constexpr Plane(Plane&&) = default;
     Plane& operator=(const Plane&) = default;
     Plane& operator=(Plane&&) = default;
+    /// @}
 
     /// ((a*x + b*y) + c*z) + D*w.
     static float Dot(const Plane& plane, const Vector4& vec);
@@ -49,25 +59,32 @@ public:
     /// intersection may be start or end.
     bool Intersects(const Vector3& start, const Vector3& end, Vector3* intersection) const;
 
+    /// @name Normalisation
+    /// @{
+
     /// Multiplies all four values by 1 / |Normal|. A zero normal becomes NaN and D
     /// becomes +-inf (NaN when D is 0).
     void Normalize();
     static Plane Normalize(const Plane& plane);
+    /// @}
+    /// @name Transform
+    /// @{
+
     /// Carries the plane through mat, the matrix that moves its points (the plane is
     /// multiplied by the inverse transpose). Not normalised; a singular mat (determinant
     /// exactly 0) leaves the plane unchanged.
     void Transform(const Matrix& mat);
     static Plane Transform(const Plane& plane, const Matrix& mat);
+    /// @}
 
-    /// fprintf(stream, format, Normal.X, Normal.Y, Normal.Z, D); null format means
-    /// "%f, %f, %f, %f\n", null stream stdout. A format is used only if its conversions
-    /// are all floating-point (f F e E g G a A, optional flags "-+ #0", width and
-    /// precision of at most four digits, optional l) and number at most four; any other
-    /// format writes nothing.
+    /// fprintf(stream, format, Normal.X, Normal.Y, Normal.Z, D); a null format means
+    /// "%f, %f, %f, %f\n", a null stream stdout. Other formats as in @ref print_formats
+    /// (at most four conversions).
     void Print(const char* format = nullptr, FILE* stream = nullptr) const;
 
     /// @name Negation, rays, segments and frustums
     /// @{
+
     /// (-a, -b, -c, -D): the same plane with the other side positive. The sign bits flip.
     Plane operator-() const;
     /// Where the ray origin + t * direction (t >= 0) meets the plane: t = -((n.origin +

@@ -18,48 +18,78 @@ class Matrix;
 /// Nothing keeps a quaternion at unit length except Normalize.
 class ORVIX_MATH_API Quaternion {
 public:
-    float X;
-    float Y;
-    float Z;
-    float W;
+    float X; ///< Vector part, X.
+    float Y; ///< Vector part, Y.
+    float Z; ///< Vector part, Z.
+    float W; ///< Scalar part.
+
+    /// @name Construction
+    /// @{
 
     /// The identity rotation (0, 0, 0, 1).
     constexpr Quaternion() : X(0.0f), Y(0.0f), Z(0.0f), W(1.0f) {}
+    /// The four fields as given.
     constexpr Quaternion(float x, float y, float z, float w) : X(x), Y(y), Z(z), W(w) {}
+    /// @}
     /// The rotation by angle about axis: (axis * sin(angle/2), cos(angle/2)). An axis whose
     /// squared length is not exactly 1 is divided by its length component by component;
     /// a zero axis gives NaN in X, Y, Z.
     Quaternion(const Vector3& axis, float angle);
+    /// @name Copying
+    /// @{
+
+    /// Member-wise copies.
     constexpr Quaternion(const Quaternion&) = default;
     constexpr Quaternion(Quaternion&&) = default;
     Quaternion& operator=(const Quaternion&) = default;
     Quaternion& operator=(Quaternion&&) = default;
-
+    /// Sets all four fields.
     void Set(float x, float y, float z, float w) { X = x; Y = y; Z = z; W = w; }
+    /// @}
+
+    /// @name Comparison
+    /// @{
 
     /// IEEE comparison of each field.
     bool operator==(const Quaternion& qua) const;
     bool operator!=(const Quaternion& qua) const;
+    /// @}
     /// X, Y, Z == 0 and W == 1 as floats: (-0, 0, 0, 1) is the identity, NaN is not.
     bool IsIdentity() const;
 
+    /// @name Compound arithmetic
+    /// Field by field, X, Y, Z, W in turn, except the product; the operand may be this object.
+    /// @{
+
+    /// Adds or subtracts qua field by field.
     Quaternion& operator+=(const Quaternion& qua);
     Quaternion& operator-=(const Quaternion& qua);
     /// The quaternion product: this becomes Multiply(*this, qua). Also for qua == *this.
     Quaternion& operator*=(const Quaternion& qua);
+    /// @}
+
+    /// @name Compound arithmetic with a scalar
+    /// @{
+
     /// Component-wise on all four fields, W included.
     Quaternion& operator+=(float value);
     Quaternion& operator-=(float value);
     Quaternion& operator*=(float value);
     /// Multiplies each field by 1 / value, formed once (so /= 0 multiplies by +inf).
     Quaternion& operator/=(float value);
+    /// @}
 
-    /// sqrt(((X*X + Y*Y) + Z*Z) + W*W).
+    /// sqrt(GetLengthSquared()).
     float GetLength() const;
+    /// ((X*X + Y*Y) + Z*Z) + W*W.
     float GetLengthSquared() const;
+    /// @name Normalisation
+    /// @{
+
     /// Multiplies each field by 1 / GetLength(); the zero quaternion becomes NaN.
     void Normalize();
     static Quaternion Normalize(const Quaternion& qua);
+    /// @}
     /// ((X1*X2 + Y1*Y2) + Z1*Z2) + W1*W2 in single precision.
     static float Dot(const Quaternion& qua1, const Quaternion& qua2);
     /// (-X, -Y, -Z, W); the sign of a zero flips too.
@@ -79,12 +109,16 @@ public:
     static Quaternion RotationAxis(const Vector3& axis, float angle);
     /// This rotation followed by RotationAxis(axis, angle).
     void RotateAxis(const Vector3& axis, float angle);
+    /// @name Rotations about the axes
+    /// @{
+
     /// This rotation followed by a rotation about X, Y or Z: the product with (s, 0, 0, c)
     /// and the like, with the terms that multiply its zeros left out (so an infinite field
     /// does not spread NaN, and zeros may differ in sign from Multiply).
     void RotateX(float angle);
     void RotateY(float angle);
     void RotateZ(float angle);
+    /// @}
     /// Roll about Z, then pitch about X, then yaw about Y, from the half-angle sines and
     /// cosines directly (not through three products).
     static Quaternion RotationYawPitchRoll(float yaw, float pitch, float roll);
@@ -110,18 +144,18 @@ public:
     /// *unique unwritten). The zero quaternion gives NaN.
     Vector3 ToEulerAngles(RotationOrder order, bool* unique = nullptr) const;
 
-    /// fprintf(stream, format, X, Y, Z, W); null format means "%f, %f, %f, %f\n", null
-    /// stream stdout. A format is used only if its conversions are all floating-point
-    /// (f F e E g G a A, optional flags "-+ #0", width and precision of at most four
-    /// digits, optional l) and number at most four; any other format writes nothing.
+    /// fprintf(stream, format, X, Y, Z, W); a null format means "%f, %f, %f, %f\n", a
+    /// null stream stdout. Other formats as in @ref print_formats (at most four conversions).
     void Print(const char* format = nullptr, FILE* stream = nullptr) const;
 
+    /// (0, 0, 0, 1).
     static const Quaternion Identity;
 
     /// @name Operators
     /// Each binary operator is the compound operator applied to a copy of the left
     /// operand, so `a * b` and `a *= b` give the same bits.
     /// @{
+
     /// (X1 + X2, Y1 + Y2, Z1 + Z2, W1 + W2).
     Quaternion operator+(const Quaternion& qua) const;
     /// (X1 - X2, Y1 - Y2, Z1 - Z2, W1 - W2).
@@ -146,6 +180,7 @@ public:
     /// last), with no padding, so data() can be handed to any interface that reads 4
     /// floats in that order.
     /// @{
+
     /// Reads values[0] to values[3] as X, Y, Z, W; values must point to at least 4 floats.
     constexpr explicit Quaternion(const float* values)
         : X(values[0]), Y(values[1]), Z(values[2]), W(values[3]) {}
@@ -164,6 +199,7 @@ public:
 
     /// @name Rotations between directions
     /// @{
+
     /// The shortest-arc rotation that turns the direction of from into the direction of
     /// to (neither needs unit length): Vector3::Transform(from, FromTo(from, to)) points
     /// along to. Computed in double precision from (Cross(from, to), |from||to| +

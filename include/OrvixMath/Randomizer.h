@@ -23,10 +23,15 @@ public:
     Randomizer();
     /// Seeds with seed; every seed <= 0 behaves like 88675123.
     explicit Randomizer(int seed);
+    /// @name Copying
+    /// @{
+
+    /// Copies carry the state, so they continue with the same sequence.
     Randomizer(const Randomizer&) = default;
     Randomizer(Randomizer&&) = default;
     Randomizer& operator=(const Randomizer&) = default;
     Randomizer& operator=(Randomizer&&) = default;
+    /// @}
 
     /// Restarts the sequence exactly as Randomizer(seed) starts it.
     void SetSeed(int seed);

@@ -12,19 +12,30 @@ namespace Orvix {
 /// Matrix(const SQTTransform&) turns it into a matrix.
 class ORVIX_MATH_API SQTTransform {
 public:
-    Vector3 Scale;
-    Quaternion Rotation;
-    Vector3 Translation;
+    Vector3 Scale;       ///< Scale factors along X, Y, Z, applied first.
+    Quaternion Rotation; ///< Rotation applied second, used as stored.
+    Vector3 Translation; ///< Offset added last.
+
+    /// @name Construction
+    /// @{
 
     /// Scale (1, 1, 1), Rotation (0, 0, 0, 1), Translation (0, 0, 0).
     constexpr SQTTransform() : Scale(1.0f, 1.0f, 1.0f), Rotation(), Translation() {}
+    /// The three parts as given.
     constexpr SQTTransform(const Vector3& scale, const Quaternion& rotation,
                            const Vector3& translation)
         : Scale(scale), Rotation(rotation), Translation(translation) {}
+    /// @}
+
+    /// @name Copying
+    /// @{
+
+    /// Member-wise copies.
     constexpr SQTTransform(const SQTTransform&) = default;
     constexpr SQTTransform(SQTTransform&&) = default;
     SQTTransform& operator=(const SQTTransform&) = default;
     SQTTransform& operator=(SQTTransform&&) = default;
+    /// @}
 
     /// The identity transform, built when the library is loaded from Vector3::One,
     /// Quaternion::Identity and Vector3::Zero.
@@ -32,6 +43,7 @@ public:
 
     /// @name Composition, inverse, blending and points
     /// @{
+
     /// ((point * Scale) rotated by Vector3::Transform(..., Rotation)) + Translation,
     /// component-wise products first. Agrees with Matrix(transform) up to rounding.
     static Vector3 TransformPoint(const SQTTransform& transform, const Vector3& point);

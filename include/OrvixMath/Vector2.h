@@ -15,82 +15,125 @@ class Vector4;
 /// Two-component single-precision vector: 2D points and directions.
 class ORVIX_MATH_API ORVIX_MATH_VIEW_TYPE Vector2 {
 public:
-    float X;
-    float Y;
+    float X; ///< First component.
+    float Y; ///< Second component.
 
+    /// @name Construction
+    /// @{
+
+    /// (0, 0), or the given components; copies are plain member-wise copies.
     constexpr Vector2() : X(0.0f), Y(0.0f) {}
     constexpr Vector2(float x, float y) : X(x), Y(y) {}
     constexpr Vector2(const Vector2&) = default;
     constexpr Vector2(Vector2&&) = default;
     Vector2& operator=(const Vector2&) = default;
     Vector2& operator=(Vector2&&) = default;
-
+    /// Sets both components.
     void Set(float x, float y) { X = x; Y = y; }
+    /// @}
+
+    /// @name Comparison
+    /// @{
 
     /// IEEE comparison of each component: NaN equals nothing, +0 equals -0.
     bool operator==(const Vector2& vec) const;
     bool operator!=(const Vector2& vec) const;
+    /// @}
 
+    /// @name Compound arithmetic
+    /// Component by component, X then Y; the operand may be this object.
+    /// @{
+
+    /// Adds, subtracts or multiplies (component-wise) vec.
     Vector2& operator+=(const Vector2& vec);
     Vector2& operator-=(const Vector2& vec);
-    /// Component-wise product.
     Vector2& operator*=(const Vector2& vec);
     /// One division per component.
     Vector2& operator/=(const Vector2& vec);
+    /// @}
+
+    /// @name Compound arithmetic with a scalar
+    /// @{
+
+    /// Adds, subtracts or multiplies value to each component.
     Vector2& operator+=(float value);
     Vector2& operator-=(float value);
     Vector2& operator*=(float value);
     /// Multiplies each component by 1 / value, formed once.
     Vector2& operator/=(float value);
+    /// @}
 
     /// sqrt(X*X + Y*Y).
     float GetLength() const;
     /// X*X + Y*Y.
     float GetLengthSquared() const;
+    /// @name Normalisation
+    /// @{
+
     /// Scales to unit length through one reciprocal. Unlike Vector3 and Vector4, a vector
     /// whose length is 0 (also by underflow) is left unchanged.
     void Normalize();
     /// The normalised copy of vec, or vec itself when its length is 0.
     static Vector2 Normalize(const Vector2& vec);
+    /// @}
 
     /// Y1*Y2 + X1*X2 summed in double precision, rounded to float once.
     static float Dot(const Vector2& vec1, const Vector2& vec2);
+    /// @name Minimum and maximum
+    /// @{
+
     /// Per component vec1's value if less (Min) / greater (Max), otherwise vec2's:
     /// ties and NaN give vec2's component.
     static Vector2 Min(const Vector2& vec1, const Vector2& vec2);
     static Vector2 Max(const Vector2& vec1, const Vector2& vec2);
+    /// @}
+    /// @name Interpolation
+    /// @{
+
     /// Math::Lerp, Math::Hermite, Math::CatmullRom per component, X then Y.
     static Vector2 Lerp(const Vector2& start, const Vector2& end, float amount);
     static Vector2 Hermite(const Vector2& vec1, const Vector2& tangent1, const Vector2& vec2,
                            const Vector2& tangent2, float amount);
     static Vector2 CatmullRom(const Vector2& vec1, const Vector2& vec2, const Vector2& vec3,
                               const Vector2& vec4, float amount);
+    /// @}
 
     /// True when X or Y is NaN or infinite.
     bool IsNaNOrInf() const;
 
-    /// (x, y, 0, 1) * mat, kept homogeneous.
+    /// (x, y, 1) times rows 1, 2 and 4 of mat, kept homogeneous:
+    /// ((x*M1j + y*M2j) + M4j). The third row takes no part, so an infinite or NaN M3j
+    /// does not reach the result (as it would through 0 * M3j).
     static Vector4 Transform(const Vector2& vec, const Matrix& mat);
-    /// (x, y, 0, 1) * mat divided by its w through one reciprocal; w is dropped, and a w
-    /// of 0 gives infinities or NaN. The in-place form reads both components before writing.
+    /// @name Point transform
+    /// @{
+
+    /// Transform(vec, mat) divided by its w through one reciprocal; z and w are dropped,
+    /// and a w of 0 gives infinities or NaN. The in-place form reads both components
+    /// before writing.
     void TransformCoord(const Matrix& mat);
     static Vector2 TransformCoord(const Vector2& vec, const Matrix& mat);
+    /// @}
 
-    /// fprintf(stream, format, X, Y); null format means "%f, %f\n", null stream stdout.
-    /// A format is used only if its conversions are all floating-point (f F e E g G a A,
-    /// optional flags "-+ #0", width and precision of at most four digits, optional l)
-    /// and number at most two; any other format writes nothing.
+    /// fprintf(stream, format, X, Y); a null format means "%f, %f\n", a null stream
+    /// stdout. Other formats as in @ref print_formats (at most two conversions).
     void Print(const char* format = nullptr, FILE* stream = nullptr) const;
 
+    /// @name Constants
+    /// @{
+
+    /// (0, 0), (1, 0), (0, 1) and (1, 1).
     static const Vector2 Zero;
     static const Vector2 UnitX;
     static const Vector2 UnitY;
     static const Vector2 One;
+    /// @}
 
     /// @name Operators
     /// Each binary operator is the compound operator applied to a copy of the left
     /// operand, so `a + b` and `a += b` give the same bits.
     /// @{
+
     /// (X1 + X2, Y1 + Y2).
     Vector2 operator+(const Vector2& vec) const;
     /// (X1 - X2, Y1 - Y2).
@@ -117,6 +160,7 @@ public:
     /// (the static_asserts below hold it), so data() can be handed to any interface that
     /// reads 2 floats, a GPU buffer included.
     /// @{
+
     /// Reads values[0] to values[1]; values must point to at least 2 floats.
     constexpr explicit Vector2(const float* values) : X(values[0]), Y(values[1]) {}
     /// A null pointer literal is rejected at compile time rather than read.
@@ -132,6 +176,7 @@ public:
 
     /// @name Distances
     /// @{
+
     /// (vec1 - vec2).GetLengthSquared(): dx*dx + dy*dy with d = vec1 - vec2.
     static float DistanceSquared(const Vector2& vec1, const Vector2& vec2);
     /// sqrt(DistanceSquared(vec1, vec2)).

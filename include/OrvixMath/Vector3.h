@@ -17,10 +17,14 @@ class Vector4;
 /// Three-component single-precision vector: points, directions, scales, Euler angles.
 class ORVIX_MATH_API ORVIX_MATH_VIEW_TYPE Vector3 {
 public:
-    float X;
-    float Y;
-    float Z;
+    float X; ///< First component.
+    float Y; ///< Second component.
+    float Z; ///< Third component.
 
+    /// @name Construction
+    /// @{
+
+    /// (0, 0, 0), the given components, or xy with z; copies are member-wise.
     constexpr Vector3() : X(0.0f), Y(0.0f), Z(0.0f) {}
     constexpr Vector3(float x, float y, float z) : X(x), Y(y), Z(z) {}
     constexpr Vector3(const Vector2& xy, float z) : X(xy.X), Y(xy.Y), Z(z) {}
@@ -29,53 +33,86 @@ public:
     Vector3& operator=(const Vector3&) = default;
     Vector3& operator=(Vector3&&) = default;
 
+    /// Sets all three components.
     void Set(float x, float y, float z) { X = x; Y = y; Z = z; }
+    /// @}
 
     /// A view of this object's own X and Y (no copy): it shows later changes.
     const Vector2& GetXY() const { return *reinterpret_cast<const Vector2*>(this); }
 
+    /// @name Comparison
+    /// @{
+
     /// IEEE comparison of each component: NaN equals nothing, +0 equals -0.
     bool operator==(const Vector3& vec) const;
     bool operator!=(const Vector3& vec) const;
+    /// @}
 
+    /// @name Compound arithmetic
+    /// Component by component, X, Y, Z in turn; the operand may be this object.
+    /// @{
+
+    /// Adds, subtracts or multiplies (component-wise) vec.
     Vector3& operator+=(const Vector3& vec);
     Vector3& operator-=(const Vector3& vec);
-    /// Component-wise product.
     Vector3& operator*=(const Vector3& vec);
     /// One division per component.
     Vector3& operator/=(const Vector3& vec);
+    /// @}
+
+    /// @name Compound arithmetic with a scalar
+    /// @{
+
+    /// Adds, subtracts or multiplies value to each component.
     Vector3& operator+=(float value);
     Vector3& operator-=(float value);
     Vector3& operator*=(float value);
     /// Multiplies each component by 1 / value, formed once.
     Vector3& operator/=(float value);
+    /// @}
 
     /// sqrt((X*X + Y*Y) + Z*Z).
     float GetLength() const;
     /// (X*X + Y*Y) + Z*Z.
     float GetLengthSquared() const;
+    /// @name Normalisation
+    /// @{
+
     /// Multiplies each component by 1 / GetLength(). No zero test: a zero vector becomes
     /// NaN, an infinite component NaN and the finite ones 0.
     void Normalize();
     static Vector3 Normalize(const Vector3& vec);
     static Vector3 Normalize(float x, float y, float z);
+    /// @}
 
     /// (Y1*Y2 + X1*X2) + Z1*Z2 summed in double precision, rounded to float once.
     static float Dot(const Vector3& vec1, const Vector3& vec2);
     /// (Y1*Z2 - Z1*Y2, Z1*X2 - X1*Z2, X1*Y2 - Y1*X2); Cross(UnitX, UnitY) is UnitZ.
     static Vector3 Cross(const Vector3& vec1, const Vector3& vec2);
+    /// @name Minimum and maximum
+    /// @{
+
     /// Per component vec1's value if less (Min) / greater (Max), otherwise vec2's:
     /// ties and NaN give vec2's component.
     static Vector3 Min(const Vector3& vec1, const Vector3& vec2);
     static Vector3 Max(const Vector3& vec1, const Vector3& vec2);
+    /// @}
+    /// @name Clamping
+    /// @{
+
     /// Math::Clamp per component: upper bound tested first, NaN stays.
     void Clamp(const Vector3& minVec, const Vector3& maxVec);
+    /// @}
+    /// @name Interpolation
+    /// @{
+
     /// Math::Lerp, Math::Hermite, Math::CatmullRom per component, X, Y, Z in turn.
     static Vector3 Lerp(const Vector3& start, const Vector3& end, float amount);
     static Vector3 Hermite(const Vector3& vec1, const Vector3& tangent1, const Vector3& vec2,
                            const Vector3& tangent2, float amount);
     static Vector3 CatmullRom(const Vector3& vec1, const Vector3& vec2, const Vector3& vec3,
                               const Vector3& vec4, float amount);
+    /// @}
     /// Mirror image of vec in the plane through the origin perpendicular to normal
     /// (any non-zero length); a zero normal gives NaN.
     static Vector3 Reflect(const Vector3& vec, const Vector3& normal);
@@ -87,12 +124,22 @@ public:
 
     /// (x, y, z, 1) * mat, kept homogeneous.
     static Vector4 Transform(const Vector3& vec, const Matrix& mat);
-    /// vec rotated by qua (q v q^-1), without normalising qua.
+    /// vec times the rotation matrix of qua, qua used as given (not normalised): with
+    /// xx = X*(X+X), xy = X*(Y+Y), wz = W*(Z+Z) and so on,
+    /// x' = (((1 - yy) - zz)*x + (xy - wz)*y) + (xz + wy)*z,
+    /// y' = ((xy + wz)*x + ((1 - xx) - zz)*y) + (yz - wx)*z,
+    /// z' = ((xz - wy)*x + (yz + wx)*y) + ((1 - xx) - yy)*z.
+    /// This is the rotation q v q^-1 only for a unit quaternion: for qua = (1, 0, 0, 1) and
+    /// vec = (0, 1, 0) it gives (0, -1, 2), where q v q^-1 is (0, 0, 1).
     static Vector3 Transform(const Vector3& vec, const Quaternion& qua);
+    /// @name Point transform
+    /// @{
+
     /// (x, y, z, 1) * mat divided by its w through one reciprocal; w is dropped, and a w
     /// of 0 gives infinities or NaN. The in-place form reads every component before writing.
     void TransformCoord(const Matrix& mat);
     static Vector3 TransformCoord(const Vector3& vec, const Matrix& mat);
+    /// @}
     /// Maps a point through worldViewProj to the viewport: x from viewportX to
     /// viewportX + viewportWidth, y flipped (clip y = 1 is viewportY), z from minZ to maxZ.
     static Vector3 Project(const Vector3& vec, const Matrix& worldViewProj, float viewportX,
@@ -105,22 +152,26 @@ public:
                              float viewportY, float viewportWidth, float viewportHeight,
                              float minZ, float maxZ);
 
-    /// fprintf(stream, format, X, Y, Z); null format means "%f, %f, %f\n", null stream
-    /// stdout. A format is used only if its conversions are all floating-point (f F e E g
-    /// G a A, optional flags "-+ #0", width and precision of at most four digits,
-    /// optional l) and number at most three; any other format writes nothing.
+    /// fprintf(stream, format, X, Y, Z); a null format means "%f, %f, %f\n", a null
+    /// stream stdout. Other formats as in @ref print_formats (at most three conversions).
     void Print(const char* format = nullptr, FILE* stream = nullptr) const;
 
+    /// @name Constants
+    /// @{
+
+    /// (0, 0, 0), the unit axes and (1, 1, 1).
     static const Vector3 Zero;
     static const Vector3 UnitX;
     static const Vector3 UnitY;
     static const Vector3 UnitZ;
     static const Vector3 One;
+    /// @}
 
     /// @name Operators
     /// Each binary operator is the compound operator applied to a copy of the left
     /// operand, so `a + b` and `a += b` give the same bits.
     /// @{
+
     /// (X1 + X2, Y1 + Y2, Z1 + Z2).
     Vector3 operator+(const Vector3& vec) const;
     /// (X1 - X2, Y1 - Y2, Z1 - Z2).
@@ -147,6 +198,7 @@ public:
     /// (the static_asserts below hold it), so data() can be handed to any interface that
     /// reads 3 floats, a GPU buffer included.
     /// @{
+
     /// Reads values[0] to values[2]; values must point to at least 3 floats.
     constexpr explicit Vector3(const float* values) : X(values[0]), Y(values[1]), Z(values[2]) {}
     /// A null pointer literal is rejected at compile time rather than read.
@@ -162,6 +214,7 @@ public:
 
     /// @name Distances and directions
     /// @{
+
     /// (vec1 - vec2).GetLengthSquared(): (dx*dx + dy*dy) + dz*dz with d = vec1 - vec2.
     static float DistanceSquared(const Vector3& vec1, const Vector3& vec2);
     /// sqrt(DistanceSquared(vec1, vec2)).

@@ -2,16 +2,8 @@
 # emulation and compares the hash: the same bits on both architectures.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/ScriptHelpers.cmake")
 
-file(MAKE_DIRECTORY "${WORK_DIR}")
 set(toolchain "${WORK_DIR}/aarch64-toolchain.cmake")
-file(WRITE "${toolchain}" "set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR aarch64)
-set(CMAKE_CXX_COMPILER \"${CROSS_CXX}\")
-set(CMAKE_FIND_ROOT_PATH \"${SYSROOT}\")
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-")
+write_aarch64_toolchain("${toolchain}" "${CROSS_CXX}" "${SYSROOT}")
 run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/determinism/standalone" -B "${WORK_DIR}/build"
     -G "${GENERATOR}" "-DCMAKE_TOOLCHAIN_FILE=${toolchain}" -DCMAKE_BUILD_TYPE=Release
     "-DORVIX_MATH_PORTABLE_MATH=${PORTABLE}" "-DORVIX_MATH_SOURCE_DIR=${SOURCE_DIR}")

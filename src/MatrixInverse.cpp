@@ -1,0 +1,203 @@
+#include <OrvixMath/Matrix.h>
+
+#include <OrvixMath/Math.h>
+#include <OrvixMath/Quaternion.h>
+#include <OrvixMath/Vector3.h>
+
+#include "detail/FixedOrder.h"
+#include "detail/MatrixKernels.h"
+#include "detail/Transcendental.h"
+
+#include <cmath>
+#include <cstring>
+
+// The inverse (on the lane kernels), the decompositions into scale, rotation and
+// translation, and the Euler angles of a rotation matrix.
+
+namespace Orvix {
+
+namespace {
+
+// Elements of the decomposition, all read before any output is written.
+struct Factors {
+    float s1, s2, s3;
+    Matrix rotation;
+};
+
+// Row divided by its length, one division per element; a zero length gives a zero row.
+void UnitRow(float a, float b, float c, float length, float& o1, float& o2, float& o3)
+{
+    if (length == 0.0f) {
+        o1 = 0.0f;
+        o2 = 0.0f;
+        o3 = 0.0f;
+    } else {
+        o1 = a / length;
+        o2 = b / length;
+        o3 = c / length;
+    }
+}
+
+Factors ComputeFactors(const Matrix& m)
+{
+    Factors f;
+    f.s1 = std::sqrt(detail::Sum3(m.M11 * m.M11, m.M12 * m.M12, m.M13 * m.M13));
+    f.s2 = std::sqrt(detail::Sum3(m.M21 * m.M21, m.M22 * m.M22, m.M23 * m.M23));
+    f.s3 = std::sqrt(detail::Sum3(m.M31 * m.M31, m.M32 * m.M32, m.M33 * m.M33));
+    Matrix& r = f.rotation;
+    UnitRow(m.M11, m.M12, m.M13, f.s1, r.M11, r.M12, r.M13);
+    UnitRow(m.M21, m.M22, m.M23, f.s2, r.M21, r.M22, r.M23);
+    UnitRow(m.M31, m.M32, m.M33, f.s3, r.M31, r.M32, r.M33);
+    // The rest of r is already the identity border.
+    return f;
+}
+
+// The elements ToEulerAngles reads, for the axes (i, j, k) of an order: p = Mik (the
+// middle angle's sine, negated), n = Mjk (the first angle), s = Mkk (the sign of the
+// first angle's cosine), (a, b) = (Mij, Mii) (the last angle) and (c, d) = (Mji, Mjj)
+// (the last angle when the middle one is a quarter turn).
+struct EulerElements {
+    float p, n, s, a, b, c, d;
+};
+
+struct EulerResult {
+    float first, middle, last;
+    bool regular;
+};
+
+EulerResult EulerFromElements(const EulerElements& m)
+{
+    EulerResult r{0.0f, 0.0f, 0.0f, false};
+    const float lockLimit = 0.9999f;
+    if (!(m.p > lockLimit || m.p < -lockLimit)) { // a NaN pivot goes on here
+        r.middle = -detail::AsinD(m.p);
+        float quotient = m.n / detail::CosD(r.middle);
+        // Rounding alone pushes the quotient just past +-1 when the first angle is a
+        // quarter turn; clamp finite values so that case keeps the regular path. A NaN
+        // (or infinite) quotient still falls back below.
+        if (std::isfinite(quotient)) {
+            if (quotient > 1.0f) {
+                quotient = 1.0f;
+            } else if (quotient < -1.0f) {
+                quotient = -1.0f;
+            }
+        }
+        r.first = detail::AsinD(quotient);
+        if (!Math::IsNaN(r.first)) {
+            if (m.s < 0.0f) {
+                r.first = Math::PI - r.first;
+            }
+            r.last = detail::Atan2D(m.a, m.b);
+            r.regular = true;
+        }
+    }
+    if (!r.regular) {
+        // Gimbal lock: first and last act about the same axis, so the last carries both.
+        r.first = 0.0f;
+        r.middle = (m.p < 0.0f) ? Math::PIOver2 : -Math::PIOver2;
+        r.last = detail::Atan2D(-m.c, m.d);
+    }
+    return r;
+}
+
+} // namespace
+
+// --- Inverse and decomposition -------------------------------------------------------
+
+Matrix Matrix::Inverse(const Matrix& m)
+{
+    float elements[16];
+    if (!detail::InverseMatrix<detail::F32x4>(&m.M11, elements)) {
+        return Identity;
+    }
+    Matrix result;
+    std::memcpy(&result, elements, sizeof elements);
+    return result;
+}
+
+float Matrix::Determinant(const Matrix& m)
+{
+    // The determinant Inverse forms and tests, in its first lane.
+    using detail::F32x4;
+    const detail::Adjugate<F32x4> a = detail::AdjugateColumns(
+        F32x4::Load(&m.M11), F32x4::Load(&m.M21), F32x4::Load(&m.M31), F32x4::Load(&m.M41));
+    return detail::GetLane<0>(a.determinant);
+}
+
+void Matrix::Inverse()
+{
+    *this = Inverse(*this);
+}
+
+void Matrix::DecomposeMatrices(Matrix* scale, Matrix* rotation, Matrix* translation) const
+{
+    // Everything is read before anything is written, so an output may be this matrix.
+    const Factors f = ComputeFactors(*this);
+    const Matrix t = Translation(M41, M42, M43);
+    if (translation != nullptr) {
+        *translation = t;
+    }
+    if (scale != nullptr) {
+        *scale = Scaling(f.s1, f.s2, f.s3);
+    }
+    if (rotation != nullptr) {
+        *rotation = f.rotation;
+    }
+}
+
+void Matrix::Decompose(Vector3* scale, Quaternion* rotation, Vector3* translation) const
+{
+    const Factors f = ComputeFactors(*this);
+    const Vector3 t(M41, M42, M43);
+    if (scale != nullptr) {
+        *scale = Vector3(f.s1, f.s2, f.s3);
+    }
+    if (rotation != nullptr) {
+        *rotation = Quaternion::RotationMatrix(f.rotation);
+    }
+    if (translation != nullptr) {
+        *translation = t;
+    }
+}
+
+Matrix Matrix::GetRotationMatrix() const
+{
+    return Matrix(M11, M12, M13, 0.0f,
+                  M21, M22, M23, 0.0f,
+                  M31, M32, M33, 0.0f,
+                  0.0f, 0.0f, 0.0f, 1.0f);
+}
+
+// --- Euler angles --------------------------------------------------------------------
+
+Vector3 Matrix::ToEulerAngles(RotationOrder order, bool* unique) const
+{
+    // With (i, j, k) the order's axes, the elements read are, in the per-order table
+    //   XYZ: p = M13, n = M23, s = M33, a = M12, b = M11, c = M21, d = M22
+    //   YZX: p = M21, n = M31, s = M11, a = M23, b = M22, c = M32, d = M33
+    //   ZXY: p = M32, n = M12, s = M22, a = M31, b = M33, c = M13, d = M11
+    // and the first, middle and last angles go to the components of axes i, j and k.
+    float e[16];
+    std::memcpy(e, this, sizeof e);
+    float angles[3] = {0.0f, 0.0f, 0.0f};
+    bool regular = false;
+    const bool known = detail::VisitEulerOrder(order, [&](auto axes) {
+        using Axes = decltype(axes);
+        constexpr int i = Axes::first;
+        constexpr int j = Axes::second;
+        constexpr int k = Axes::third;
+        const EulerElements elements{e[4 * i + k], e[4 * j + k], e[4 * k + k], e[4 * i + j],
+                                     e[4 * i + i], e[4 * j + i], e[4 * j + j]};
+        const EulerResult r = EulerFromElements(elements);
+        angles[i] = r.first;
+        angles[j] = r.middle;
+        angles[k] = r.last;
+        regular = r.regular;
+    });
+    if (known && unique != nullptr) {
+        *unique = regular;
+    }
+    return Vector3(angles[0], angles[1], angles[2]);
+}
+
+} // namespace Orvix
