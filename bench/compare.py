@@ -2,11 +2,13 @@
 """Table of OrvixMath's benchmark times against GLM and Eigen.
 
 Runs orvix-bench with JSON output (or reads a JSON file it wrote) and prints, per
-operation, the time per element of each library and the ratio OrvixMath time / fastest
-peer time (below 1: OrvixMath is faster). A second table compares the members that use
-sines, cosines, tangents and arc functions, and those functions, with the library's own
-correctly rounded functions (the default) and with the C library's
-(ORVIX_MATH_PORTABLE_MATH=OFF). With repetitions the medians are used.
+operation, OrvixMath's time per element, the fastest peer's (GLM or Eigen, in any of the
+builds the run has: GLM, GLM-O2, GLM-native, ...), their ratio (below 1: OrvixMath is
+faster) and cycles per element at the nominal clock. For the array rows it also shows a
+loop of the single calls and the fastest peer behind a non-inlined call. A second table
+compares the members that use sines, cosines, tangents and arc functions, and those
+functions, with the library's own correctly rounded functions (the default) and with
+the C library's (ORVIX_MATH_PORTABLE_MATH=OFF). With repetitions the medians are used.
 
     bench/compare.py                          # run build/bench/bench/orvix-bench once
     bench/compare.py --repetitions 5          # five runs per benchmark, medians
@@ -24,9 +26,7 @@ import statistics
 import subprocess
 import sys
 
-# CLibrary: the C library's functions against the own sine, cosine, tangent and arcs.
-LIBRARIES = ("OrvixMath", "GLM", "Eigen", "CLibrary")
-PEERS = ("GLM", "Eigen", "CLibrary")
+LIBRARIES = ("OrvixMath", "GLM", "Eigen")
 # Modes/<operation>/<setting>: OrvixMath with ORVIX_MATH_PORTABLE_MATH on and off.
 MODES = ("portable", "c_library")
 SLOW_RATIO = 1.5
@@ -138,7 +138,13 @@ def main():
         context.get("host_name", "?"), context.get("num_cpus", "?"),
         context.get("mhz_per_cpu", "?"), context.get("orvix_bench_config", "?"),
         context.get("orvix_bench_elements", "?")))
-    print("time per element in ns; ratio = OrvixMath / fastest peer (below 1: faster)")
+    try:
+        mhz = float(context.get("mhz_per_cpu"))
+    except (TypeError, ValueError):
+        mhz = None
+    print("time per element in ns; ratio = OrvixMath / fastest peer (below 1: faster);")
+    print("calls = a loop of OrvixMath's single calls over the same elements; cycles at the")
+    print("nominal clock; peer-call = the fastest peer with each element behind a call")
     print()
     modes = {op[len("Modes/"):]: times for op, times in table.items() if op.startswith("Modes/")}
     table = {op: times for op, times in table.items() if not op.startswith("Modes/")}
@@ -146,17 +152,29 @@ def main():
     slow = []
     for operation in sorted(table):
         times = table[operation]
-        peers = [times[p] for p in PEERS if p in times]
         ours = times.get("OrvixMath")
-        ratio = ours / min(peers) if ours is not None and peers else None
+        calls = times.get("OrvixMath-calls")
+        peers = {lib: t for lib, t in times.items()
+                 if not lib.startswith("OrvixMath") and not lib.endswith("-call")}
+        called = {lib: t for lib, t in times.items() if lib.endswith("-call")}
+        if not peers:
+            continue
+        best = min(peers, key=peers.get)
+        ratio = ours / peers[best] if ours is not None else None
         mark = ""
         if ratio is not None and ratio > SLOW_RATIO:
             mark = "*"
             slow.append(operation)
-        rows.append([operation] +
-                    ["%.2f" % times[lib] if lib in times else "-" for lib in LIBRARIES] +
-                    ["%.2f%s" % (ratio, mark) if ratio is not None else "-"])
-    print_table(["operation", "OrvixMath ns", "GLM ns", "Eigen ns", "CLibrary ns", "ratio"], rows)
+        def fmt(value, digits=2):
+            return ("%%.%df" % digits) % value if value is not None else "-"
+        rows.append([operation, fmt(ours), fmt(calls), best, fmt(peers[best]),
+                     fmt(ratio) + mark if ratio is not None else "-",
+                     fmt(calls / peers[best]) if calls is not None else "-",
+                     fmt(ours * mhz / 1000.0, 1) if ours is not None and mhz else "-",
+                     fmt(peers[best] * mhz / 1000.0, 1) if mhz else "-",
+                     fmt(min(called.values())) if called else "-"])
+    print_table(["operation", "OrvixMath", "calls", "fastest peer", "peer ns", "ratio",
+                 "calls ratio", "cycles", "peer cycles", "peer-call ns"], rows)
     if slow:
         print()
         print("* more than %.1fx the fastest peer: %s" % (SLOW_RATIO, ", ".join(slow)))

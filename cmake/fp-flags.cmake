@@ -37,3 +37,37 @@ function(orvix_math_reproducible_fp target)
         endif()
     endif()
 endfunction()
+
+# The array kernels of the wider instruction sets, one source file each, compiled for that
+# set only and chosen at run time by CPU detection (src/Dispatch.cpp). Their flags follow
+# the target's, so they override its -mno-avx512f for that file alone. They never fuse:
+# -ffp-contract=off holds for them too, the vectorisers that form fused add-subtract
+# patterns on their own are off, and a test disassembles the library to make sure. They
+# are kept out of link-time optimisation, so no AVX code is inlined into baseline code.
+function(orvix_math_isa_sources target)
+    set(dir "${PROJECT_SOURCE_DIR}/src")
+    if(NOT ORVIX_MATH_SIMD)
+        return()
+    endif()
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT EMSCRIPTEN
+       AND CMAKE_SIZEOF_VOID_P EQUAL 8 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+        target_sources(${target} PRIVATE "${dir}/ArraySse2.cpp")
+        target_compile_definitions(${target} PRIVATE ORVIX_MATH_ISA_TABLES_X86)
+        # Not on Windows: GCC there cannot realign the stack for the AVX registers it
+        # spills (mingw-w64), so the SSE2 code serves.
+        if(WIN32)
+            return()
+        endif()
+        target_sources(${target} PRIVATE "${dir}/ArrayAvx2.cpp" "${dir}/ArrayAvx512.cpp")
+        target_compile_definitions(${target} PRIVATE ORVIX_MATH_ISA_TABLES_AVX)
+        set(common -fno-tree-vectorize -fno-tree-slp-vectorize -fno-lto)
+        set_source_files_properties("${dir}/ArrayAvx2.cpp" TARGET_DIRECTORY ${target}
+            PROPERTIES COMPILE_OPTIONS "-mavx2;-mno-fma;${common}")
+        # AVX-512F implies FMA in the compilers' option model, so -mno-fma cannot stay.
+        set_source_files_properties("${dir}/ArrayAvx512.cpp" TARGET_DIRECTORY ${target}
+            PROPERTIES COMPILE_OPTIONS "-mavx512f;${common}")
+    elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
+        target_sources(${target} PRIVATE "${dir}/ArrayNeon.cpp")
+        target_compile_definitions(${target} PRIVATE ORVIX_MATH_ISA_TABLES_NEON)
+    endif()
+endfunction()

@@ -3,6 +3,7 @@
 #include <OrvixMath/Math.h>
 
 #include "PrintFormat.h"
+#include "detail/ArrayKernels.h"
 #include "detail/MatrixKernels.h"
 
 #include <cstdint>
@@ -66,9 +67,9 @@ bool Matrix::operator!=(const Matrix& mat) const
 
 Matrix Matrix::Multiply(const Matrix& mat1, const Matrix& mat2)
 {
-    Matrix r;
-    detail::MultiplyMatrix<detail::F32x4>(&mat1.M11, &mat2.M11, &r.M11);
-    return r;
+    // The widest body the CPU has, chosen at load time: four rows of SSE2 or NEON, two
+    // rows per AVX register, or the whole matrix in one AVX-512 register.
+    return detail::Kernels().multiply(mat1, mat2);
 }
 
 Matrix& Matrix::operator*=(const Matrix& mat)

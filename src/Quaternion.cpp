@@ -5,13 +5,46 @@
 
 #include "PrintFormat.h"
 #include "detail/FixedOrder.h"
+#include "detail/QuaternionKernels.h"
 #include "detail/Transcendental.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace Orvix {
 
 namespace {
+
+#if defined(ORVIX_MATH_SIMD_SSE2)
+// The four floats at p as two 8-byte loads: a caller that has just stored the quaternion
+// as two 8-byte halves (as compilers store a returned one) is not stalled, as one 16-byte
+// load from two smaller stores would be.
+detail::F32x4Sse2 LoadHalves(const float* p)
+{
+    const __m128 low = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p));
+    return detail::F32x4Sse2{_mm_loadh_pi(low, reinterpret_cast<const __m64*>(p + 2))};
+}
+
+// The quaternion in four lanes, returned in the two registers the calling convention hands
+// it back in, (X, Y) and (Z, W), rather than stored and reloaded.
+Quaternion FromLanes(detail::F32x4Sse2 lanes)
+{
+    Quaternion q;
+#  if defined(__GNUC__) || defined(__clang__)
+    typedef float Half __attribute__((vector_size(8)));
+    const __m128 high = _mm_movehl_ps(lanes.v, lanes.v);
+    Half xy;
+    Half zw;
+    std::memcpy(&xy, &lanes.v, sizeof xy);
+    std::memcpy(&zw, &high, sizeof zw);
+    std::memcpy(&q.X, &xy, sizeof xy);
+    std::memcpy(&q.Z, &zw, sizeof zw);
+#  else
+    _mm_storeu_ps(&q.X, lanes.v);
+#  endif
+    return q;
+}
+#endif
 
 // The rotation by angle about axis. An axis whose squared length is exactly 1 is used as
 // it is; any other (NaN included) is divided by its length, one division per component.
@@ -160,6 +193,13 @@ void Quaternion::Multiply(const Quaternion& qua)
 
 Quaternion Quaternion::Multiply(const Quaternion& qua1, const Quaternion& qua2)
 {
+#if defined(ORVIX_MATH_SIMD_SSE2)
+    // Four packed products, the w lane's difference formed so that it is exactly the one
+    // below (detail/QuaternionKernels.h); both operands are read before anything is written.
+    const detail::F32x4Sse2 a = LoadHalves(&qua1.X);
+    const detail::F32x4Sse2 b = LoadHalves(&qua2.X);
+    return FromLanes(detail::QuaternionProduct(a, detail::QuaternionRight<detail::F32x4Sse2>(b)));
+#else
     // Read everything first: qua1 or qua2 may be the object that receives the result.
     const float x1 = qua1.X;
     const float y1 = qua1.Y;
@@ -174,6 +214,7 @@ Quaternion Quaternion::Multiply(const Quaternion& qua1, const Quaternion& qua2)
     const float z = ((w1 * z2 + z1 * w2) + y1 * x2) - x1 * y2;
     const float w = w1 * w2 - detail::Sum3(x1 * x2, y1 * y2, z1 * z2);
     return Quaternion(x, y, z, w);
+#endif
 }
 
 bool Quaternion::IsNaNOrInf() const

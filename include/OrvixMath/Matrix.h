@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <type_traits>
 
@@ -117,7 +118,8 @@ public:
     /// @}
 
     /// mat1 * mat2: R_ij = ((A_i1*B_1j + A_i2*B_2j) + A_i3*B_3j) + A_i4*B_4j, no shortcut
-    /// for zeros or ones (0 * inf is NaN). SSE2 or NEON where available, same bits.
+    /// for zeros or ones (0 * inf is NaN). SSE2, AVX2 or AVX-512 (chosen by the CPU at load
+    /// time) or NEON where available, same bits.
     static Matrix Multiply(const Matrix& mat1, const Matrix& mat2);
     /// this = this * mat, also when mat is this object.
     Matrix& operator*=(const Matrix& mat);
@@ -286,6 +288,31 @@ public:
     /// Scales by scaling, rotates by rotation about rotationCenter, then translates.
     static Matrix AffineTransformation(const Vector3& scaling, const Vector3& rotationCenter,
                                        const Quaternion& rotation, const Vector3& translation);
+
+    /// @name Array forms
+    /// Bit for bit the single call per element, whatever the count, alignment and the
+    /// instruction set picked at run time. The output may be exactly an input array (in
+    /// place), never a partial overlap; a matrix passed by reference is copied first, so it
+    /// may be an element of an array; nothing is allocated; a count of 0 reads nothing.
+    /// @{
+
+    /// out[i] = Multiply(mat1[i], mat2[i]) for i < count.
+    static void Multiply(Matrix* out, const Matrix* mat1, const Matrix* mat2, std::size_t count);
+    /// out[i] = Multiply(mat1[i], mat2): every matrix followed by the same mat2.
+    static void Multiply(Matrix* out, const Matrix* mat1, std::size_t count, const Matrix& mat2);
+    /// out[i] = Matrix(transforms[i]).
+    static void FromTransforms(Matrix* out, const SQTTransform* transforms, std::size_t count);
+    /// World matrices of a hierarchy: world[i] = Multiply(local[i], world[parent[i]]), or
+    /// local[i] for a root (parent -1). Each parent must come before its children
+    /// (parent[i] < i). At the first index that is neither -1 nor below i, nothing more is
+    /// written and false is returned (the earlier elements are done); true otherwise.
+    /// world may be exactly local.
+    static bool LocalToWorld(Matrix* world, const Matrix* local, const std::int32_t* parent,
+                             std::size_t count);
+    /// The same from scale-rotation-translation records: local[i] is Matrix(local[i]).
+    static bool LocalToWorld(Matrix* world, const SQTTransform* local,
+                             const std::int32_t* parent, std::size_t count);
+    /// @}
 
     /// fprintf(stream, format, M11, ..., M44); a null format prints four rows of
     /// "%f, %f, %f, %f", the first three ending in ",", a null stream means stdout. Other

@@ -56,7 +56,10 @@ public:
     /// nothing written, when the line is exactly parallel; otherwise writes the point
     /// through intersection (may be null) and returns true. The line parameter is formed
     /// in double and rounded once; the point may lie outside the segment, and
-    /// intersection may be start or end.
+    /// intersection may be start or end. "Parallel" means Vector3::Dot(Normal, end -
+    /// start) is 0 in single precision, which includes a product so small that it
+    /// rounds to 0 (below about 7e-46 in magnitude, e.g. a normal and a direction of
+    /// lengths near 1e-23): such a line is reported parallel too.
     bool Intersects(const Vector3& start, const Vector3& end, Vector3* intersection) const;
 
     /// @name Normalisation
@@ -71,8 +74,10 @@ public:
     /// @{
 
     /// Carries the plane through mat, the matrix that moves its points (the plane is
-    /// multiplied by the inverse transpose). Not normalised; a singular mat (determinant
-    /// exactly 0) leaves the plane unchanged.
+    /// multiplied by the inverse transpose). Not normalised. A singular mat (determinant
+    /// exactly 0) makes Matrix::Inverse return the identity, so a finite plane comes back
+    /// unchanged; a plane holding an infinite value does not, since the identity's zeros
+    /// meet it (0 * inf is NaN): (inf, 0, 1, 0) becomes (inf, NaN, NaN, NaN).
     void Transform(const Matrix& mat);
     static Plane Transform(const Plane& plane, const Matrix& mat);
     /// @}

@@ -144,6 +144,24 @@ public:
     /// *unique unwritten). The zero quaternion gives NaN.
     Vector3 ToEulerAngles(RotationOrder order, bool* unique = nullptr) const;
 
+    /// @name Array forms
+    /// Bit for bit the single call per element, whatever the count, alignment and the
+    /// instruction set picked at run time. The output may be exactly an input array (in
+    /// place), never a partial overlap; a quaternion passed by reference is copied first, so
+    /// it may be an element of an array; nothing is allocated; a count of 0 reads nothing.
+    /// @{
+
+    /// out[i] = Multiply(qua1[i], qua2[i]) for i < count.
+    static void Multiply(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2,
+                         std::size_t count);
+    /// out[i] = Multiply(qua1[i], qua2): each rotation followed by the same qua2.
+    static void Multiply(Quaternion* out, const Quaternion* qua1, std::size_t count,
+                         const Quaternion& qua2);
+    /// out[i] = Slerp(qua1[i], qua2[i], amount).
+    static void Slerp(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2,
+                      std::size_t count, float amount);
+    /// @}
+
     /// fprintf(stream, format, X, Y, Z, W); a null format means "%f, %f, %f, %f\n", a
     /// null stream stdout. Other formats as in @ref print_formats (at most four conversions).
     void Print(const char* format = nullptr, FILE* stream = nullptr) const;

@@ -41,19 +41,27 @@ public:
     /// GetInt() % maxValue (truncating): 0 to |maxValue| - 1. 0 without drawing for maxValue 0.
     int GetInt(int maxValue);
     /// minValue + GetInt() % (maxValue - minValue), all wrapping in 32 bits; 0 (not
-    /// minValue) without drawing when the bounds are equal.
+    /// minValue) without drawing when the bounds are equal. A range wider than INT_MAX
+    /// wraps and gives just those values, not the range: GetIntRange(INT_MIN, INT_MAX)
+    /// is INT_MIN on every draw (the difference wraps to -1), and GetIntRange(0,
+    /// INT_MIN) any value from 0 to INT_MAX.
     int GetIntRange(int minValue, int maxValue);
     /// (center - width) + GetInt() % (2 * width), wrapping in 32 bits; 0 (not center)
-    /// without drawing when 2 * width wraps to 0 (width 0 or INT_MIN).
+    /// without drawing when 2 * width wraps to 0 (width 0 or INT_MIN). A width above
+    /// INT_MAX / 2 wraps the same way: GetIntWidth(0, INT_MAX) is -INT_MAX or
+    /// -INT_MAX + 1.
     int GetIntWidth(int center, int width);
 
     /// A multiple of 2^-23 in [0, 1), from the low 23 bits of the draw.
     float GetFloat();
     /// GetFloat() * maxValue.
     float GetFloat(float maxValue);
-    /// (maxValue - minValue) * GetFloat() + minValue; draws even for equal bounds.
+    /// (maxValue - minValue) * GetFloat() + minValue; draws even for equal bounds. The
+    /// difference is a float and may overflow: GetFloatRange(-FLT_MAX, FLT_MAX) is +inf,
+    /// or NaN on a draw whose GetFloat() is 0 (inf * 0).
     float GetFloatRange(float minValue, float maxValue);
-    /// ((center + width) - (center - width)) * GetFloat() + (center - width).
+    /// ((center + width) - (center - width)) * GetFloat() + (center - width), in float,
+    /// overflowing as GetFloatRange does for a width above FLT_MAX / 2.
     float GetFloatWidth(float center, float width);
 
 private:

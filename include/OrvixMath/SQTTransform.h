@@ -37,8 +37,10 @@ public:
     SQTTransform& operator=(SQTTransform&&) = default;
     /// @}
 
-    /// The identity transform, built when the library is loaded from Vector3::One,
-    /// Quaternion::Identity and Vector3::Zero.
+    /// The identity transform: Scale (1, 1, 1), Rotation (0, 0, 0, 1), Translation
+    /// (0, 0, 0), the values of Vector3::One, Quaternion::Identity and Vector3::Zero.
+    /// Constant-initialised data, like every constant of the library: it holds its
+    /// value before any code runs, so static initialisers elsewhere may use it.
     static const SQTTransform Identity;
 
     /// @name Composition, inverse, blending and points

@@ -156,6 +156,42 @@ public:
     /// stream stdout. Other formats as in @ref print_formats (at most three conversions).
     void Print(const char* format = nullptr, FILE* stream = nullptr) const;
 
+    /// @name Array forms
+    /// Each element is bit for bit the single call's result, whatever the count, the
+    /// alignment of the arrays and the instruction set the library picks at run time. The
+    /// output may be exactly an input array (in place) but must not overlap one partially;
+    /// nothing is allocated; with a count of 0 no pointer is read. A matrix or quaternion
+    /// passed by reference is copied first, so it may be an element of an array.
+    /// @{
+
+    /// out[i] = TransformCoord(in[i], mat) for i < count.
+    static void TransformCoord(Vector3* out, const Vector3* in, std::size_t count,
+                               const Matrix& mat);
+    /// The same over positions inside larger records: the i-th input is the Vector3 at byte
+    /// offset i * inStride from in, the i-th output at i * outStride from out (no alignment
+    /// needed). In place means out == in with equal strides.
+    static void TransformCoord(void* out, std::size_t outStride, const void* in,
+                               std::size_t inStride, std::size_t count, const Matrix& mat);
+    /// out[i] = Transform(in[i], mat) (homogeneous, no division).
+    static void Transform(Vector4* out, const Vector3* in, std::size_t count, const Matrix& mat);
+    /// Byte-stride form of the above: a Vector3 read at in + i * inStride, a Vector4
+    /// written at out + i * outStride.
+    static void Transform(void* out, std::size_t outStride, const void* in,
+                          std::size_t inStride, std::size_t count, const Matrix& mat);
+    /// out[i] = Transform(in[i], qua).
+    static void Transform(Vector3* out, const Vector3* in, std::size_t count,
+                          const Quaternion& qua);
+    /// Byte-stride form of the above (normals or directions inside vertex records).
+    static void Transform(void* out, std::size_t outStride, const void* in,
+                          std::size_t inStride, std::size_t count, const Quaternion& qua);
+    /// out[i] = Project(in[i], worldViewProj, viewportX, ..., maxZ).
+    static void Project(Vector3* out, const Vector3* in, std::size_t count,
+                        const Matrix& worldViewProj, float viewportX, float viewportY,
+                        float viewportWidth, float viewportHeight, float minZ, float maxZ);
+    /// out[i] = Dot(vec1[i], vec2[i]).
+    static void Dot(float* out, const Vector3* vec1, const Vector3* vec2, std::size_t count);
+    /// @}
+
     /// @name Constants
     /// @{
 

@@ -119,6 +119,15 @@ public:
     /// vec * mat: ((x*M1j + y*M2j) + z*M3j) + w*M4j, one row of Matrix::Multiply; no division.
     static Vector4 Transform(const Vector4& vec, const Matrix& mat);
 
+    /// @name Array forms
+    /// Bit for bit the single call per element, as Vector3's array forms: the output may be
+    /// exactly the input, never a partial overlap; mat is copied first; nothing is allocated.
+    /// @{
+
+    /// out[i] = Transform(in[i], mat) for i < count.
+    static void Transform(Vector4* out, const Vector4* in, std::size_t count, const Matrix& mat);
+    /// @}
+
     /// fprintf(stream, format, X, Y, Z, W); a null format means "%f, %f, %f, %f\n", a
     /// null stream stdout. Other formats as in @ref print_formats (at most four conversions).
     void Print(const char* format = nullptr, FILE* stream = nullptr) const;

@@ -48,7 +48,7 @@ endif()
 
 file(GLOB_RECURSE after LIST_DIRECTORIES true RELATIVE "${WORK_DIR}" "${WORK_DIR}/*")
 foreach(entry IN LISTS after)
-    if(entry MATCHES "orvix-demo-tmp$")
+    if(entry MATCHES "(^|/)\\.orvix-demo-")
         message(FATAL_ERROR "orvix-demo ${shown}: left the temporary file '${entry}' behind")
     endif()
 endforeach()

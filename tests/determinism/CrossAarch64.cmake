@@ -11,3 +11,17 @@ run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build" --parallel 4)
 run("${CMAKE_COMMAND}" -E env "QEMU_LD_PREFIX=${SYSROOT}"
     "${QEMU}" "${WORK_DIR}/build/orvix-scenario" --sections)
 check_scenario_hashes("${last_output}" "${EXPECTED_FILE}" "AArch64 (emulated)")
+# And with the array kernels forced to the scalar table instead of NEON.
+run("${CMAKE_COMMAND}" -E env "QEMU_LD_PREFIX=${SYSROOT}" ORVIX_MATH_ISA=scalar
+    "${QEMU}" "${WORK_DIR}/build/orvix-scenario" --sections)
+check_scenario_hashes("${last_output}" "${EXPECTED_FILE}" "AArch64 (emulated), ORVIX_MATH_ISA=scalar")
+
+# AArch64 compilers fuse by default: no fused instruction may reach the library.
+if(OBJDUMP)
+    file(GLOB library "${WORK_DIR}/build/orvixmath/libOrvixMath.so.*.*.*")
+    if(NOT library)
+        message(FATAL_ERROR "No AArch64 library found to disassemble")
+    endif()
+    set(LIBRARY "${library}")
+    include("${CMAKE_CURRENT_LIST_DIR}/../support/NoFusedInstructions.cmake")
+endif()

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace OrvixScenario {
 
@@ -237,18 +238,34 @@ Hashes Run()
                               std::numeric_limits<float>::quiet_NaN(), 3.5f};
     const Matrix base(2.0f, 0.5f, -1.0f, 0.0f, 0.25f, 3.0f, 0.0f, 0.0f,
                       -0.5f, 1.0f, 4.0f, 0.0f, 7.0f, -8.0f, 9.0f, 1.0f);
+    // The products and the point transform go through the array forms, which must give
+    // each element the single call's bits on every instruction-set path.
+    constexpr std::size_t specialCount = sizeof specials / sizeof specials[0];
+    constexpr std::size_t n = 16 * specialCount;
+    std::vector<Matrix> ms(n);
     for (int element = 0; element < 16; ++element) {
-        for (float special : specials) {
+        for (std::size_t k = 0; k < specialCount; ++k) {
             Matrix m = base;
             float elements[16];
             std::memcpy(elements, &m, sizeof elements);
-            elements[element] = special;
+            elements[element] = specials[k];
             std::memcpy(static_cast<void*>(&m), elements, sizeof elements);
-            h.AddRecord(Matrix::Multiply(m, base));
-            h.AddRecord(Matrix::Multiply(base, m));
-            h.AddRecord(Matrix::Inverse(m));
-            h.AddRecord(Vector3::TransformCoord(Vector3(1.0f, -2.0f, 0.5f), m));
+            ms[static_cast<std::size_t>(element) * specialCount + k] = m;
         }
+    }
+    const std::vector<Matrix> bases(n, base);
+    std::vector<Matrix> timesBase(n);
+    std::vector<Matrix> baseTimes(n);
+    Matrix::Multiply(timesBase.data(), ms.data(), n, base);
+    Matrix::Multiply(baseTimes.data(), bases.data(), ms.data(), n);
+    for (std::size_t i = 0; i < n; ++i) {
+        h.AddRecord(timesBase[i]);
+        h.AddRecord(baseTimes[i]);
+        h.AddRecord(Matrix::Inverse(ms[i]));
+        const Vector3 point(1.0f, -2.0f, 0.5f);
+        Vector3 transformed;
+        Vector3::TransformCoord(&transformed, &point, 1, ms[i]);
+        h.AddRecord(transformed);
     }
 
     // Clamps and Min/Max return one of their arguments: signed zeros, NaN payloads and

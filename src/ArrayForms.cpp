@@ -1,0 +1,177 @@
+// The array forms: argument handling and the byte-stride variants, around the kernels of
+// the table chosen at load time (detail/ArrayKernels.h).
+#include <OrvixMath/Matrix.h>
+#include <OrvixMath/Quaternion.h>
+#include <OrvixMath/SQTTransform.h>
+#include <OrvixMath/Vector3.h>
+#include <OrvixMath/Vector4.h>
+
+#include "detail/ArrayKernels.h"
+
+#include <cstring>
+
+namespace Orvix {
+
+namespace {
+
+// Strided records go through a small stack block, so the contiguous kernels do the work.
+constexpr std::size_t StrideBlock = 64;
+
+template <class Out, class Kernel>
+void Strided(void* out, std::size_t outStride, const void* in, std::size_t inStride,
+             std::size_t count, Kernel kernel)
+{
+    Vector3 source[StrideBlock];
+    Out result[StrideBlock];
+    const unsigned char* src = static_cast<const unsigned char*>(in);
+    unsigned char* dst = static_cast<unsigned char*>(out);
+    for (std::size_t done = 0; done < count; done += StrideBlock) {
+        const std::size_t n = count - done < StrideBlock ? count - done : StrideBlock;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::memcpy(&source[i], src + (done + i) * inStride, sizeof(Vector3));
+        }
+        kernel(result, source, n);
+        for (std::size_t i = 0; i < n; ++i) {
+            std::memcpy(dst + (done + i) * outStride, &result[i], sizeof(Out));
+        }
+    }
+}
+
+} // namespace
+
+void Vector3::TransformCoord(Vector3* out, const Vector3* in, std::size_t count, const Matrix& mat)
+{
+    const Matrix m = mat;
+    detail::Kernels().transformCoord(out, in, count, m);
+}
+
+void Vector3::TransformCoord(void* out, std::size_t outStride, const void* in,
+                             std::size_t inStride, std::size_t count, const Matrix& mat)
+{
+    const Matrix m = mat;
+    const detail::ArrayKernels& k = detail::Kernels();
+    Strided<Vector3>(out, outStride, in, inStride, count,
+                     [&](Vector3* o, const Vector3* i, std::size_t n) { k.transformCoord(o, i, n, m); });
+}
+
+void Vector3::Transform(Vector4* out, const Vector3* in, std::size_t count, const Matrix& mat)
+{
+    const Matrix m = mat;
+    detail::Kernels().transformPoint4(out, in, count, m);
+}
+
+void Vector3::Transform(void* out, std::size_t outStride, const void* in, std::size_t inStride,
+                        std::size_t count, const Matrix& mat)
+{
+    const Matrix m = mat;
+    const detail::ArrayKernels& k = detail::Kernels();
+    Strided<Vector4>(out, outStride, in, inStride, count,
+                     [&](Vector4* o, const Vector3* i, std::size_t n) { k.transformPoint4(o, i, n, m); });
+}
+
+void Vector3::Transform(Vector3* out, const Vector3* in, std::size_t count, const Quaternion& qua)
+{
+    const Quaternion q = qua;
+    detail::Kernels().rotate(out, in, count, q);
+}
+
+void Vector3::Transform(void* out, std::size_t outStride, const void* in, std::size_t inStride,
+                        std::size_t count, const Quaternion& qua)
+{
+    const Quaternion q = qua;
+    const detail::ArrayKernels& k = detail::Kernels();
+    Strided<Vector3>(out, outStride, in, inStride, count,
+                     [&](Vector3* o, const Vector3* i, std::size_t n) { k.rotate(o, i, n, q); });
+}
+
+void Vector3::Project(Vector3* out, const Vector3* in, std::size_t count,
+                      const Matrix& worldViewProj, float viewportX, float viewportY,
+                      float viewportWidth, float viewportHeight, float minZ, float maxZ)
+{
+    const Matrix m = worldViewProj;
+    const detail::Viewport v{viewportX, viewportY, viewportWidth, viewportHeight, minZ, maxZ};
+    detail::Kernels().project(out, in, count, m, v);
+}
+
+void Vector3::Dot(float* out, const Vector3* vec1, const Vector3* vec2, std::size_t count)
+{
+    detail::Kernels().dot3(out, vec1, vec2, count);
+}
+
+void Vector4::Transform(Vector4* out, const Vector4* in, std::size_t count, const Matrix& mat)
+{
+    const Matrix m = mat;
+    detail::Kernels().transform4(out, in, count, m);
+}
+
+void Matrix::Multiply(Matrix* out, const Matrix* mat1, const Matrix* mat2, std::size_t count)
+{
+    detail::Kernels().matrixPairs(out, mat1, mat2, count);
+}
+
+void Matrix::Multiply(Matrix* out, const Matrix* mat1, std::size_t count, const Matrix& mat2)
+{
+    const Matrix m = mat2;
+    detail::Kernels().matrixByOne(out, mat1, count, m);
+}
+
+void Matrix::FromTransforms(Matrix* out, const SQTTransform* transforms, std::size_t count)
+{
+    detail::Kernels().fromTransforms(out, transforms, count);
+}
+
+bool Matrix::LocalToWorld(Matrix* world, const Matrix* local, const std::int32_t* parent,
+                          std::size_t count)
+{
+    const detail::ArrayKernels& k = detail::Kernels();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int32_t p = parent[i];
+        if (p == -1) {
+            world[i] = local[i];
+        } else if (p >= 0 && static_cast<std::size_t>(p) < i) {
+            // world[p] is final (p < i); local[i] is still unread when world == local.
+            world[i] = k.multiply(local[i], world[p]);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Matrix::LocalToWorld(Matrix* world, const SQTTransform* local, const std::int32_t* parent,
+                          std::size_t count)
+{
+    const detail::ArrayKernels& k = detail::Kernels();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int32_t p = parent[i];
+        if (p == -1) {
+            world[i] = Matrix(local[i]);
+        } else if (p >= 0 && static_cast<std::size_t>(p) < i) {
+            world[i] = k.multiply(Matrix(local[i]), world[p]);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Quaternion::Multiply(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2,
+                          std::size_t count)
+{
+    detail::Kernels().quaternionPairs(out, qua1, qua2, count);
+}
+
+void Quaternion::Multiply(Quaternion* out, const Quaternion* qua1, std::size_t count,
+                          const Quaternion& qua2)
+{
+    const Quaternion q = qua2;
+    detail::Kernels().quaternionByOne(out, qua1, count, q);
+}
+
+void Quaternion::Slerp(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2,
+                       std::size_t count, float amount)
+{
+    detail::Kernels().slerp(out, qua1, qua2, count, amount);
+}
+
+} // namespace Orvix

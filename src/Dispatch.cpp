@@ -1,0 +1,79 @@
+// Chooses the array kernels once, when the library is loaded: the widest table the CPU
+// and the operating system support, never one the caller's compiler flags imply. Every
+// table gives the same bits, so the choice changes only the speed.
+//
+// ORVIX_MATH_ISA (scalar, sse2, avx2, avx512 on x86-64; scalar, neon on AArch64) read at
+// load time forces a table, so that tests and the scenario can run every path the machine
+// has. A name the CPU cannot run, or does not know, is ignored.
+#include "detail/ArrayKernels.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace Orvix {
+namespace detail {
+
+namespace {
+
+const ArrayKernels* g_kernels = &ScalarKernels;
+
+struct Candidate {
+    const char* name;
+    const ArrayKernels* kernels;
+    bool supported;
+};
+
+const ArrayKernels* Choose()
+{
+#if defined(ORVIX_MATH_DISPATCH_X86)
+    __builtin_cpu_init();
+    // __builtin_cpu_supports also checks that the OS saves the wider registers.
+    const Candidate candidates[] = {
+#  if defined(ORVIX_MATH_DISPATCH_AVX)
+        {"avx512", &Avx512Kernels, __builtin_cpu_supports("avx512f") != 0},
+        {"avx2", &Avx2Kernels, __builtin_cpu_supports("avx2") != 0},
+#  endif
+        {"sse2", &Sse2Kernels, true},
+        {"scalar", &ScalarKernels, true},
+    };
+#elif defined(ORVIX_MATH_DISPATCH_NEON)
+    const Candidate candidates[] = {
+        {"neon", &NeonKernels, true},
+        {"scalar", &ScalarKernels, true},
+    };
+#else
+    const Candidate candidates[] = {
+        {"scalar", &ScalarKernels, true},
+    };
+#endif
+    const char* forced = std::getenv("ORVIX_MATH_ISA");
+    if (forced != nullptr) {
+        for (const Candidate& c : candidates) {
+            if (c.supported && std::strcmp(forced, c.name) == 0) {
+                return c.kernels;
+            }
+        }
+    }
+    for (const Candidate& c : candidates) {
+        if (c.supported) {
+            return c.kernels;
+        }
+    }
+    return &ScalarKernels;
+}
+
+// Runs during the library's static initialisation; until then the scalar table serves.
+struct Chooser {
+    Chooser() { g_kernels = Choose(); }
+};
+const Chooser g_chooser;
+
+} // namespace
+
+const ArrayKernels& Kernels()
+{
+    return *g_kernels;
+}
+
+} // namespace detail
+} // namespace Orvix

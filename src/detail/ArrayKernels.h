@@ -1,0 +1,73 @@
+#pragma once
+
+// The kernels behind the array forms, one table per instruction set. Every table gives
+// each element the bits of the single call: the scalar table is a loop over the single
+// calls, the wider ones compute the same operations in the same order per element, several
+// elements per instruction. Dispatch.cpp picks one table when the library is loaded.
+//
+// Kernels handle out == in (a block is read whole before it is written, blocks in order);
+// operands passed by reference are copies owned by the caller (see ArrayForms.cpp).
+
+#include <OrvixMath/Matrix.h>
+#include <OrvixMath/Quaternion.h>
+#include <OrvixMath/SQTTransform.h>
+#include <OrvixMath/Vector3.h>
+#include <OrvixMath/Vector4.h>
+
+#include <cstddef>
+
+namespace Orvix {
+namespace detail {
+
+// The viewport of Vector3::Project: x, y, width, height, minZ, maxZ.
+struct Viewport {
+    float x, y, width, height, minZ, maxZ;
+};
+
+struct ArrayKernels {
+    const char* name;
+    void (*transformCoord)(Vector3* out, const Vector3* in, std::size_t count, const Matrix& mat);
+    void (*transformPoint4)(Vector4* out, const Vector3* in, std::size_t count, const Matrix& mat);
+    void (*rotate)(Vector3* out, const Vector3* in, std::size_t count, const Quaternion& qua);
+    void (*project)(Vector3* out, const Vector3* in, std::size_t count, const Matrix& mat,
+                    const Viewport& viewport);
+    void (*dot3)(float* out, const Vector3* a, const Vector3* b, std::size_t count);
+    void (*transform4)(Vector4* out, const Vector4* in, std::size_t count, const Matrix& mat);
+    void (*matrixPairs)(Matrix* out, const Matrix* a, const Matrix* b, std::size_t count);
+    void (*matrixByOne)(Matrix* out, const Matrix* a, std::size_t count, const Matrix& b);
+    void (*quaternionPairs)(Quaternion* out, const Quaternion* a, const Quaternion* b,
+                            std::size_t count);
+    void (*quaternionByOne)(Quaternion* out, const Quaternion* a, std::size_t count,
+                            const Quaternion& b);
+    void (*slerp)(Quaternion* out, const Quaternion* a, const Quaternion* b, std::size_t count,
+                  float amount);
+    void (*fromTransforms)(Matrix* out, const SQTTransform* in, std::size_t count);
+    // The single matrix product a * b: the body Matrix::Multiply jumps to, and the hierarchy
+    // helper's product.
+    Matrix (*multiply)(const Matrix& a, const Matrix& b);
+};
+
+// Loops over the single calls: the reference every other table must match.
+extern const ArrayKernels ScalarKernels;
+
+// The build adds the wider tables' source files where it can compile them and says so
+// with ORVIX_MATH_ISA_TABLES_X86 (SSE2), ORVIX_MATH_ISA_TABLES_AVX (AVX2 and AVX-512)
+// or ORVIX_MATH_ISA_TABLES_NEON (cmake/fp-flags.cmake).
+#if defined(ORVIX_MATH_ISA_TABLES_X86) && !defined(ORVIX_MATH_NO_SIMD)
+#  define ORVIX_MATH_DISPATCH_X86 1
+extern const ArrayKernels Sse2Kernels;
+#  if defined(ORVIX_MATH_ISA_TABLES_AVX)
+#    define ORVIX_MATH_DISPATCH_AVX 1
+extern const ArrayKernels Avx2Kernels;
+extern const ArrayKernels Avx512Kernels;
+#  endif
+#elif defined(ORVIX_MATH_ISA_TABLES_NEON) && !defined(ORVIX_MATH_NO_SIMD)
+#  define ORVIX_MATH_DISPATCH_NEON 1
+extern const ArrayKernels NeonKernels;
+#endif
+
+// The table chosen at load time (never null; the scalar one until then).
+const ArrayKernels& Kernels();
+
+} // namespace detail
+} // namespace Orvix

@@ -1,0 +1,31 @@
+#pragma once
+
+// Loops over the single calls, one per array kernel: the scalar table, and the fallback of
+// a wider table for what it does not widen. Each element has the single call's bits by
+// construction. Defined in ArrayScalar.cpp, compiled for the baseline instruction set.
+
+#include "detail/ArrayKernels.h"
+
+namespace Orvix {
+namespace detail {
+
+void TransformCoordLoop(Vector3* out, const Vector3* in, std::size_t count, const Matrix& mat);
+void TransformPoint4Loop(Vector4* out, const Vector3* in, std::size_t count, const Matrix& mat);
+void RotateLoop(Vector3* out, const Vector3* in, std::size_t count, const Quaternion& qua);
+void ProjectLoop(Vector3* out, const Vector3* in, std::size_t count, const Matrix& mat,
+                 const Viewport& v);
+void Dot3Loop(float* out, const Vector3* a, const Vector3* b, std::size_t count);
+void Transform4Loop(Vector4* out, const Vector4* in, std::size_t count, const Matrix& mat);
+void MatrixPairsLoop(Matrix* out, const Matrix* a, const Matrix* b, std::size_t count);
+void MatrixByOneLoop(Matrix* out, const Matrix* a, std::size_t count, const Matrix& b);
+void QuaternionPairsLoop(Quaternion* out, const Quaternion* a, const Quaternion* b,
+                         std::size_t count);
+void QuaternionByOneLoop(Quaternion* out, const Quaternion* a, std::size_t count,
+                         const Quaternion& b);
+void SlerpLoop(Quaternion* out, const Quaternion* a, const Quaternion* b, std::size_t count,
+               float amount);
+void FromTransformsLoop(Matrix* out, const SQTTransform* in, std::size_t count);
+Matrix MultiplyOne(const Matrix& a, const Matrix& b);
+
+} // namespace detail
+} // namespace Orvix
