@@ -255,8 +255,9 @@ float RoundToFloat(DD v)
 
 // Payne-Hanek reduction, exact for every finite float ax >= pi/4: ax = m * 2^e with an
 // integer m < 2^24, and ax * 2/pi modulo 4 is m times a 160-bit window of 2/pi's bits,
-// with the bits that only contribute multiples of 4 left out. The fraction keeps at least
-// 100 significant bits after the worst cancellation among floats.
+// with the bits that only contribute multiples of 4 left out. The fraction is good to
+// 2^-134, and no float comes nearer a multiple of pi/2 than 2^-29.2 (0x1.f37c8ap+95), so
+// r keeps more than 100 significant bits.
 unsigned ReduceLarge(std::uint32_t bits, DD& r)
 {
     const std::uint32_t m = (bits & 0x007fffffu) | 0x00800000u;

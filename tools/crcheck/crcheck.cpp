@@ -172,6 +172,7 @@ struct Result {
     std::uint64_t wrong = 0;
     std::vector<Case> wrongCases;  // the first few
     std::vector<Case> hardest;     // sorted, hardest first
+    std::vector<Case> hardestOff;  // the same without results exactly halfway (at 80 bits)
 };
 
 void KeepHardest(std::vector<Case>& list, const Case& c, std::size_t keep)
@@ -198,6 +199,9 @@ void Merge(Result& into, const Result& from, std::size_t keep)
     }
     for (const Case& c : from.hardest) {
         KeepHardest(into.hardest, c, keep);
+    }
+    for (const Case& c : from.hardestOff) {
+        KeepHardest(into.hardestOff, c, keep);
     }
 }
 
@@ -380,6 +384,9 @@ Result Run(const Options& options, Function f)
                 }
                 if (hardness < 0.5) {
                     KeepHardest(local.hardest, c, options.hardest);
+                    if (hardness > 0.0) {
+                        KeepHardest(local.hardestOff, c, options.hardest);
+                    }
                 }
             }
         }
@@ -491,6 +498,12 @@ int main(int argc, char** argv)
         std::printf("  hardest:\n");
         for (const Case& c : result.hardest) {
             PrintCase(f, c);
+        }
+        if (!result.hardest.empty() && result.hardest.front().hardness == 0.0) {
+            std::printf("  hardest of those not exactly halfway:\n");
+            for (const Case& c : result.hardestOff) {
+                PrintCase(f, c);
+            }
         }
         std::fflush(stdout);
     }
