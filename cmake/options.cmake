@@ -27,6 +27,8 @@ option(ORVIX_MATH_SIMD
     "Run the vector kernels on SSE2 (x86) or NEON (AArch64); OFF runs them on plain floats, with the same results" ON)
 option(ORVIX_MATH_LTO
     "Optimise the shared library across its source files (release builds; static builds never)" ON)
+option(ORVIX_MATH_PORTABLE_MATH
+    "Compute sine, cosine, tangent and the arc functions with the library's own correctly rounded functions (same bits on every platform); OFF calls the C library" ON)
 option(ORVIX_MATH_WARNINGS "Compile the project's own targets with warnings on" ${PROJECT_IS_TOP_LEVEL})
 
 # A default build type only for this project's own build; a parent project keeps its own.

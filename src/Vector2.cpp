@@ -6,6 +6,7 @@
 
 #include "PrintFormat.h"
 #include "detail/FixedOrder.h"
+#include "detail/Ordering.h"
 #include "detail/WideFallback.h"
 
 #include <cmath>
@@ -140,14 +141,14 @@ float Vector2::Dot(const Vector2& vec1, const Vector2& vec2)
 
 Vector2 Vector2::Min(const Vector2& vec1, const Vector2& vec2)
 {
-    return Vector2(vec1.X < vec2.X ? vec1.X : vec2.X,
-                   vec1.Y < vec2.Y ? vec1.Y : vec2.Y);
+    return Vector2(detail::SelectLess(vec1.X, vec2.X),
+                   detail::SelectLess(vec1.Y, vec2.Y));
 }
 
 Vector2 Vector2::Max(const Vector2& vec1, const Vector2& vec2)
 {
-    return Vector2(vec1.X > vec2.X ? vec1.X : vec2.X,
-                   vec1.Y > vec2.Y ? vec1.Y : vec2.Y);
+    return Vector2(detail::SelectGreater(vec1.X, vec2.X),
+                   detail::SelectGreater(vec1.Y, vec2.Y));
 }
 
 Vector2 Vector2::Lerp(const Vector2& start, const Vector2& end, float amount)

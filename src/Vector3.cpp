@@ -8,6 +8,7 @@
 #include "PrintFormat.h"
 #include "detail/FixedOrder.h"
 #include "detail/MatrixKernels.h"
+#include "detail/Ordering.h"
 #include "detail/WideFallback.h"
 
 #include <cmath>
@@ -180,16 +181,16 @@ Vector3 Vector3::Cross(const Vector3& vec1, const Vector3& vec2)
 
 Vector3 Vector3::Min(const Vector3& vec1, const Vector3& vec2)
 {
-    return Vector3(vec1.X < vec2.X ? vec1.X : vec2.X,
-                   vec1.Y < vec2.Y ? vec1.Y : vec2.Y,
-                   vec1.Z < vec2.Z ? vec1.Z : vec2.Z);
+    return Vector3(detail::SelectLess(vec1.X, vec2.X),
+                   detail::SelectLess(vec1.Y, vec2.Y),
+                   detail::SelectLess(vec1.Z, vec2.Z));
 }
 
 Vector3 Vector3::Max(const Vector3& vec1, const Vector3& vec2)
 {
-    return Vector3(vec1.X > vec2.X ? vec1.X : vec2.X,
-                   vec1.Y > vec2.Y ? vec1.Y : vec2.Y,
-                   vec1.Z > vec2.Z ? vec1.Z : vec2.Z);
+    return Vector3(detail::SelectGreater(vec1.X, vec2.X),
+                   detail::SelectGreater(vec1.Y, vec2.Y),
+                   detail::SelectGreater(vec1.Z, vec2.Z));
 }
 
 void Vector3::Clamp(const Vector3& minVec, const Vector3& maxVec)

@@ -6,6 +6,7 @@
 #include "PrintFormat.h"
 #include "detail/FixedOrder.h"
 #include "detail/MatrixKernels.h"
+#include "detail/Ordering.h"
 #include "detail/WideFallback.h"
 
 #include <cmath>
@@ -147,18 +148,18 @@ float Vector4::Dot(const Vector4& vec1, const Vector4& vec2)
 
 Vector4 Vector4::Min(const Vector4& vec1, const Vector4& vec2)
 {
-    return Vector4(vec1.X < vec2.X ? vec1.X : vec2.X,
-                   vec1.Y < vec2.Y ? vec1.Y : vec2.Y,
-                   vec1.Z < vec2.Z ? vec1.Z : vec2.Z,
-                   vec1.W < vec2.W ? vec1.W : vec2.W);
+    return Vector4(detail::SelectLess(vec1.X, vec2.X),
+                   detail::SelectLess(vec1.Y, vec2.Y),
+                   detail::SelectLess(vec1.Z, vec2.Z),
+                   detail::SelectLess(vec1.W, vec2.W));
 }
 
 Vector4 Vector4::Max(const Vector4& vec1, const Vector4& vec2)
 {
-    return Vector4(vec1.X > vec2.X ? vec1.X : vec2.X,
-                   vec1.Y > vec2.Y ? vec1.Y : vec2.Y,
-                   vec1.Z > vec2.Z ? vec1.Z : vec2.Z,
-                   vec1.W > vec2.W ? vec1.W : vec2.W);
+    return Vector4(detail::SelectGreater(vec1.X, vec2.X),
+                   detail::SelectGreater(vec1.Y, vec2.Y),
+                   detail::SelectGreater(vec1.Z, vec2.Z),
+                   detail::SelectGreater(vec1.W, vec2.W));
 }
 
 void Vector4::Clamp(const Vector4& minVec, const Vector4& maxVec)

@@ -91,8 +91,8 @@ Matrix AxisProduct(const Vector3& a, RotationOrder order)
     return Matrix::Identity;
 }
 
-float Asin(float v) { return static_cast<float>(std::asin(static_cast<double>(v))); }
-float Cos(float v) { return static_cast<float>(std::cos(static_cast<double>(v))); }
+float Asin(float v) { return Math::Asin(v); }
+float Cos(float v) { return OrvixTest::CosD(v); }
 
 const Vector3 kAngleSets[] = {
     Vector3(0.3f, 0.5f, 0.7f),    Vector3(-0.3f, -0.5f, -0.7f), Vector3(-2.5f, 0.4f, 0.2f),

@@ -14,8 +14,17 @@ namespace {
 
 using namespace Orvix;
 
+// FNV-1a over the bytes of every value, kept for the whole scenario and for the
+// section the value belongs to.
 class Hasher {
 public:
+    Hasher()
+    {
+        for (std::uint64_t& section : sections_) {
+            section = kOffsetBasis;
+        }
+    }
+    void Begin(Section section) { current_ = static_cast<int>(section); }
     void Add(float value)
     {
         std::uint32_t bits;
@@ -24,10 +33,15 @@ public:
         } else {
             std::memcpy(&bits, &value, sizeof bits);
         }
-        for (int i = 0; i < 4; ++i) {
-            hash_ ^= (bits >> (8 * i)) & 0xFFu;
-            hash_ *= 1099511628211ull;
-        }
+        AddBits(bits);
+    }
+    // The bit pattern itself, NaN payload and sign included: for results that only
+    // select one of their arguments, which must come back unchanged.
+    void AddExact(float value)
+    {
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        AddBits(bits);
     }
     void Add(bool value) { Add(value ? 1.0f : 0.0f); }
     void Add(int value) { Add(static_cast<float>(value)); }
@@ -40,10 +54,35 @@ public:
             Add(v);
         }
     }
-    std::uint64_t Value() const { return hash_; }
+    Hashes Value() const
+    {
+        Hashes out;
+        out.overall = hash_;
+        for (int i = 0; i < kSectionCount; ++i) {
+            out.sections[i] = sections_[i];
+        }
+        return out;
+    }
 
 private:
-    std::uint64_t hash_ = 14695981039346656037ull;
+    void AddBits(std::uint32_t bits)
+    {
+        if (current_ < kScenarioSectionCount) {
+            Mix(hash_, bits);
+        }
+        Mix(sections_[current_], bits);
+    }
+    static constexpr std::uint64_t kOffsetBasis = 14695981039346656037ull;
+    static void Mix(std::uint64_t& hash, std::uint32_t bits)
+    {
+        for (int i = 0; i < 4; ++i) {
+            hash ^= (bits >> (8 * i)) & 0xFFu;
+            hash *= 1099511628211ull;
+        }
+    }
+    std::uint64_t hash_ = kOffsetBasis;
+    std::uint64_t sections_[kSectionCount] = {};
+    int current_ = 0;
 };
 
 Vector3 RandomVector3(Randomizer& r, float extent)
@@ -135,7 +174,15 @@ void AddRangeEdges(Hasher& h)
 
 } // namespace
 
-std::uint64_t Run()
+const char* SectionName(int section)
+{
+    static const char* const names[kSectionCount] = {
+        "vectors", "quaternions", "matrix_builders", "inverse", "camera", "planes", "random",
+        "selects", "functions", "ranges"};
+    return names[section];
+}
+
+Hashes Run()
 {
     Hasher h;
     Randomizer r(2026);
@@ -148,6 +195,7 @@ std::uint64_t Run()
         const float t = r.GetFloatRange(-0.5f, 1.5f);
 
         // Scalars and vectors.
+        h.Begin(Section::Vectors);
         h.Add(Math::Hermite(a.X, a.Y, b.X, b.Y, t));
         h.Add(Math::CatmullRom(a.X, a.Y, a.Z, b.X, t));
         h.Add(Math::QuadAccel(a.X, b.X, c.X, t));
@@ -169,6 +217,7 @@ std::uint64_t Run()
         h.AddRecord(Vector4::Lerp(a4, b4, t));
 
         // Rotations.
+        h.Begin(Section::Quaternions);
         const Quaternion q1 = RandomRotation(r);
         const Quaternion q2 = RandomRotation(r);
         const Quaternion q12 = Quaternion::Multiply(q1, q2);
@@ -191,6 +240,7 @@ std::uint64_t Run()
         h.AddRecord(Vector3::Transform(a, q1));
 
         // Matrices.
+        h.Begin(Section::MatrixBuilders);
         const Matrix rq = Matrix::RotationQuaternion(q1);
         h.AddRecord(Quaternion::RotationMatrix(rq));
         const Matrix euler = Matrix::RotationEulerAngles(angles, order);
@@ -202,9 +252,11 @@ std::uint64_t Run()
         world.RotateX(a.X);
         world.Translate(a);
         h.AddRecord(world);
+        h.Begin(Section::Inverse);
         const Matrix inverse = Matrix::Inverse(world);
         h.AddRecord(inverse);
         h.AddRecord(Matrix::Multiply(world, inverse));
+        h.Begin(Section::MatrixBuilders);
         Vector3 scale;
         Quaternion rotation;
         Vector3 translation;
@@ -218,6 +270,7 @@ std::uint64_t Run()
         h.AddRecord(Matrix::AffineTransformation(Vector3::One, c, q2, b));
 
         // Camera, projection and picking.
+        h.Begin(Section::Camera);
         const Matrix view = (i % 2 == 0) ? Matrix::LookAtLH(a, b, Vector3::UnitY)
                                          : Matrix::LookAtRH(a, b, Vector3::UnitY);
         const float fov = 0.5f + r.GetFloat(1.5f);
@@ -234,6 +287,7 @@ std::uint64_t Run()
         h.AddRecord(Vector2::TransformCoord(a2, world));
 
         // Planes.
+        h.Begin(Section::Planes);
         const Plane plane(a, b, c);
         h.AddRecord(plane);
         Vector3 hit;
@@ -244,11 +298,14 @@ std::uint64_t Run()
         h.Add(plane.CheckInside(Vector3::Zero, t));
 
         // Random integers.
+        h.Begin(Section::Random);
         h.Add(r.GetIntRange(-1000, 1000));
         h.Add(r.GetIntWidth(i, 50));
     }
     // Special values in every element of a product and an inverse: signed zeros,
     // infinities, NaN and denormals go through the SIMD paths as through the scalar ones.
+    // Counted in the inverse section.
+    h.Begin(Section::Inverse);
     const float specials[] = {0.0f, -0.0f, 1e-40f, -1e-40f, 1e30f, -1e30f,
                               std::numeric_limits<float>::infinity(),
                               -std::numeric_limits<float>::infinity(),
@@ -284,6 +341,90 @@ std::uint64_t Run()
         Vector3::TransformCoord(&transformed, &point, 1, ms[i]);
         h.AddRecord(transformed);
     }
+
+    // Clamps and Min/Max return one of their arguments: signed zeros, NaN payloads and
+    // signs come back unchanged on every target (no min/max instruction may stand in).
+    h.Begin(Section::Selects);
+    const float inf = std::numeric_limits<float>::infinity();
+    float quietNaN;
+    float negativeNaN;
+    const std::uint32_t quietNaNBits = 0x7FC12345u;
+    const std::uint32_t negativeNaNBits = 0xFFC00321u;
+    std::memcpy(&quietNaN, &quietNaNBits, sizeof quietNaN);
+    std::memcpy(&negativeNaN, &negativeNaNBits, sizeof negativeNaN);
+    const float edges[] = {0.0f, -0.0f, 1e-45f, -1e-45f, 0.5f, -0.5f, 1.0f, -1.0f, 2.0f,
+                           inf, -inf, quietNaN, negativeNaN};
+    for (float value : edges) {
+        h.AddExact(Math::Clamp01(value));
+        for (float bound : edges) {
+            h.AddExact(Math::Clamp(value, bound, 1.0f));
+            h.AddExact(Math::Clamp(value, -1.0f, bound));
+            h.AddExact(Math::Clamp(value, -0.0f, bound));
+            h.AddRecord(Vector2::Min(Vector2(value, bound), Vector2(bound, value)));
+            h.AddRecord(Vector2::Max(Vector2(value, bound), Vector2(bound, value)));
+            const Vector3 u(value, bound, -value);
+            const Vector3 w(bound, value, 0.0f);
+            const Vector3 lo3 = Vector3::Min(u, w);
+            const Vector3 hi3 = Vector3::Max(u, w);
+            h.AddExact(lo3.X);
+            h.AddExact(lo3.Y);
+            h.AddExact(hi3.X);
+            h.AddExact(hi3.Y);
+            Vector4 v4(value, bound, -0.0f, value);
+            const Vector4 lo4 = Vector4::Min(v4, Vector4(bound, value, 0.0f, -0.0f));
+            const Vector4 hi4 = Vector4::Max(v4, Vector4(bound, value, 0.0f, -0.0f));
+            h.AddExact(lo4.X);
+            h.AddExact(lo4.Y);
+            h.AddExact(lo4.Z);
+            h.AddExact(hi4.X);
+            h.AddExact(hi4.Y);
+            h.AddExact(hi4.Z);
+            v4.Clamp(bound, 1.0f);
+            h.AddExact(v4.X);
+            h.AddExact(v4.Z);
+        }
+    }
+
+    // The public sine, cosine, tangent and arc functions over floats of every magnitude
+    // (a golden-ratio stride through all 2^32 bit patterns), and the special values.
+    h.Begin(Section::Functions);
+    for (std::uint32_t i = 0; i < 20000u; ++i) {
+        const std::uint32_t bits = i * 0x9E3779B1u;
+        const std::uint32_t bits2 = (i * 0x85EBCA77u) ^ 0x5BD1E995u;
+        float x;
+        float y;
+        std::memcpy(&x, &bits, sizeof x);
+        std::memcpy(&y, &bits2, sizeof y);
+        h.Add(Math::Sin(x));
+        h.Add(Math::Cos(x));
+        h.Add(Math::Tan(x));
+        h.Add(Math::Asin(x));
+        h.Add(Math::Acos(x));
+        h.Add(Math::Atan2(y, x));
+        // The same near the range the members use.
+        const float a = r.GetFloatRange(-8.0f, 8.0f);
+        const float b = r.GetFloatRange(-1.0f, 1.0f);
+        h.Add(Math::Sin(a));
+        h.Add(Math::Cos(a));
+        h.Add(Math::Tan(a));
+        h.Add(Math::Asin(b));
+        h.Add(Math::Acos(b));
+        h.Add(Math::Atan2(a, b));
+    }
+    const float specials2[] = {0.0f, -0.0f, 1e-45f, -1e-45f, 1.0f, -1.0f, 3.4028235e38f, inf, -inf,
+                               quietNaN};
+    for (float x : specials2) {
+        h.Add(Math::Sin(x));
+        h.Add(Math::Cos(x));
+        h.Add(Math::Tan(x));
+        h.Add(Math::Asin(x));
+        h.Add(Math::Acos(x));
+        for (float y : specials2) {
+            h.Add(Math::Atan2(y, x));
+        }
+    }
+
+    h.Begin(Section::Ranges);
     AddRangeEdges(h);
     return h.Value();
 }
