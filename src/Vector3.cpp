@@ -260,28 +260,13 @@ Vector4 Vector3::Transform(const Vector3& vec, const Matrix& mat)
 
 Vector3 Vector3::Transform(const Vector3& vec, const Quaternion& qua)
 {
-    const float qx = qua.X;
-    const float qy = qua.Y;
-    const float qz = qua.Z;
-    const float qw = qua.W;
-    const float x2 = qx + qx;
-    const float y2 = qy + qy;
-    const float z2 = qz + qz;
-    const float xx = qx * x2;
-    const float yy = qy * y2;
-    const float zz = qz * z2;
-    const float xy = qx * y2;
-    const float xz = qx * z2;
-    const float yz = qy * z2;
-    const float wx = qw * x2;
-    const float wy = qw * y2;
-    const float wz = qw * z2;
+    const detail::RotationCoefficients c = detail::QuaternionRotationCoefficients(qua);
     const float x = vec.X;
     const float y = vec.Y;
     const float z = vec.Z;
-    const float rx = (((1.0f - yy) - zz) * x + (xy - wz) * y) + (xz + wy) * z;
-    const float ry = ((xy + wz) * x + ((1.0f - xx) - zz) * y) + (yz - wx) * z;
-    const float rz = ((xz - wy) * x + (yz + wx) * y) + ((1.0f - xx) - yy) * z;
+    const float rx = (c.c11 * x + c.c21 * y) + c.c31 * z;
+    const float ry = (c.c12 * x + c.c22 * y) + c.c32 * z;
+    const float rz = (c.c13 * x + c.c23 * y) + c.c33 * z;
     return Vector3(rx, ry, rz);
 }
 

@@ -20,6 +20,7 @@
 
 #include "ArrayKernels.h"
 #include "ArrayLoops.h"
+#include "FixedOrder.h"
 #include "LanesRecords.h"
 #include "MatrixKernels.h"
 #include "QuaternionKernels.h"
@@ -164,25 +165,10 @@ template <class V>
 void RotateWide(Vector3* out, const Vector3* in, std::size_t count, const Quaternion& qua)
 {
     constexpr std::size_t n = LaneCount<V>;
-    const float qx = qua.X;
-    const float qy = qua.Y;
-    const float qz = qua.Z;
-    const float qw = qua.W;
-    const float x2 = qx + qx;
-    const float y2 = qy + qy;
-    const float z2 = qz + qz;
-    const float xx = qx * x2;
-    const float yy = qy * y2;
-    const float zz = qz * z2;
-    const float xy = qx * y2;
-    const float xz = qx * z2;
-    const float yz = qy * z2;
-    const float wx = qw * x2;
-    const float wy = qw * y2;
-    const float wz = qw * z2;
-    const V c11 = V::Splat((1.0f - yy) - zz), c21 = V::Splat(xy - wz), c31 = V::Splat(xz + wy);
-    const V c12 = V::Splat(xy + wz), c22 = V::Splat((1.0f - xx) - zz), c32 = V::Splat(yz - wx);
-    const V c13 = V::Splat(xz - wy), c23 = V::Splat(yz + wx), c33 = V::Splat((1.0f - xx) - yy);
+    const RotationCoefficients r = QuaternionRotationCoefficients(qua);
+    const V c11 = V::Splat(r.c11), c21 = V::Splat(r.c21), c31 = V::Splat(r.c31);
+    const V c12 = V::Splat(r.c12), c22 = V::Splat(r.c22), c32 = V::Splat(r.c32);
+    const V c13 = V::Splat(r.c13), c23 = V::Splat(r.c23), c33 = V::Splat(r.c33);
     ForBlocks<V, n, 3, 3>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
         V x, y, z;
         LoadComponents3(src, x, y, z);

@@ -6,11 +6,55 @@
 // brackets show; every product is rounded on its own (the library is built without
 // contraction).
 
+#include <OrvixMath/Quaternion.h>
 #include <OrvixMath/RotationOrder.h>
 
 #include <type_traits>
 
 namespace Orvix::detail {
+
+// The rotation block by which Vector3::Transform multiplies a row vector, from the
+// quaternion's components as they are (no normalisation): with x2 = x + x (likewise y2,
+// z2), c11 = (1 - y*y2) - z*z2, c21 = x*y2 - w*z2, ... ; element cij multiplies the i-th
+// component of the vector in the j-th result. Internal linkage: the array kernels of
+// every instruction set include it, and no out-of-line copy compiled for a wider
+// instruction set may stand in for another file's.
+struct RotationCoefficients {
+    float c11, c12, c13;
+    float c21, c22, c23;
+    float c31, c32, c33;
+};
+
+static inline RotationCoefficients QuaternionRotationCoefficients(const Quaternion& qua)
+{
+    const float qx = qua.X;
+    const float qy = qua.Y;
+    const float qz = qua.Z;
+    const float qw = qua.W;
+    const float x2 = qx + qx;
+    const float y2 = qy + qy;
+    const float z2 = qz + qz;
+    const float xx = qx * x2;
+    const float yy = qy * y2;
+    const float zz = qz * z2;
+    const float xy = qx * y2;
+    const float xz = qx * z2;
+    const float yz = qy * z2;
+    const float wx = qw * x2;
+    const float wy = qw * y2;
+    const float wz = qw * z2;
+    RotationCoefficients c;
+    c.c11 = (1.0f - yy) - zz;
+    c.c21 = xy - wz;
+    c.c31 = xz + wy;
+    c.c12 = xy + wz;
+    c.c22 = (1.0f - xx) - zz;
+    c.c32 = yz - wx;
+    c.c13 = xz - wy;
+    c.c23 = yz + wx;
+    c.c33 = (1.0f - xx) - yy;
+    return c;
+}
 
 // (a + b) + c.
 inline float Sum3(float a, float b, float c)
