@@ -5,8 +5,10 @@ Runs orvix-bench with JSON output (or reads a JSON file it wrote) and prints, pe
 operation, OrvixMath's time per element, the fastest peer's (GLM or Eigen, in any of the
 builds the run has: GLM, GLM-O2, GLM-native, ...), their ratio (below 1: OrvixMath is
 faster) and cycles per element at the nominal clock. For the array rows it also shows a
-loop of the single calls and the fastest peer behind a non-inlined call. With
-repetitions the medians are used.
+loop of the single calls and the fastest peer behind a non-inlined call. A second table
+compares the members that use sines, cosines, tangents and arc functions, and those
+functions, with the library's own correctly rounded functions (the default) and with
+the C library's (ORVIX_MATH_PORTABLE_MATH=OFF). With repetitions the medians are used.
 
     bench/compare.py                          # run build/bench/bench/orvix-bench once
     bench/compare.py --repetitions 5          # five runs per benchmark, medians
@@ -25,6 +27,8 @@ import subprocess
 import sys
 
 LIBRARIES = ("OrvixMath", "GLM", "Eigen")
+# Modes/<operation>/<setting>: OrvixMath with ORVIX_MATH_PORTABLE_MATH on and off.
+MODES = ("portable", "c_library")
 SLOW_RATIO = 1.5
 TIME_UNITS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
@@ -142,6 +146,8 @@ def main():
     print("calls = a loop of OrvixMath's single calls over the same elements; cycles at the")
     print("nominal clock; peer-call = the fastest peer with each element behind a call")
     print()
+    modes = {op[len("Modes/"):]: times for op, times in table.items() if op.startswith("Modes/")}
+    table = {op: times for op, times in table.items() if not op.startswith("Modes/")}
     rows = []
     slow = []
     for operation in sorted(table):
@@ -172,6 +178,21 @@ def main():
     if slow:
         print()
         print("* more than %.1fx the fastest peer: %s" % (SLOW_RATIO, ", ".join(slow)))
+
+    if modes:
+        print()
+        print("own correctly rounded functions (portable, the default) against the C library's")
+        print("(c_library: ORVIX_MATH_PORTABLE_MATH=OFF); ratio = portable / c_library")
+        print()
+        mode_rows = []
+        for operation in sorted(modes):
+            times = modes[operation]
+            ratio = (times["portable"] / times["c_library"]
+                     if "portable" in times and "c_library" in times else None)
+            mode_rows.append([operation] +
+                             ["%.2f" % times[m] if m in times else "-" for m in MODES] +
+                             ["%.2f" % ratio if ratio is not None else "-"])
+        print_table(["operation", "portable ns", "c_library ns", "ratio"], mode_rows)
 
     type_sizes = sizes(report)
     if type_sizes:

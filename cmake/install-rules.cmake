@@ -15,6 +15,10 @@ install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/OrvixMath"
     DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
     COMPONENT OrvixMath_Development)
 
+install(FILES "${ORVIX_MATH_GENERATED_INCLUDE_DIR}/OrvixMath/Config.h"
+    DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/OrvixMath"
+    COMPONENT OrvixMath_Development)
+
 install(EXPORT OrvixMathTargets
     NAMESPACE Orvix::
     DESTINATION "${ORVIX_MATH_CMAKE_DIR}"

@@ -20,11 +20,15 @@ endif()
 option(ORVIX_MATH_BUILD_TESTS "Build the test suite (needs GoogleTest)" ${PROJECT_IS_TOP_LEVEL})
 option(ORVIX_MATH_BUILD_EXAMPLES "Build the demo and the examples" ${PROJECT_IS_TOP_LEVEL})
 option(ORVIX_MATH_BUILD_BENCHMARKS "Build the benchmarks (needs Google Benchmark, GLM, Eigen)" OFF)
+option(ORVIX_MATH_BUILD_CRCHECK
+    "Build orvix-crcheck, the correct-rounding check of the own sine, cosine, tangent and arc functions (needs MPFR)" OFF)
 option(ORVIX_MATH_BUILD_DOCS "Add the docs target (runs Doxygen)" ${PROJECT_IS_TOP_LEVEL})
 option(ORVIX_MATH_SIMD
     "Run the vector kernels on SSE2 (x86) or NEON (AArch64); OFF runs them on plain floats, with the same results" ON)
 option(ORVIX_MATH_LTO
     "Optimise the shared library across its source files (release builds; static builds never)" ON)
+option(ORVIX_MATH_PORTABLE_MATH
+    "Compute sine, cosine, tangent and the arc functions with the library's own correctly rounded functions (same bits on every platform); OFF calls the C library" ON)
 option(ORVIX_MATH_WARNINGS "Compile the project's own targets with warnings on" ${PROJECT_IS_TOP_LEVEL})
 
 # A default build type only for this project's own build; a parent project keeps its own.

@@ -1,5 +1,8 @@
 #include <OrvixMath/Math.h>
 
+#include "detail/Ordering.h"
+#include "detail/Transcendental.h"
+
 #include <cmath>
 
 namespace Orvix {
@@ -14,12 +17,14 @@ float Math::ToDegrees(float radians)
     return radians * 57.29578f;
 }
 
+// The comparisons are integer ones (detail::Less), so that no back end can compile a
+// clamp into a min/max instruction with other rules for -0 and NaN.
 float Math::Clamp(float value, float minValue, float maxValue)
 {
-    if (value > maxValue) {
+    if (detail::Less(maxValue, value)) {
         return maxValue;
     }
-    if (value < minValue) {
+    if (detail::Less(value, minValue)) {
         return minValue;
     }
     return value;
@@ -27,10 +32,10 @@ float Math::Clamp(float value, float minValue, float maxValue)
 
 float Math::Clamp01(float value)
 {
-    if (value > 1.0f) {
+    if (detail::Less(1.0f, value)) {
         return 1.0f;
     }
-    if (value < 0.0f) {
+    if (detail::Less(value, 0.0f)) {
         return 0.0f;
     }
     return value;
@@ -107,6 +112,36 @@ float Math::CatmullRom(float value1, float value2, float value3, float value4, f
     const float cubic = ((a * amount) * amount) * amount;
     const float quadratic = (b * amount) * amount;
     return ((cubic + quadratic) + m1 * amount) + value2;
+}
+
+float Math::Sin(float angle)
+{
+    return detail::SinF(angle);
+}
+
+float Math::Cos(float angle)
+{
+    return detail::CosF(angle);
+}
+
+float Math::Tan(float angle)
+{
+    return detail::TanD(angle);
+}
+
+float Math::Asin(float value)
+{
+    return detail::AsinD(value);
+}
+
+float Math::Acos(float value)
+{
+    return detail::AcosD(value);
+}
+
+float Math::Atan2(float y, float x)
+{
+    return detail::Atan2D(y, x);
 }
 
 unsigned int Math::NextPow2(unsigned int value)

@@ -7,6 +7,7 @@
 #include "detail/FixedOrder.h"
 #include "detail/MatrixKernels.h"
 #include "detail/Transcendental.h"
+#include "detail/WideFallback.h"
 
 #include <cmath>
 #include <cstring>
@@ -106,9 +107,16 @@ EulerResult EulerFromElements(const EulerElements& m)
 
 Matrix Matrix::Inverse(const Matrix& m)
 {
+    // Outside single precision's exponent range the formula is evaluated once more in
+    // double precision (WideFallback.h); the check runs on the kernel's result, so every
+    // lane layer takes the same decision.
     float elements[16];
-    if (!detail::InverseMatrix<detail::F32x4>(&m.M11, elements)) {
-        return Identity;
+    float det;
+    if (!detail::InverseMatrix<detail::F32x4>(&m.M11, elements, &det)) {
+        return detail::InverseAtZeroDeterminant(m);
+    }
+    if (!detail::InverseInRange(elements, det)) {
+        return detail::InverseOutOfRange(m, elements);
     }
     Matrix result;
     std::memcpy(&result, elements, sizeof elements);
@@ -194,6 +202,11 @@ Vector3 Matrix::ToEulerAngles(RotationOrder order, bool* unique) const
         angles[k] = r.last;
         regular = r.regular;
     });
+    // A NaN or infinite element of the block (known order only): NaN angles, flagged
+    // as the regular path flags them.
+    if (known && detail::RotationBlockHasNaNOrInf(*this)) {
+        return detail::NaNEulerAngles(unique);
+    }
     if (known && unique != nullptr) {
         *unique = regular;
     }

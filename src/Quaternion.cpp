@@ -7,6 +7,7 @@
 #include "detail/FixedOrder.h"
 #include "detail/QuaternionKernels.h"
 #include "detail/Transcendental.h"
+#include "detail/WideFallback.h"
 
 #include <cmath>
 #include <cstring>
@@ -162,11 +163,37 @@ void Quaternion::Normalize()
     *this = Normalize(*this);
 }
 
+namespace {
+
+// The single-precision steps of Normalize from the squared length. No zero test: a zero
+// length makes r infinite and every field 0 * inf = NaN.
+Quaternion ScaleToUnit(const Quaternion& qua, float lengthSquared)
+{
+    const float r = 1.0f / std::sqrt(lengthSquared);
+    return Quaternion(qua.X * r, qua.Y * r, qua.Z * r, qua.W * r);
+}
+
+// A squared length outside [FLT_MIN, FLT_MAX]: the double-precision steps for a finite
+// non-zero quaternion, the single-precision ones otherwise.
+ORVIX_MATH_RARE_PATH Quaternion NormalizeOutsideRange(const Quaternion& qua, float lengthSquared)
+{
+    const float in[4] = {qua.X, qua.Y, qua.Z, qua.W};
+    float out[4];
+    if (detail::NormalizeWide(in, 4, out)) {
+        return Quaternion(out[0], out[1], out[2], out[3]);
+    }
+    return ScaleToUnit(qua, lengthSquared);
+}
+
+} // namespace
+
 Quaternion Quaternion::Normalize(const Quaternion& qua)
 {
-    // No zero test: a zero length makes r infinite and every field 0 * inf = NaN.
-    const float r = 1.0f / qua.GetLength();
-    return Quaternion(qua.X * r, qua.Y * r, qua.Z * r, qua.W * r);
+    const float lengthSquared = qua.GetLengthSquared();
+    if (detail::OutsideNormalRange(lengthSquared)) {
+        return NormalizeOutsideRange(qua, lengthSquared);
+    }
+    return ScaleToUnit(qua, lengthSquared);
 }
 
 float Quaternion::Dot(const Quaternion& qua1, const Quaternion& qua2)

@@ -6,6 +6,8 @@
 
 #include "PrintFormat.h"
 #include "detail/FixedOrder.h"
+#include "detail/Ordering.h"
+#include "detail/WideFallback.h"
 
 #include <cmath>
 
@@ -93,16 +95,43 @@ void Vector2::Normalize()
     *this = Normalize(*this);
 }
 
-Vector2 Vector2::Normalize(const Vector2& vec)
+namespace {
+
+// The single-precision steps of Normalize from the squared length, with the one
+// zero-length guard among the vectors: a length of 0 leaves the vector as it is. A NaN
+// length is not 0 and scales the vector into NaN.
+Vector2 ScaleToUnit(const Vector2& vec, float lengthSquared)
 {
-    const float len = std::sqrt(vec.X * vec.X + vec.Y * vec.Y);
-    // The one zero-length guard among the vectors: a zero (or underflowing) vector
-    // stays as it is. A NaN length is not 0 and scales the vector into NaN.
+    const float len = std::sqrt(lengthSquared);
     if (len == 0.0f) {
         return vec;
     }
     const float r = 1.0f / len;
     return Vector2(vec.X * r, vec.Y * r);
+}
+
+// A squared length outside [FLT_MIN, FLT_MAX]: the double-precision steps for a finite
+// non-zero vector, the single-precision ones (and so the guard for the zero vector)
+// otherwise.
+ORVIX_MATH_RARE_PATH Vector2 NormalizeOutsideRange(const Vector2& vec, float lengthSquared)
+{
+    const float in[2] = {vec.X, vec.Y};
+    float out[2];
+    if (detail::NormalizeWide(in, 2, out)) {
+        return Vector2(out[0], out[1]);
+    }
+    return ScaleToUnit(vec, lengthSquared);
+}
+
+} // namespace
+
+Vector2 Vector2::Normalize(const Vector2& vec)
+{
+    const float lengthSquared = vec.X * vec.X + vec.Y * vec.Y;
+    if (detail::OutsideNormalRange(lengthSquared)) {
+        return NormalizeOutsideRange(vec, lengthSquared);
+    }
+    return ScaleToUnit(vec, lengthSquared);
 }
 
 float Vector2::Dot(const Vector2& vec1, const Vector2& vec2)
@@ -112,14 +141,14 @@ float Vector2::Dot(const Vector2& vec1, const Vector2& vec2)
 
 Vector2 Vector2::Min(const Vector2& vec1, const Vector2& vec2)
 {
-    return Vector2(vec1.X < vec2.X ? vec1.X : vec2.X,
-                   vec1.Y < vec2.Y ? vec1.Y : vec2.Y);
+    return Vector2(detail::SelectLess(vec1.X, vec2.X),
+                   detail::SelectLess(vec1.Y, vec2.Y));
 }
 
 Vector2 Vector2::Max(const Vector2& vec1, const Vector2& vec2)
 {
-    return Vector2(vec1.X > vec2.X ? vec1.X : vec2.X,
-                   vec1.Y > vec2.Y ? vec1.Y : vec2.Y);
+    return Vector2(detail::SelectGreater(vec1.X, vec2.X),
+                   detail::SelectGreater(vec1.Y, vec2.Y));
 }
 
 Vector2 Vector2::Lerp(const Vector2& start, const Vector2& end, float amount)

@@ -9,6 +9,8 @@
 #include "detail/FixedOrder.h"
 #include "Simd.h"
 #include "detail/MatrixKernels.h"
+#include "detail/Ordering.h"
+#include "detail/WideFallback.h"
 
 #include <cmath>
 
@@ -136,12 +138,38 @@ Vector3 Vector3::Normalize(const Vector3& vec)
     return Normalize(vec.X, vec.Y, vec.Z);
 }
 
-Vector3 Vector3::Normalize(float x, float y, float z)
+namespace {
+
+// The single-precision steps of Normalize from the squared length. No zero test: a zero
+// length makes r infinite, and 0 * inf is NaN.
+Vector3 ScaleToUnit(float x, float y, float z, float lengthSquared)
 {
-    // No zero test: a zero length makes r infinite, and 0 * inf is NaN.
-    const float len = std::sqrt(detail::Sum3(x * x, y * y, z * z));
+    const float len = std::sqrt(lengthSquared);
     const float r = 1.0f / len;
     return Vector3(x * r, y * r, z * r);
+}
+
+// A squared length outside [FLT_MIN, FLT_MAX]: the double-precision steps for a finite
+// non-zero vector, the single-precision ones otherwise.
+ORVIX_MATH_RARE_PATH Vector3 NormalizeOutsideRange(float x, float y, float z, float lengthSquared)
+{
+    const float in[3] = {x, y, z};
+    float out[3];
+    if (detail::NormalizeWide(in, 3, out)) {
+        return Vector3(out[0], out[1], out[2]);
+    }
+    return ScaleToUnit(x, y, z, lengthSquared);
+}
+
+} // namespace
+
+Vector3 Vector3::Normalize(float x, float y, float z)
+{
+    const float lengthSquared = detail::Sum3(x * x, y * y, z * z);
+    if (detail::OutsideNormalRange(lengthSquared)) {
+        return NormalizeOutsideRange(x, y, z, lengthSquared);
+    }
+    return ScaleToUnit(x, y, z, lengthSquared);
 }
 
 float Vector3::Dot(const Vector3& vec1, const Vector3& vec2)
@@ -175,16 +203,16 @@ Vector3 Vector3::Cross(const Vector3& vec1, const Vector3& vec2)
 
 Vector3 Vector3::Min(const Vector3& vec1, const Vector3& vec2)
 {
-    return Vector3(vec1.X < vec2.X ? vec1.X : vec2.X,
-                   vec1.Y < vec2.Y ? vec1.Y : vec2.Y,
-                   vec1.Z < vec2.Z ? vec1.Z : vec2.Z);
+    return Vector3(detail::SelectLess(vec1.X, vec2.X),
+                   detail::SelectLess(vec1.Y, vec2.Y),
+                   detail::SelectLess(vec1.Z, vec2.Z));
 }
 
 Vector3 Vector3::Max(const Vector3& vec1, const Vector3& vec2)
 {
-    return Vector3(vec1.X > vec2.X ? vec1.X : vec2.X,
-                   vec1.Y > vec2.Y ? vec1.Y : vec2.Y,
-                   vec1.Z > vec2.Z ? vec1.Z : vec2.Z);
+    return Vector3(detail::SelectGreater(vec1.X, vec2.X),
+                   detail::SelectGreater(vec1.Y, vec2.Y),
+                   detail::SelectGreater(vec1.Z, vec2.Z));
 }
 
 void Vector3::Clamp(const Vector3& minVec, const Vector3& maxVec)

@@ -6,6 +6,8 @@
 #include "PrintFormat.h"
 #include "detail/FixedOrder.h"
 #include "detail/MatrixKernels.h"
+#include "detail/Ordering.h"
+#include "detail/WideFallback.h"
 
 #include <cmath>
 
@@ -104,12 +106,38 @@ float Vector4::GetLengthSquared() const
     return detail::Dot4(*this, *this);
 }
 
-Vector4 Vector4::Normalize(const Vector4& vec)
+namespace {
+
+// The single-precision steps of Normalize from the squared length. No zero test: a zero
+// length makes r infinite, and 0 * inf is NaN.
+Vector4 ScaleToUnit(const Vector4& vec, float lengthSquared)
 {
-    // No zero test: a zero length makes r infinite, and 0 * inf is NaN.
-    const float len = std::sqrt(detail::Dot4(vec, vec));
+    const float len = std::sqrt(lengthSquared);
     const float r = 1.0f / len;
     return Vector4(vec.X * r, vec.Y * r, vec.Z * r, vec.W * r);
+}
+
+// A squared length outside [FLT_MIN, FLT_MAX]: the double-precision steps for a finite
+// non-zero vector, the single-precision ones otherwise.
+ORVIX_MATH_RARE_PATH Vector4 NormalizeOutsideRange(const Vector4& vec, float lengthSquared)
+{
+    const float in[4] = {vec.X, vec.Y, vec.Z, vec.W};
+    float out[4];
+    if (detail::NormalizeWide(in, 4, out)) {
+        return Vector4(out[0], out[1], out[2], out[3]);
+    }
+    return ScaleToUnit(vec, lengthSquared);
+}
+
+} // namespace
+
+Vector4 Vector4::Normalize(const Vector4& vec)
+{
+    const float lengthSquared = detail::Dot4(vec, vec);
+    if (detail::OutsideNormalRange(lengthSquared)) {
+        return NormalizeOutsideRange(vec, lengthSquared);
+    }
+    return ScaleToUnit(vec, lengthSquared);
 }
 
 float Vector4::Dot(const Vector4& vec1, const Vector4& vec2)
@@ -120,18 +148,18 @@ float Vector4::Dot(const Vector4& vec1, const Vector4& vec2)
 
 Vector4 Vector4::Min(const Vector4& vec1, const Vector4& vec2)
 {
-    return Vector4(vec1.X < vec2.X ? vec1.X : vec2.X,
-                   vec1.Y < vec2.Y ? vec1.Y : vec2.Y,
-                   vec1.Z < vec2.Z ? vec1.Z : vec2.Z,
-                   vec1.W < vec2.W ? vec1.W : vec2.W);
+    return Vector4(detail::SelectLess(vec1.X, vec2.X),
+                   detail::SelectLess(vec1.Y, vec2.Y),
+                   detail::SelectLess(vec1.Z, vec2.Z),
+                   detail::SelectLess(vec1.W, vec2.W));
 }
 
 Vector4 Vector4::Max(const Vector4& vec1, const Vector4& vec2)
 {
-    return Vector4(vec1.X > vec2.X ? vec1.X : vec2.X,
-                   vec1.Y > vec2.Y ? vec1.Y : vec2.Y,
-                   vec1.Z > vec2.Z ? vec1.Z : vec2.Z,
-                   vec1.W > vec2.W ? vec1.W : vec2.W);
+    return Vector4(detail::SelectGreater(vec1.X, vec2.X),
+                   detail::SelectGreater(vec1.Y, vec2.Y),
+                   detail::SelectGreater(vec1.Z, vec2.Z),
+                   detail::SelectGreater(vec1.W, vec2.W));
 }
 
 void Vector4::Clamp(const Vector4& minVec, const Vector4& maxVec)

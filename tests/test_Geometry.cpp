@@ -145,7 +145,6 @@ TEST(Determinant, ZeroExactlyWhenInverseFallsBackToIdentity)
         {"duplicate rows", duplicateRows, true},
         {"zero scale", Matrix::Scaling(0.0f, 1.0f, 1.0f), true},
         {"negative zero scale", Matrix::Scaling(1.0f, -0.0f, 1.0f), true},
-        {"determinant underflows", Matrix::Scaling(1e-20f), true},
         {"zero matrix", Matrix(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), true},
         {"one ulp from duplicate rows", oneUlpAway, true},
         {"rows that differ", notSingular, false},
@@ -161,6 +160,12 @@ TEST(Determinant, ZeroExactlyWhenInverseFallsBackToIdentity)
         EXPECT_EQ(det == 0.0f, inverse.IsIdentity());
         EXPECT_EQ(det == 0.0f, c.singular);
     }
+    // A determinant that underflows is 0 here too, but Inverse then forms the inverse in
+    // double precision rather than falling back.
+    EXPECT_BITS(Matrix::Determinant(Matrix::Scaling(1e-20f)), 0.0f);
+    const Matrix underflowInverse = Matrix::Inverse(Matrix::Scaling(1e-20f));
+    EXPECT_FALSE(underflowInverse.IsIdentity());
+    EXPECT_NEAR(underflowInverse.M11 * 1e-20f, 1.0f, 1e-6f);
 }
 
 // --- Rays and segments ---------------------------------------------------------------

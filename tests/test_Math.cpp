@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 
+#include <cmath>
 #include <limits>
 
 using Orvix::Math;
@@ -63,6 +64,25 @@ TEST(Math, Clamp01KeepsNegativeZeroAndNaN)
     EXPECT_BITS(Math::Clamp01(-3.0f), 0.0f);
     EXPECT_BITS(Math::Clamp01(0.25f), 0.25f);
     EXPECT_BITS(Math::Clamp01(NaN), NaN);
+}
+
+TEST(Math, ClampsReturnTheArgumentsOwnBits)
+{
+    // A clamp selects one of its arguments: the NaN's sign and payload come back as they
+    // went in (a min/max instruction in its place would give the canonical NaN).
+    const float payloadNaN = OrvixTest::FromBits(0x7FC12345u);
+    const float negativeNaN = OrvixTest::FromBits(0xFFC00321u);
+    for (float nan : {payloadNaN, negativeNaN}) {
+        EXPECT_EQ(OrvixTest::Bits(Math::Clamp01(nan)), OrvixTest::Bits(nan));
+        EXPECT_EQ(OrvixTest::Bits(Math::Clamp(nan, -1.0f, 1.0f)), OrvixTest::Bits(nan));
+        EXPECT_EQ(OrvixTest::Bits(Math::Clamp(2.0f, -1.0f, nan)), OrvixTest::Bits(2.0f));
+    }
+    EXPECT_BITS(Math::Clamp(-0.0f, 0.0f, 1.0f), -0.0f);
+    EXPECT_BITS(Math::Clamp(0.0f, -0.0f, 1.0f), 0.0f);
+    EXPECT_BITS(Math::Clamp(-0.0f, -1.0f, 0.0f), -0.0f);
+    EXPECT_BITS(Math::Clamp01(-1e-45f), 0.0f);
+    EXPECT_BITS(Math::Clamp01(-Inf), 0.0f);
+    EXPECT_BITS(Math::Clamp01(Inf), 1.0f);
 }
 
 TEST(Math, EqualsFloat)
@@ -169,6 +189,66 @@ TEST(Math, InterpolationGroupings)
         EXPECT_BITS(Math::QuadAccel(v1, t1, t2, amount), accel + (t1 * amount + v1));
     }
 }
+
+// The special values of C99 Annex F, the same in both settings of ORVIX_MATH_PORTABLE_MATH.
+TEST(MathFunctions, SpecialValues)
+{
+    const float pi = 3.14159274f; // the float nearest to pi, correctly rounded
+    const float halfPi = 1.57079637f;
+    const float quarterPi = 0.785398185f;
+    for (float zero : {0.0f, -0.0f}) {
+        EXPECT_BITS(Math::Sin(zero), zero);
+        EXPECT_BITS(Math::Cos(zero), 1.0f);
+        EXPECT_BITS(Math::Tan(zero), zero);
+        EXPECT_BITS(Math::Asin(zero), zero);
+        EXPECT_BITS(Math::Acos(zero), halfPi);
+    }
+    for (float value : {Inf, -Inf, NaN}) {
+        EXPECT_BITS(Math::Sin(value), NaN);
+        EXPECT_BITS(Math::Cos(value), NaN);
+        EXPECT_BITS(Math::Tan(value), NaN);
+    }
+    for (float value : {1.0000001f, -1.0000001f, Inf, -Inf, NaN}) {
+        EXPECT_BITS(Math::Asin(value), NaN);
+        EXPECT_BITS(Math::Acos(value), NaN);
+    }
+    EXPECT_BITS(Math::Asin(1.0f), halfPi);
+    EXPECT_BITS(Math::Asin(-1.0f), -halfPi);
+    EXPECT_BITS(Math::Acos(1.0f), 0.0f);
+    EXPECT_BITS(Math::Acos(-1.0f), pi);
+
+    struct Atan2Case {
+        float y, x, expected;
+    } const atan2Cases[] = {
+        {0.0f, 0.0f, 0.0f},      {-0.0f, 0.0f, -0.0f},    {0.0f, -0.0f, pi},
+        {-0.0f, -0.0f, -pi},     {0.0f, -1.0f, pi},       {-0.0f, -1.0f, -pi},
+        {0.0f, 1.0f, 0.0f},      {-0.0f, 1.0f, -0.0f},    {1.0f, 0.0f, halfPi},
+        {1.0f, -0.0f, halfPi},   {-1.0f, 0.0f, -halfPi},  {1.0f, -Inf, pi},
+        {-1.0f, -Inf, -pi},      {1.0f, Inf, 0.0f},       {-1.0f, Inf, -0.0f},
+        {Inf, 1.0f, halfPi},     {-Inf, 1.0f, -halfPi},   {Inf, -Inf, 3.0f * quarterPi},
+        {-Inf, -Inf, -3.0f * quarterPi}, {Inf, Inf, quarterPi}, {-Inf, Inf, -quarterPi},
+        {NaN, 1.0f, NaN},        {1.0f, NaN, NaN},        {NaN, NaN, NaN},
+    };
+    for (const Atan2Case& c : atan2Cases) {
+        EXPECT_BITS(Math::Atan2(c.y, c.x), c.expected) << c.y << ", " << c.x;
+    }
+}
+
+#if !ORVIX_MATH_PORTABLE_MATH
+// With the option OFF the functions are the C library's, in the precision the members use.
+TEST(MathFunctions, CLibraryModeCallsTheCLibrary)
+{
+    for (float x : {0.5f, -1.25f, 3.0f, 100.0f, 1e-3f, 0.99f, -0.75f, 1e30f}) {
+        EXPECT_BITS(Math::Sin(x), std::sin(x));
+        EXPECT_BITS(Math::Cos(x), std::cos(x));
+        const double d = static_cast<double>(x);
+        EXPECT_BITS(Math::Tan(x), static_cast<float>(std::tan(d)));
+        EXPECT_BITS(Math::Asin(x), static_cast<float>(std::asin(d)));
+        EXPECT_BITS(Math::Acos(x), static_cast<float>(std::acos(d)));
+        EXPECT_BITS(Math::Atan2(x, 0.3f), static_cast<float>(std::atan2(d, 0.3)));
+    }
+}
+#endif
 
 TEST(Math, NextPow2)
 {

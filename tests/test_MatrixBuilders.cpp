@@ -149,8 +149,8 @@ TEST(MatrixBuilders, AxisRotationElements)
 {
     for (float angle : kAngles) {
         SCOPED_TRACE(testing::Message() << "angle " << angle);
-        const float s = std::sin(angle);
-        const float c = std::cos(angle);
+        const float s = Math::Sin(angle);
+        const float c = Math::Cos(angle);
         EXPECT_BITS(Matrix::RotationX(angle), Matrix(1, 0, 0, 0, 0, c, s, 0, 0, -s, c, 0, 0, 0, 0, 1));
         EXPECT_BITS(Matrix::RotationY(angle), Matrix(c, 0, -s, 0, 0, 1, 0, 0, s, 0, c, 0, 0, 0, 0, 1));
         EXPECT_BITS(Matrix::RotationZ(angle), Matrix(c, s, 0, 0, -s, c, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1));
@@ -202,8 +202,8 @@ TEST(MatrixBuilders, InPlaceAxisRotationElementFormulas)
     // Each new element from the row's old values, with the documented operand roles.
     const Matrix g = General();
     const float angle = 0.9f;
-    const float s = std::sin(angle);
-    const float c = std::cos(angle);
+    const float s = Math::Sin(angle);
+    const float c = Math::Cos(angle);
     Matrix x = g;
     x.RotateX(angle);
     Matrix y = g;
@@ -245,8 +245,8 @@ TEST(MatrixBuilders, RotationAxisElementFormulas)
         const float lengthSquared = P(c.axis.X, c.axis.X) + P(c.axis.Y, c.axis.Y) + P(c.axis.Z, c.axis.Z);
         const Vector3 n = (lengthSquared == 1.0f) ? c.axis : Vector3::Normalize(c.axis);
         const float x = n.X, y = n.Y, z = n.Z;
-        const float s = std::sin(c.angle);
-        const float co = std::cos(c.angle);
+        const float s = Math::Sin(c.angle);
+        const float co = Math::Cos(c.angle);
         const float t = 1.0f - co;
         const Matrix expected(P(P(x, x), t) + co, P(s, z) + P(P(x, y), t), P(P(x, z), t) - P(s, y), 0,
                               P(P(x, y), t) - P(s, z), P(P(y, y), t) + co, P(s, x) + P(P(y, z), t), 0,

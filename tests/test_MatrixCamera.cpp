@@ -1,3 +1,4 @@
+#include <OrvixMath/Math.h>
 #include <OrvixMath/Matrix.h>
 #include <OrvixMath/Vector3.h>
 #include <OrvixMath/Vector4.h>
@@ -146,7 +147,7 @@ TEST(MatrixCamera, PerspectiveElementFormulas)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "fov " << c.fovY);
         // Tangent of the single-precision half angle in double, rounded once.
-        const float tangent = static_cast<float>(std::tan(static_cast<double>(c.fovY * 0.5f)));
+        const float tangent = Orvix::Math::Tan(c.fovY * 0.5f);
         const float yScale = 1.0f / tangent;
         const Matrix lh = Matrix::PerspectiveFovLH(c.fovY, c.aspect, c.nearZ, c.farZ);
         const Matrix rh = Matrix::PerspectiveFovRH(c.fovY, c.aspect, c.nearZ, c.farZ);

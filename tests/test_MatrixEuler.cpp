@@ -9,6 +9,7 @@
 #include "Rotations.h"
 #include "TestSupport.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -90,8 +91,8 @@ Matrix AxisProduct(const Vector3& a, RotationOrder order)
     return Matrix::Identity;
 }
 
-float Asin(float v) { return static_cast<float>(std::asin(static_cast<double>(v))); }
-float Cos(float v) { return static_cast<float>(std::cos(static_cast<double>(v))); }
+float Asin(float v) { return Math::Asin(v); }
+float Cos(float v) { return OrvixTest::CosD(v); }
 
 const Vector3 kAngleSets[] = {
     Vector3(0.3f, 0.5f, 0.7f),    Vector3(-0.3f, -0.5f, -0.7f), Vector3(-2.5f, 0.4f, 0.2f),
@@ -274,9 +275,10 @@ TEST(MatrixEuler, FirstAngleQuarterTurnKeepsTheRegularPath)
     EXPECT_GT(quotientsAboveOne, 0);
 }
 
-TEST(MatrixEuler, QuotientClampOnScaledAndNonFiniteInput)
+TEST(MatrixEuler, QuotientClampOnScaledInput)
 {
-    // Identity with n replaced: p = 0, so the quotient is n itself.
+    // Identity with n replaced: p = 0, so the quotient is n itself. (A non-finite n never
+    // reaches the clamp: see NonFiniteBlockGivesNaNAngles.)
     for (RotationOrder order : kOrders) {
         SCOPED_TRACE(OrderName(order));
         const Layout l = LayoutOf(order);
@@ -289,8 +291,7 @@ TEST(MatrixEuler, QuotientClampOnScaledAndNonFiniteInput)
             {1.5f, true, 1.5707964f},       // finite and above 1: clamped
             {-1.5f, true, -1.5707964f},
             {OrvixTest::NextUp(1.0f), true, 1.5707964f},
-            {OrvixTest::Inf, false, 0.0f},  // not finite: the quarter-turn fallback
-            {NaN, false, 0.0f},
+            {FLT_MAX, true, 1.5707964f},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "n = " << c.n);
@@ -370,22 +371,95 @@ TEST(MatrixEuler, SpecialMatrices)
 {
     for (RotationOrder order : kOrders) {
         SCOPED_TRACE(OrderName(order));
-        const Layout l = LayoutOf(order);
         bool unique = false;
         const Vector3 identity = Matrix::Identity.ToEulerAngles(order, &unique);
         EXPECT_TRUE(unique);
         EXPECT_TRUE(identity == Vector3::Zero);
 
-        // NaN everywhere: the pivot passes the lock test, the first angle is NaN, and the
-        // fallback gives (0, -1.5708, NaN) as (first, middle, last).
+        // NaN everywhere: NaN angles, flagged as the regular path flags them.
         const float n = NaN;
         const Matrix nan(n, n, n, n, n, n, n, n, n, n, n, n, n, n, n, n);
-        unique = true;
-        const Vector3 back = nan.ToEulerAngles(order, &unique);
+        unique = false;
+        EXPECT_BITS(nan.ToEulerAngles(order, &unique), Vector3(NaN, NaN, NaN));
+        EXPECT_TRUE(unique);
+    }
+}
+
+TEST(MatrixEuler, NonFiniteBlockGivesNaNAngles)
+{
+    // One NaN or infinite element anywhere in the 3x3 block, whichever role the order
+    // gives it (pivot, quotient, last angle, fallback or unused), in a regular rotation,
+    // in a locked one and in the identity.
+    const Matrix bases[] = {
+        Matrix::Identity,
+        Matrix::RotationEulerAngles(Vector3(0.3f, -0.5f, 0.7f), RotationOrder::XYZ),
+        Matrix::RotationEulerAngles(Vector3(0.4f, 1.5707964f, 0.3f), RotationOrder::XYZ),
+        Matrix::RotationEulerAngles(Vector3(1.5707964f, 0.4f, 0.3f), RotationOrder::ZXY),
+    };
+    const Vector3 nanAngles(NaN, NaN, NaN);
+    for (RotationOrder order : kOrders) {
+        for (const Matrix& base : bases) {
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 0; column < 3; ++column) {
+                    for (float value : {NaN, OrvixTest::Inf, -OrvixTest::Inf}) {
+                        SCOPED_TRACE(testing::Message() << OrderName(order) << " M" << row + 1 << column + 1
+                                                        << " = " << value << " in " << base.M11);
+                        const Matrix m = WithElement(base, 4 * row + column, value);
+                        bool unique = false;
+                        EXPECT_BITS(m.ToEulerAngles(order, &unique), nanAngles);
+                        EXPECT_TRUE(unique);
+                        EXPECT_BITS(m.ToEulerAngles(order), nanAngles);
+                    }
+                }
+            }
+        }
+        // Outside the block (fourth row and column) nothing changes.
+        const Matrix& rotation = bases[1];
+        bool expectedUnique = false;
+        const Vector3 expected = rotation.ToEulerAngles(order, &expectedUnique);
+        for (int index : {3, 7, 11, 12, 13, 14, 15}) {
+            SCOPED_TRACE(testing::Message() << OrderName(order) << " element " << index);
+            bool unique = !expectedUnique;
+            EXPECT_BITS(WithElement(rotation, index, NaN).ToEulerAngles(order, &unique), expected);
+            EXPECT_EQ(unique, expectedUnique);
+        }
+    }
+    // An unknown order is tested first: (0, 0, 0) and the flag untouched.
+    const Matrix nan = WithElement(Matrix::Identity, 0, NaN);
+    for (int value : {3, -1}) {
+        for (bool initial : {true, false}) {
+            bool unique = initial;
+            EXPECT_BITS(nan.ToEulerAngles(static_cast<RotationOrder>(value), &unique), Vector3(0, 0, 0));
+            EXPECT_EQ(unique, initial);
+        }
+    }
+}
+
+TEST(MatrixEuler, QuaternionInheritsTheNaNAngles)
+{
+    // The quaternion's rotation block: NaN for a NaN field, and for the zero quaternion
+    // and one whose squared length underflows (its copy is scaled by 1 / 0).
+    const Quaternion nanCases[] = {
+        Quaternion(NaN, 0.0f, 0.0f, 1.0f), Quaternion(0.0f, 0.0f, OrvixTest::Inf, 1.0f),
+        Quaternion(0.0f, 0.0f, 0.0f, 0.0f), Quaternion(0.0f, 1e-30f, 0.0f, 0.0f),
+    };
+    for (RotationOrder order : kOrders) {
+        for (const Quaternion& q : nanCases) {
+            SCOPED_TRACE(testing::Message() << OrderName(order) << " " << q.X << ", " << q.Y << ", " << q.Z << ", " << q.W);
+            bool unique = false;
+            EXPECT_BITS(q.ToEulerAngles(order, &unique), Vector3(NaN, NaN, NaN));
+            EXPECT_TRUE(unique);
+        }
+        // A squared length that overflows scales the copy to zero: the identity's angles.
+        bool unique = false;
+        EXPECT_BITS(Quaternion(0.0f, 3e19f, 0.0f, 1.0f).ToEulerAngles(order, &unique),
+                    Matrix::Identity.ToEulerAngles(order));
+        EXPECT_TRUE(unique);
+        // Unknown order first.
+        unique = false;
+        EXPECT_BITS(Quaternion(NaN, 0.0f, 0.0f, 1.0f).ToEulerAngles(static_cast<RotationOrder>(7), &unique),
+                    Vector3(0, 0, 0));
         EXPECT_FALSE(unique);
-        EXPECT_BITS(Component(back, l.first), 0.0f);
-        EXPECT_BITS(Component(back, l.middle), -Math::PIOver2);
-        EXPECT_TRUE(std::isnan(Component(back, l.last)));
     }
 }
 

@@ -1,4 +1,5 @@
 #include <OrvixMath/Matrix.h>
+#include <OrvixMath/Plane.h>
 #include <OrvixMath/Quaternion.h>
 #include <OrvixMath/RotationOrder.h>
 #include <OrvixMath/Vector3.h>
@@ -8,6 +9,7 @@
 #include "References.h"
 #include "TestSupport.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +17,7 @@
 #include <random>
 
 using Orvix::Matrix;
+using Orvix::Vector3;
 using OrvixTest::NaN;
 
 using OrvixTest::P;
@@ -116,19 +119,25 @@ TEST(MatrixInverse, TinyDeterminants)
     for (int i = 0; i < 200; ++i) {
         const Matrix m = RandomTransform(rng);
         SCOPED_TRACE(testing::Message() << "matrix " << i);
-        // The determinant scales by the fourth power: 1e-12 underflows to zero, so the
-        // result is the identity; 1e-10 leaves a denormal determinant, whose reciprocal
-        // overflows, and the elements follow the formula into infinities and NaNs.
+        // The determinant scales by the fourth power: 1e-12 makes it underflow to zero,
+        // 1e-10 leaves a denormal whose reciprocal overflows. Both take the formula in
+        // double precision, and the product with the matrix is still the identity.
         for (const float factor : {1e-12f, -1e-12f, 1e-10f, 3e-10f, 1e-9f}) {
             Elements e = ToElements(m);
             for (float& v : e.v) {
                 v *= factor;
             }
             const Matrix scaled = FromElements(e);
-            ASSERT_BITS(Matrix::Inverse(scaled), ReferenceInverse(scaled));
-            if (std::fabs(factor) == 1e-12f) {
-                ASSERT_BITS(Matrix::Inverse(scaled), Matrix::Identity);
+            const Matrix inv = Matrix::Inverse(scaled);
+            ASSERT_BITS(inv, ReferenceInverse(scaled));
+            if (std::fabs(factor) <= 1e-10f) {
+                ASSERT_TRUE(OrvixTest::NeedsWideInverse(scaled));
+                ASSERT_BITS(inv, OrvixTest::WideInverse(scaled));
             }
+            if (factor == 1e-9f) {
+                ASSERT_BITS(inv, OrvixTest::SingleInverse(scaled));
+            }
+            EXPECT_NEAR_ALL(Matrix::Multiply(scaled, inv), Matrix::Identity, 1e-4f);
         }
     }
 }
@@ -153,13 +162,9 @@ TEST(MatrixInverse, ProductWithInverseIsNearIdentity)
 
 TEST(MatrixInverse, ZeroDeterminantGivesIdentity)
 {
-    const float tiny = 1e-12f;
     const Matrix cases[] = {
         kSingular,
         Matrix(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
-        // Regular, but the determinant underflows to +0 or -0.
-        Matrix(tiny, 0, 0, 0, 0, tiny, 0, 0, 0, 0, tiny, 0, 0, 0, 0, tiny),
-        Matrix(-tiny, 0, 0, 0, 0, tiny, 0, 0, 0, 0, tiny, 0, 0, 0, 0, tiny),
         // Two equal rows.
         Matrix(1, 2, 3, 4, 0.5f, 7, 1, 2, 1, 2, 3, 4, 9, 8, 7, 6),
     };
@@ -199,4 +204,113 @@ TEST(MatrixInverse, NoPivotingForNearlySingularMatrices)
     EXPECT_FALSE(inv.IsIdentity());
     EXPECT_GT(std::fabs(inv.M13), 1e5f);
     EXPECT_BITS(inv, ReferenceInverse(m));
+}
+
+namespace {
+
+// Rows 1 and 2 hold the block (a b; c d) with a*d - b*c = 2^-24 exactly, but a*d and b*c
+// round to the same float: the single-precision determinant cancels to 0. Row 1 is
+// scaled by rowScale.
+Matrix CancellingMatrix(float rowScale)
+{
+    const float a = 1.0f + std::ldexp(1.0f, -12);
+    const float b = 1.0f + std::ldexp(1.0f, -11);
+    return Matrix(a * rowScale, b * rowScale, 0, 0, 1, a, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+}
+
+} // namespace
+
+TEST(MatrixInverse, OutsideTheSinglePrecisionRange)
+{
+    struct Case {
+        const char* what;
+        Matrix m;
+        bool wide;         // the double-precision formula
+        bool nearIdentity; // its product with m is the identity up to rounding
+    };
+    const float denormMin = std::numeric_limits<float>::denorm_min();
+    const Case cases[] = {
+        // det = s^3 overflows above about 6.98e12.
+        {"Scaling(6.97e12)", Matrix::Scaling(6.97e12f), false, true},
+        {"Scaling(6.99e12)", Matrix::Scaling(6.99e12f), true, true},
+        {"Scaling(7e12)", Matrix::Scaling(7e12f), true, true},
+        {"Scaling(FLT_MAX)", Matrix::Scaling(FLT_MAX), true, false},
+        // 1 / det overflows below about 1.43e-13 (det is then denormal).
+        {"Scaling(1.44e-13)", Matrix::Scaling(1.44e-13f), false, true},
+        {"Scaling(1.42e-13)", Matrix::Scaling(1.42e-13f), true, true},
+        {"Scaling(1e-13)", Matrix::Scaling(1e-13f), true, true},
+        {"Scaling(1e-15)", Matrix::Scaling(1e-15f), true, true},
+        // det underflows to 0 in float; in double it is non-zero and below FLT_MIN.
+        {"Scaling(1e-20)", Matrix::Scaling(1e-20f), true, true},
+        {"Scaling(-1e-20, 1e-20, 3e-21)", Matrix::Scaling(-1e-20f, 1e-20f, 3e-21f), true, true},
+        {"diagonal 1e-12", Matrix(1e-12f, 0, 0, 0, 0, 1e-12f, 0, 0, 0, 0, 1e-12f, 0, 0, 0, 0, 1e-12f), true, true},
+        {"diagonal -1e-12", Matrix(-1e-12f, 0, 0, 0, 0, 1e-12f, 0, 0, 0, 0, 1e-12f, 0, 0, 0, 0, 1e-12f), true, true},
+        // The inverse itself is beyond FLT_MAX: infinities, but by the double formula.
+        {"Scaling(denorm_min)", Matrix::Scaling(denormMin), true, false},
+        // det is fine but a cofactor overflows.
+        {"Scaling(1e20, 1e20, 1e-30)", Matrix::Scaling(1e20f, 1e20f, 1e-30f), true, true},
+        {"tiny scale, huge translation",
+         Matrix::Multiply(Matrix::Scaling(1e-14f), Matrix::Translation(1e20f, -3e19f, 5.0f)), true, true},
+        // Cancellation: the double det is at least FLT_MIN, so Identity as before, until
+        // the scaled row brings it below FLT_MIN.
+        {"cancelling", CancellingMatrix(1.0f), false, false},
+        {"cancelling, det 2^-126", CancellingMatrix(std::ldexp(1.0f, -102)), false, false},
+        {"cancelling, det 2^-127", CancellingMatrix(std::ldexp(1.0f, -103)), true, false},
+        // Singular in double as well.
+        {"singular", kSingular, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(OrvixTest::NeedsWideInverse(c.m), c.wide);
+        const Matrix inv = Matrix::Inverse(c.m);
+        EXPECT_BITS(inv, c.wide ? OrvixTest::WideInverse(c.m) : OrvixTest::SingleInverse(c.m));
+        Matrix inPlace = c.m;
+        inPlace.Inverse();
+        EXPECT_BITS(inPlace, inv);
+        if (c.nearIdentity) {
+            EXPECT_FALSE(inv.IsNaNOrInf());
+            EXPECT_NEAR_ALL(Matrix::Multiply(c.m, inv), Matrix::Identity, 1e-6f);
+        }
+    }
+
+    // The diagonal of a uniform scale's inverse, written out: s*s and s*s*s in double,
+    // then s^2 * (1 / s^3) rounded once; the fourth is exactly 1.
+    for (const float s : {7e12f, 1e-13f, 1e-15f, 1e-20f}) {
+        SCOPED_TRACE(testing::Message() << "s = " << s);
+        const double sd = static_cast<double>(s);
+        const double s2 = sd * sd;
+        const double s3 = sd * s2;
+        const float diagonal = static_cast<float>(s2 * (1.0 / s3));
+        const Matrix inv = Matrix::Inverse(Matrix::Scaling(s));
+        EXPECT_BITS(Orvix::Vector4(inv.M11, inv.M22, inv.M33, inv.M44), Orvix::Vector4(diagonal, diagonal, diagonal, 1.0f));
+        EXPECT_NEAR(inv.M11 * s, 1.0f, 1e-6f);
+    }
+
+    // The cancelling matrix at 2^-127: a finite result near FLT_MAX, not infinities.
+    const Matrix nearlySingular = Matrix::Inverse(CancellingMatrix(std::ldexp(1.0f, -103)));
+    EXPECT_FALSE(nearlySingular.IsNaNOrInf());
+    EXPECT_GT(nearlySingular.M11, 1e38f);
+}
+
+TEST(MatrixInverse, MembersBuiltOnInverseInheritTheWideFormula)
+{
+    // Unproject through a world-view-projection whose determinant is denormal: the
+    // single-precision inverse would be all infinities and NaN.
+    const Matrix wvp = Matrix::Scaling(1e-14f);
+    const Vector3 point(3e13f, -2e13f, 5e13f);
+    const Vector3 screen = Vector3::Project(point, wvp, 0.0f, 0.0f, 800.0f, 600.0f, 0.0f, 1.0f);
+    const Vector3 back = Vector3::Unproject(screen, wvp, 0.0f, 0.0f, 800.0f, 600.0f, 0.0f, 1.0f);
+    EXPECT_FALSE(back.IsNaNOrInf());
+    EXPECT_NEAR(back.X / point.X, 1.0f, 1e-5f);
+    EXPECT_NEAR(back.Y / point.Y, 1.0f, 1e-5f);
+    EXPECT_NEAR(back.Z / point.Z, 1.0f, 1e-5f);
+
+    // Plane::Transform by a scale whose determinant underflows: the plane z = 5 moves to
+    // z = 5e-15, where the float formula left it unchanged.
+    const float s = 1e-15f;
+    const Orvix::Plane moved = Orvix::Plane::Transform(Orvix::Plane(0.0f, 0.0f, 1.0f, -5.0f), Matrix::Scaling(s));
+    EXPECT_BITS(moved.Normal.Z, Matrix::Inverse(Matrix::Scaling(s)).M33);
+    EXPECT_BITS(moved.D, -5.0f);
+    EXPECT_NEAR(moved.Normal.Z * s, 1.0f, 1e-6f);
+    EXPECT_NEAR(Orvix::Plane::DotCoord(moved, Vector3(7.0f * s, -3.0f * s, 5.0f * s)), 0.0f, 1e-6f);
 }

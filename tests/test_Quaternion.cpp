@@ -57,8 +57,8 @@ TEST(QuaternionConstruction, DefaultIdentityAndFields)
 TEST(QuaternionConstruction, AxisAngleUnitAxisKeepsSinAndCos)
 {
     const float angle = 1.3f;
-    const float s = std::sin(angle * 0.5f);
-    const float c = std::cos(angle * 0.5f);
+    const float s = Math::Sin(angle * 0.5f);
+    const float c = Math::Cos(angle * 0.5f);
     EXPECT_BITS(Quaternion(Vector3::UnitX, angle), Quaternion(s, 0.0f, 0.0f, c));
     EXPECT_BITS(Quaternion(Vector3::UnitY, angle), Quaternion(0.0f, s, 0.0f, c));
     EXPECT_BITS(Quaternion(Vector3(0.0f, 0.0f, -1.0f), angle), Quaternion(0.0f, 0.0f, -s, c));
@@ -75,9 +75,9 @@ TEST(QuaternionConstruction, AxisIsDividedByItsLengthComponentByComponent)
     for (const Vector3& axis : axes) {
         const float angle = 0.9f;
         const float l = std::sqrt((axis.X * axis.X + axis.Y * axis.Y) + axis.Z * axis.Z);
-        const float s = std::sin(angle * 0.5f);
+        const float s = Math::Sin(angle * 0.5f);
         const Quaternion expected(s * (axis.X / l), s * (axis.Y / l), s * (axis.Z / l),
-                                  std::cos(angle * 0.5f));
+                                  Math::Cos(angle * 0.5f));
         EXPECT_BITS(Quaternion(axis, angle), expected);
         EXPECT_BITS(Quaternion::RotationAxis(axis, angle), expected);
         const float r = 1.0f / l;
@@ -96,17 +96,17 @@ TEST(QuaternionConstruction, AxisAngleNamedCases)
 {
     // Half of the float pi is not exactly pi/2, so W is a small negative number, not 0.
     const Quaternion halfTurn(Vector3(0.0f, 0.0f, 2.0f), Math::PI);
-    EXPECT_BITS(halfTurn, Quaternion(0.0f, 0.0f, 1.0f, std::cos(Math::PI * 0.5f)));
+    EXPECT_BITS(halfTurn, Quaternion(0.0f, 0.0f, 1.0f, Math::Cos(Math::PI * 0.5f)));
     EXPECT_NEAR(halfTurn.W, -4.37e-8f, 1e-10f);
 
     EXPECT_NEAR_ALL(Quaternion(Vector3(0.0f, 3.0f, 4.0f), 1.0f),
                     Quaternion(Vector3(0.0f, 0.6f, 0.8f), 1.0f), 1e-7f);
 
     // Zero axis: 0 / 0 in the three vector components, W unaffected.
-    EXPECT_BITS(Quaternion(Vector3::Zero, 1.0f), Quaternion(NaN, NaN, NaN, std::cos(0.5f)));
+    EXPECT_BITS(Quaternion(Vector3::Zero, 1.0f), Quaternion(NaN, NaN, NaN, Math::Cos(0.5f)));
     // NaN axis: the squared length is not 1, so it is divided through.
     EXPECT_BITS(Quaternion(Vector3(NaN, 0.0f, 0.0f), 1.0f),
-                Quaternion(NaN, NaN, NaN, std::cos(0.5f)));
+                Quaternion(NaN, NaN, NaN, Math::Cos(0.5f)));
     EXPECT_BITS(Quaternion(Vector3::UnitX, NaN), Quaternion(NaN, NaN, NaN, NaN));
 }
 

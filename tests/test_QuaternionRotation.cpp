@@ -68,8 +68,8 @@ TEST(QuaternionRotate, ReducedProductsLeaveOutTheZeroTerms)
     // field does not turn the untouched ones into inf * 0 = NaN, and the sign of a zero
     // comes from the two remaining terms only.
     const float h = 0.6f * 0.5f;
-    const float s = std::sin(h);
-    const float c = std::cos(h);
+    const float s = Math::Sin(h);
+    const float c = Math::Cos(h);
     struct Case {
         Quaternion q;
         int axis; // 0 = X, 1 = Y, 2 = Z
@@ -119,9 +119,9 @@ TEST(QuaternionYawPitchRoll, DocumentedGroupingBitForBit)
 {
     int otherGroupingDiffers = 0;
     for (const Vector3& v : RandomAngles(41u, 300, 6.0f)) {
-        const float sy = std::sin(v.X * 0.5f), cy = std::cos(v.X * 0.5f);
-        const float sp = std::sin(v.Y * 0.5f), cp = std::cos(v.Y * 0.5f);
-        const float sr = std::sin(v.Z * 0.5f), cr = std::cos(v.Z * 0.5f);
+        const float sy = Math::Sin(v.X * 0.5f), cy = Math::Cos(v.X * 0.5f);
+        const float sp = Math::Sin(v.Y * 0.5f), cp = Math::Cos(v.Y * 0.5f);
+        const float sr = Math::Sin(v.Z * 0.5f), cr = Math::Cos(v.Z * 0.5f);
         const Quaternion expected((cy * sp) * cr + (sy * cp) * sr, (sy * cp) * cr - (cy * sp) * sr,
                                   (cy * cp) * sr - (sy * sp) * cr, (sy * sp) * sr + (cy * cp) * cr);
         ASSERT_BITS(Quaternion::RotationYawPitchRoll(v.X, v.Y, v.Z), expected);
@@ -297,10 +297,10 @@ Quaternion SlerpReference(const Quaternion& a, const Quaternion& b, float t)
     float s1 = 1.0f - t;
     float s2 = t;
     if (!(d > 0.999999f)) {
-        const float theta = static_cast<float>(std::acos(static_cast<double>(d)));
-        const float r = 1.0f / static_cast<float>(std::sin(static_cast<double>(theta)));
-        s1 = static_cast<float>(std::sin(static_cast<double>((1.0f - t) * theta))) * r;
-        s2 = static_cast<float>(std::sin(static_cast<double>(theta * t))) * r;
+        const float theta = Math::Acos(d);
+        const float r = 1.0f / OrvixTest::SinD(theta);
+        s1 = OrvixTest::SinD((1.0f - t) * theta) * r;
+        s2 = OrvixTest::SinD(theta * t) * r;
     }
     if (flip) {
         s2 = -s2;
@@ -415,7 +415,7 @@ TEST(QuaternionToAxisAngle, AxisAndAngle)
     float angle = 0.0f;
     q.ToAxisAngle(nullptr, &angle);
     const float r = 1.0f / q.GetLength();
-    EXPECT_BITS(angle, static_cast<float>(std::acos(static_cast<double>(q.W * r))) * 2.0f);
+    EXPECT_BITS(angle, Math::Acos(q.W * r) * 2.0f);
 }
 
 TEST(QuaternionToAxisAngle, IdentityZeroAndNullPointers)
@@ -518,8 +518,8 @@ TEST(QuaternionToEulerAngles, QuarterTurnFirstAngleRebuildsTheRotation)
                                     : order == RotationOrder::YZX ? m.M31
                                                                   : m.M12;
                     if (p <= 0.9999f && p >= -0.9999f) {
-                        const float mid = -static_cast<float>(std::asin(static_cast<double>(p)));
-                        const float cm = static_cast<float>(std::cos(static_cast<double>(mid)));
+                        const float mid = -Math::Asin(p);
+                        const float cm = OrvixTest::CosD(mid);
                         const float quotient = n / cm;
                         quotientOutside += quotient > 1.0f || quotient < -1.0f;
                         EXPECT_TRUE(unique);

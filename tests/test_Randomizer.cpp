@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 
+#include <cfloat>
 #include <climits>
 #include <cstdint>
 #include <vector>
@@ -148,6 +149,8 @@ TEST(Randomizer, FloatRanges)
         ASSERT_LE(h, 10.5f);
     }
     EXPECT_BITS(random.GetFloatRange(OrvixTest::NaN, 1.0f), OrvixTest::NaN);
+    // A span beyond FLT_MAX overflows; the documented formula gives +inf, not a value.
+    EXPECT_BITS(random.GetFloatRange(-FLT_MAX, FLT_MAX), OrvixTest::Inf);
 }
 
 TEST(Randomizer, CopiesAndReseeding)

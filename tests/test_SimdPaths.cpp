@@ -243,7 +243,9 @@ TEST(SimdKernels, InverseMatchesPlainFloats)
         SCOPED_TRACE(testing::Message() << "case " << i);
         ASSERT_EQ(vectorInverted, scalarInverted);
         ASSERT_BITS(vector, scalar);
-        ASSERT_BITS(Matrix::Inverse(m), scalar);
+        // The member takes the kernel's result, or the double-precision formula where
+        // single precision runs out of range.
+        ASSERT_BITS(Matrix::Inverse(m), OrvixTest::NeedsWideInverse(m) ? OrvixTest::WideInverse(m) : scalar);
     }
     // A zero determinant leaves the output alone; the member gives the identity.
     const Matrix singular(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16);
@@ -337,6 +339,7 @@ TEST(SimdFormulas, ProductMatchesTheFormulaBitForBit)
 TEST(SimdFormulas, InverseMatchesCofactorExpansionOnAnyInput)
 {
     std::mt19937 rng(20240601u);
+    int wide = 0;
     for (int i = 0; i < 20000; ++i) {
         Matrix m;
         switch (i % 4) {
@@ -347,7 +350,11 @@ TEST(SimdFormulas, InverseMatchesCofactorExpansionOnAnyInput)
         }
         SCOPED_TRACE(testing::Message() << "matrix " << i);
         ASSERT_BITS(Matrix::Inverse(m), ReferenceInverse(m));
+        wide += OrvixTest::NeedsWideInverse(m) ? 1 : 0;
     }
+    // The wide-range matrices take the double-precision formula now and then, so every
+    // lane layer is compared with it too.
+    EXPECT_GT(wide, 100);
 }
 
 TEST(SimdFormulas, TransformCoordMatchesTheFormula)

@@ -45,9 +45,9 @@ TEST(Vector2, NormalizeGuardsZeroLength)
         // A zero length leaves the vector as it is, signs of zero included.
         {{0.0f, 0.0f}, {0.0f, 0.0f}},
         {{-0.0f, 0.0f}, {-0.0f, 0.0f}},
-        // The squares underflow to 0: unchanged as well.
-        {{1e-30f, 0.0f}, {1e-30f, 0.0f}},
-        {{-1e-25f, 3e-30f}, {-1e-25f, 3e-30f}},
+        // A non-zero vector whose squares underflow is not left alone: it is normalised
+        // in double precision (test_NormalizeRange).
+        {{1e-30f, 0.0f}, {1.0f, 0.0f}},
         // A NaN length is not 0: the vector is scaled and becomes NaN.
         {{NaN, 1.0f}, {NaN, NaN}},
         // An infinite length makes r = 0.

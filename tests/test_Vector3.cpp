@@ -70,8 +70,8 @@ TEST(Vector3, NormalizeAllForms)
         {{-4.95f, 4.14f, 3.22f}, {FromBits(0xbf2fb615), FromBits(0x3f12f561), FromBits(0x3ee49a26)}},
         // No zero test: 0 * (1 / 0) is NaN.
         {{0.0f, 0.0f, 0.0f}, {NaN, NaN, NaN}},
-        // The squares underflow to 0, so r is +inf.
-        {{1e-30f, 0.0f, -1e-30f}, {Inf, NaN, -Inf}},
+        // The squares underflow to 0: normalised in double precision (test_NormalizeRange).
+        {{0.0f, 1e-30f, 0.0f}, {0.0f, 1.0f, 0.0f}},
         // An infinite component makes r = 0: that component is NaN, the others 0.
         {{Inf, 1.0f, -2.0f}, {NaN, 0.0f, -0.0f}},
         {{NaN, 1.0f, 0.0f}, {NaN, NaN, NaN}},

@@ -68,7 +68,8 @@ TEST(Vector4, NormalizeHasNoZeroTest)
         {{3.33f, -2.55f, 1.74f, -2.57f},
          {FromBits(0x3f236242), FromBits(0xbefa3a3b), FromBits(0x3eaabe53), FromBits(0xbefc30a6)}},
         {{0.0f, 0.0f, 0.0f, 0.0f}, {NaN, NaN, NaN, NaN}},
-        {{0.0f, 1e-30f, 0.0f, 0.0f}, {NaN, Inf, NaN, NaN}},
+        // The squares underflow to 0: normalised in double precision (test_NormalizeRange).
+        {{0.0f, 1e-30f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 0.0f}},
         {{1.0f, 0.0f, -Inf, 0.0f}, {0.0f, 0.0f, NaN, 0.0f}},
     };
     for (const Case& c : cases) {

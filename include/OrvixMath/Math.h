@@ -1,5 +1,6 @@
 #pragma once
 
+#include <OrvixMath/Config.h>
 #include <OrvixMath/Export.h>
 
 namespace Orvix {
@@ -65,6 +66,28 @@ public:
     static float Hermite(float value1, float tangent1, float value2, float tangent2, float amount);
     /// Catmull-Rom segment from value2 (amount 0) to value3 (amount 1).
     static float CatmullRom(float value1, float value2, float value3, float value4, float amount);
+
+    // The sine, cosine, tangent and arc functions that the members use. With
+    // ORVIX_MATH_PORTABLE_MATH 1 (the default, see <OrvixMath/Config.h>) each returns the
+    // correctly rounded float (to nearest, ties to even) of the exact function at its
+    // float argument, computed by the library itself, so the bits are the same on every
+    // platform, with the special values of C99 Annex F. With ORVIX_MATH_PORTABLE_MATH 0
+    // they call the C library: Sin and Cos the float overloads of std::sin and std::cos,
+    // the others the double functions of the float argument, rounded to float once.
+
+    /// Sine of an angle in radians; keeps the sign of a zero, NaN for +-inf and NaN.
+    static float Sin(float angle);
+    /// Cosine of an angle in radians; NaN for +-inf and NaN.
+    static float Cos(float angle);
+    /// Tangent of an angle in radians; keeps the sign of a zero, NaN for +-inf and NaN.
+    static float Tan(float angle);
+    /// Arc sine in [-pi/2, pi/2]; keeps the sign of a zero, NaN outside [-1, 1].
+    static float Asin(float value);
+    /// Arc cosine in [0, pi]; NaN outside [-1, 1].
+    static float Acos(float value);
+    /// The angle of the point (x, y) in [-pi, pi]; the signs of zeros select the quadrant
+    /// (Atan2(+0, -0) = pi, Atan2(-0, -0) = -pi), and infinities give the limits.
+    static float Atan2(float y, float x);
 
     /// Smallest power of two >= value, at least 2; 0 for values above 2^31.
     static unsigned int NextPow2(unsigned int value);

@@ -179,8 +179,10 @@ public:
     /// @{
 
     /// Rotation about axis through the origin; an axis whose squared length is not
-    /// exactly 1 is normalised as Vector3::Normalize does (a zero axis gives a NaN 3x3
-    /// block). RotateAxis is this * R on all four rows; axis may be a row view.
+    /// exactly 1 is multiplied by 1 / sqrt((x*x + y*y) + z*z) in single precision (a zero
+    /// axis gives a NaN 3x3 block; so does one whose squared length underflows to 0, and
+    /// one whose squared length overflows gives a zero axis). RotateAxis is this * R on
+    /// all four rows; axis may be a row view.
     static Matrix RotationAxis(const Vector3& axis, float angle);
     void RotateAxis(const Vector3& axis, float angle);
     /// @}
@@ -224,25 +226,33 @@ public:
     /// first angle of a quarter turn) is clamped rather than sent to the fallback.
     ///
     /// Fallback (gimbal lock): when the middle angle's sine is beyond +-0.9999, that is
-    /// the middle rotation within acos(0.9999) = 0.0141 rad of a quarter turn (or a NaN
-    /// quotient), the first angle is 0, the middle one is +Math::PIOver2 or
-    /// -Math::PIOver2 (1.5708f, not the float nearest to pi/2) and the last carries the
-    /// combined turn, in [-pi, pi]. *unique (unique may be null) is then false, otherwise
+    /// the middle rotation within acos(0.9999) = 0.0141 rad of a quarter turn, the first
+    /// angle is 0, the middle one is +Math::PIOver2 or -Math::PIOver2 (1.5708f, not the
+    /// float nearest to pi/2) and the last carries the combined turn, in [-pi, pi]. *unique (unique may be null) is then false, otherwise
     /// true.
     ///
     /// Accuracy: the arc sine of the regular path is ill-conditioned near a quarter
     /// turn. With the first angle near a quarter turn the angles are off by about 3e-3 rad
     /// from the exact decomposition, and just outside the lock band by up to 2e-2 rad.
     ///
-    /// An order outside the three values returns (0, 0, 0) and leaves *unique untouched.
+    /// An order outside the three values returns (0, 0, 0) and leaves *unique untouched;
+    /// otherwise a NaN or infinite element in the block gives (NaN, NaN, NaN) with
+    /// *unique true.
     Vector3 ToEulerAngles(RotationOrder order, bool* unique = nullptr) const;
 
     /// @name Inverse
     /// @{
 
-    /// The inverse by cofactor expansion, or Identity when the determinant is exactly 0
-    /// (also when it underflows). No pivoting: a nearly singular matrix gives huge values;
-    /// a NaN element makes every element NaN. The in-place form gives the same bits.
+    /// The inverse by cofactor expansion (the determinant along the first row), times
+    /// 1 / det; Identity when the determinant is exactly 0. No pivoting: a nearly singular
+    /// matrix gives huge values; a NaN element makes every element NaN. When all sixteen
+    /// elements are finite but single precision runs out of range (det or an element of
+    /// the result not finite, or det 0 while the same formula in double gives a non-zero
+    /// value below FLT_MIN), the formula is evaluated in double precision instead and each
+    /// adjugate element times the double 1 / det is rounded to float once; a double det
+    /// of 0, or a float det of 0 from cancellation (double det at least FLT_MIN), still
+    /// gives Identity. Elements that lose bits to underflow without overflowing anything
+    /// keep the single-precision result. The in-place form gives the same bits.
     static Matrix Inverse(const Matrix& mat);
     void Inverse();
     /// @}
@@ -368,8 +378,10 @@ public:
     /// The determinant by the cofactor expansion Inverse uses, with the same operations:
     /// (M11*C11 + M12*C12) + (M13*C13 + M14*C14), each cofactor C1j formed from 2x2
     /// minors of rows 3 and 4 as Inverse forms it. Inverse(mat) falls back to Identity
-    /// exactly when Determinant(mat) == 0 (either sign), so this is the singularity test
-    /// Inverse makes.
+    /// only when Determinant(mat) == 0 (either sign), so this is the singularity test
+    /// Inverse makes; a 0 that is the underflow of a non-zero determinant below FLT_MIN
+    /// (finite elements) is the one case in which Inverse forms the inverse instead, in
+    /// double precision.
     static float Determinant(const Matrix& mat);
     /// @}
 };

@@ -27,7 +27,8 @@ public:
     constexpr Plane(float a, float b, float c, float d) : Normal(a, b, c), D(d) {}
     /// @}
     /// Through three points, unit normal by the right-hand rule on point1 -> point2 ->
-    /// point3; collinear points give NaN in all four values.
+    /// point3 (the cross product of the edges through Vector3::Normalize); collinear
+    /// points give NaN in all four values.
     Plane(const Vector3& point1, const Vector3& point2, const Vector3& point3);
     /// Through point with normal as given (not normalised): D = -Dot(normal, point).
     Plane(const Vector3& point, const Vector3& normal);
@@ -74,10 +75,11 @@ public:
     /// @{
 
     /// Carries the plane through mat, the matrix that moves its points (the plane is
-    /// multiplied by the inverse transpose). Not normalised. A singular mat (determinant
-    /// exactly 0) makes Matrix::Inverse return the identity, so a finite plane comes back
-    /// unchanged; a plane holding an infinite value does not, since the identity's zeros
-    /// meet it (0 * inf is NaN): (inf, 0, 1, 0) becomes (inf, NaN, NaN, NaN).
+    /// multiplied by the inverse transpose, Matrix::Inverse with its double-precision
+    /// steps outside single precision's range). Not normalised. A singular mat (Inverse
+    /// gives the identity) leaves a finite plane unchanged; a plane holding an infinite
+    /// value does not, since the identity's zeros meet it (0 * inf is NaN): (inf, 0, 1, 0)
+    /// becomes (inf, NaN, NaN, NaN).
     void Transform(const Matrix& mat);
     static Plane Transform(const Plane& plane, const Matrix& mat);
     /// @}

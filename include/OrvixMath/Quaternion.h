@@ -86,7 +86,9 @@ public:
     /// @name Normalisation
     /// @{
 
-    /// Multiplies each field by 1 / GetLength(); the zero quaternion becomes NaN.
+    /// Multiplies each field by 1 / GetLength(); the zero quaternion becomes NaN. A finite
+    /// non-zero quaternion whose squared length overflows or is below FLT_MIN (0 included)
+    /// is normalised in double precision as Vector3::Normalize describes.
     void Normalize();
     static Quaternion Normalize(const Quaternion& qua);
     /// @}
@@ -137,11 +139,17 @@ public:
     ORVIX_MATH_NO_PLT static Quaternion Slerp(const Quaternion& qua1, const Quaternion& qua2, float amount);
     /// Axis (normalised vector part) and angle in [0, 2pi] of this rotation; a negative W
     /// gives an angle above pi. The identity gives a NaN axis and angle 0. Null pointers
-    /// are skipped.
+    /// are skipped. The fields are first scaled by 1 / sqrt of their squared length in
+    /// single precision (a squared length that overflows gives a zero axis, NaN after
+    /// Normalize, and angle pi; one that is 0 gives NaN), then the axis by
+    /// Vector3::Normalize.
     void ToAxisAngle(Vector3* axis, float* angle) const;
     /// Matrix::RotationQuaternion of a normalised copy, then Matrix::ToEulerAngles with
     /// order and unique passed through (an unknown order gives (0, 0, 0) and leaves
-    /// *unique unwritten). The zero quaternion gives NaN.
+    /// *unique unwritten). The copy is scaled by 1 / sqrt of the squared length in single
+    /// precision, not by Normalize: a quaternion whose squared length overflows becomes
+    /// zero and gives the angles of the identity; the zero quaternion, or one whose
+    /// squared length underflows to 0, gives NaN angles with *unique true.
     Vector3 ToEulerAngles(RotationOrder order, bool* unique = nullptr) const;
 
     /// @name Array forms

@@ -70,10 +70,12 @@ public:
     /// @name Normalisation
     /// @{
 
-    /// Scales to unit length through one reciprocal. Unlike Vector3 and Vector4, a vector
-    /// whose length is 0 (also by underflow) is left unchanged.
+    /// Scales to unit length through one reciprocal of sqrt(X*X + Y*Y). Unlike Vector3
+    /// and Vector4, the zero vector is left unchanged. A finite non-zero vector whose
+    /// squared length overflows or is below FLT_MIN (0 included) is normalised in double
+    /// precision instead: X*X + Y*Y, r = 1 / sqrt of it, each X*r rounded to float once.
     void Normalize();
-    /// The normalised copy of vec, or vec itself when its length is 0.
+    /// The normalised copy of vec as above, or vec itself when it is the zero vector.
     static Vector2 Normalize(const Vector2& vec);
     /// @}
 

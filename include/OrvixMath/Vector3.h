@@ -79,7 +79,10 @@ public:
     /// @{
 
     /// Multiplies each component by 1 / GetLength(). No zero test: a zero vector becomes
-    /// NaN, an infinite component NaN and the finite ones 0.
+    /// NaN, an infinite component NaN and the finite ones 0. A finite non-zero vector
+    /// whose squared length overflows or is below FLT_MIN (0 included) is normalised in
+    /// double precision instead: (X*X + Y*Y) + Z*Z, r = 1 / sqrt of it, each X*r rounded
+    /// to float once, so a huge or tiny vector still comes out at unit length.
     void Normalize();
     static Vector3 Normalize(const Vector3& vec);
     static Vector3 Normalize(float x, float y, float z);
@@ -145,9 +148,9 @@ public:
     static Vector3 Project(const Vector3& vec, const Matrix& worldViewProj, float viewportX,
                            float viewportY, float viewportWidth, float viewportHeight,
                            float minZ, float maxZ);
-    /// The inverse of Project, through Matrix::Inverse(worldViewProj) (the identity for
-    /// a matrix whose determinant is exactly 0). A zero viewport size or minZ == maxZ
-    /// gives infinities or NaN.
+    /// The inverse of Project, through Matrix::Inverse(worldViewProj) (with its
+    /// double-precision fallback outside single precision's range, and the identity for a
+    /// singular matrix). A zero viewport size or minZ == maxZ gives infinities or NaN.
     static Vector3 Unproject(const Vector3& vec, const Matrix& worldViewProj, float viewportX,
                              float viewportY, float viewportWidth, float viewportHeight,
                              float minZ, float maxZ);

@@ -82,7 +82,9 @@ public:
     float GetLength() const;
     /// ((X*X + Y*Y) + Z*Z) + W*W.
     float GetLengthSquared() const;
-    /// vec times 1 / vec.GetLength(); no zero test, so a zero vector gives NaN.
+    /// vec times 1 / vec.GetLength(); no zero test, so a zero vector gives NaN. A finite
+    /// non-zero vec whose squared length overflows or is below FLT_MIN (0 included) is
+    /// normalised in double precision as Vector3::Normalize describes.
     static Vector4 Normalize(const Vector4& vec);
 
     /// ((X1*X2 + Y1*Y2) + Z1*Z2) + W1*W2, all in single precision (unlike Vector2/Vector3).

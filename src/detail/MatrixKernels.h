@@ -131,11 +131,15 @@ inline Adjugate<V> AdjugateColumns(V row1, V row2, V row3, V row4)
 }
 
 // out = the inverse of m: the adjugate times 1 / det, transposed into rows. Returns
-// false, and leaves out untouched, when the determinant is zero. out may be m.
+// false, and leaves out untouched, when the determinant is zero. out may be m. The
+// determinant is also written through determinant when that is not null.
 template <class V>
-inline bool InverseMatrix(const float* m, float* out)
+inline bool InverseMatrix(const float* m, float* out, float* determinant = nullptr)
 {
     Adjugate<V> a = AdjugateColumns(V::Load(m), V::Load(m + 4), V::Load(m + 8), V::Load(m + 12));
+    if (determinant != nullptr) {
+        *determinant = GetLane<0>(a.determinant);
+    }
     if (GetLane<0>(a.determinant) == 0.0f) {
         return false;
     }

@@ -1,10 +1,5 @@
-# Runs the scenario program and compares its hash with the committed one.
+# Runs the scenario program and compares its hashes with the committed ones.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/ScriptHelpers.cmake")
-read_expected_hash(EXPECTED "${EXPECTED_FILE}")
 
-run("${PROGRAM}")
-string(STRIP "${last_output}" hash)
-if(NOT hash STREQUAL EXPECTED)
-    message(FATAL_ERROR "Scenario hash ${hash} differs from the committed ${EXPECTED}")
-endif()
-message(STATUS "Scenario hash ${hash}")
+run("${PROGRAM}" --sections)
+check_scenario_hashes("${last_output}" "${EXPECTED_FILE}" "This build")

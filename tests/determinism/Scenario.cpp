@@ -2,6 +2,7 @@
 
 #include <OrvixMath/OrvixMath.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -13,8 +14,17 @@ namespace {
 
 using namespace Orvix;
 
+// FNV-1a over the bytes of every value, kept for the whole scenario and for the
+// section the value belongs to.
 class Hasher {
 public:
+    Hasher()
+    {
+        for (std::uint64_t& section : sections_) {
+            section = kOffsetBasis;
+        }
+    }
+    void Begin(Section section) { current_ = static_cast<int>(section); }
     void Add(float value)
     {
         std::uint32_t bits;
@@ -23,10 +33,15 @@ public:
         } else {
             std::memcpy(&bits, &value, sizeof bits);
         }
-        for (int i = 0; i < 4; ++i) {
-            hash_ ^= (bits >> (8 * i)) & 0xFFu;
-            hash_ *= 1099511628211ull;
-        }
+        AddBits(bits);
+    }
+    // The bit pattern itself, NaN payload and sign included: for results that only
+    // select one of their arguments, which must come back unchanged.
+    void AddExact(float value)
+    {
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        AddBits(bits);
     }
     void Add(bool value) { Add(value ? 1.0f : 0.0f); }
     void Add(int value) { Add(static_cast<float>(value)); }
@@ -39,10 +54,35 @@ public:
             Add(v);
         }
     }
-    std::uint64_t Value() const { return hash_; }
+    Hashes Value() const
+    {
+        Hashes out;
+        out.overall = hash_;
+        for (int i = 0; i < kSectionCount; ++i) {
+            out.sections[i] = sections_[i];
+        }
+        return out;
+    }
 
 private:
-    std::uint64_t hash_ = 14695981039346656037ull;
+    void AddBits(std::uint32_t bits)
+    {
+        if (current_ < kScenarioSectionCount) {
+            Mix(hash_, bits);
+        }
+        Mix(sections_[current_], bits);
+    }
+    static constexpr std::uint64_t kOffsetBasis = 14695981039346656037ull;
+    static void Mix(std::uint64_t& hash, std::uint32_t bits)
+    {
+        for (int i = 0; i < 4; ++i) {
+            hash ^= (bits >> (8 * i)) & 0xFFu;
+            hash *= 1099511628211ull;
+        }
+    }
+    std::uint64_t hash_ = kOffsetBasis;
+    std::uint64_t sections_[kSectionCount] = {};
+    int current_ = 0;
 };
 
 Vector3 RandomVector3(Randomizer& r, float extent)
@@ -59,9 +99,90 @@ Quaternion RandomRotation(Randomizer& r)
     return Quaternion::RotationAxis(axis, r.GetFloatRange(-4.0f, 4.0f));
 }
 
+// Inputs at the edges of single precision's exponent range: the double-precision steps
+// of Normalize and Matrix::Inverse (and of the members built on them), and the NaN
+// angles of a rotation block holding NaN or an infinity.
+void AddRangeEdges(Hasher& h)
+{
+    const float denormMin = std::numeric_limits<float>::denorm_min();
+    const float magnitudes[] = {2e19f, 1.9e19f, 1.8e19f, FLT_MAX, 1.0842e-19f, 1e-19f,
+                                2e-23f, 1e-30f, 1e-40f, denormMin};
+    for (float m : magnitudes) {
+        h.AddRecord(Vector2::Normalize(Vector2(m, -0.75f * m)));
+        h.AddRecord(Vector3::Normalize(Vector3(0.5f * m, m, -0.25f * m)));
+        h.AddRecord(Vector4::Normalize(Vector4(m, 0.3f * m, -m, 0.6f * m)));
+        h.AddRecord(Quaternion::Normalize(Quaternion(-0.2f * m, m, 0.4f * m, 0.1f * m)));
+        const Plane plane(Vector3(0.0f, 0.0f, 0.0f), Vector3(m, 0.0f, 0.0f), Vector3(0.0f, 0.5f * m, 0.0f));
+        h.AddRecord(plane);
+    }
+
+    const float scales[] = {7e12f, 6.99e12f, 6.97e12f, 1.44e-13f, 1.42e-13f, 1e-13f, 1e-15f,
+                            1e-20f, 3e-21f, 1e-12f, FLT_MAX, denormMin};
+    for (float s : scales) {
+        Matrix m = Matrix::Scaling(s, 0.5f * s, 2.0f * s);
+        m.RotateX(0.6f);
+        m.RotateZ(-1.1f);
+        m.Translate(1.0f, -2.0f, 3.0f);
+        h.AddRecord(Matrix::Inverse(m));
+        h.AddRecord(Vector3::Unproject(Vector3(400.0f, 300.0f, 0.5f), m, 0.0f, 0.0f, 800.0f, 600.0f, 0.0f, 1.0f));
+        h.AddRecord(Plane::Transform(Plane(0.0f, 0.6f, 0.8f, -5.0f), m));
+    }
+    // A determinant that cancels to 0 in float: Identity while the double one is at
+    // least FLT_MIN, the double-precision inverse below.
+    const float a = 1.000244140625f; // 1 + 2^-12
+    const float b = 1.00048828125f;  // 1 + 2^-11
+    const float rowScales[] = {1.0f, std::ldexp(1.0f, -102), std::ldexp(1.0f, -103)};
+    for (float rowScale : rowScales) {
+        const Matrix m(a * rowScale, b * rowScale, 0, 0, 1, a, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+        h.AddRecord(Matrix::Inverse(m));
+    }
+
+    const RotationOrder orders[] = {RotationOrder::XYZ, RotationOrder::YZX, RotationOrder::ZXY};
+    const Matrix rotation = Matrix::RotationEulerAngles(Vector3(0.3f, -0.5f, 0.7f), RotationOrder::XYZ);
+    const float nonFinite[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                               -std::numeric_limits<float>::infinity()};
+    for (RotationOrder order : orders) {
+        for (int element = 0; element < 11; ++element) {
+            if (element % 4 == 3) {
+                continue; // the fourth column is outside the block
+            }
+            for (float value : nonFinite) {
+                float elements[16];
+                std::memcpy(elements, &rotation, sizeof elements);
+                elements[element] = value;
+                Matrix m;
+                std::memcpy(static_cast<void*>(&m), elements, sizeof elements);
+                bool unique = false;
+                h.AddRecord(m.ToEulerAngles(order, &unique));
+                h.Add(unique);
+            }
+        }
+        bool unique = false;
+        h.AddRecord(Quaternion(0.0f, 3e19f, 0.0f, 1.0f).ToEulerAngles(order, &unique));
+        h.Add(unique);
+        h.AddRecord(Quaternion(0.0f, 1e-30f, 0.0f, 0.0f).ToEulerAngles(order, &unique));
+        h.Add(unique);
+    }
+    Vector3 axis;
+    float angle = 0.0f;
+    Quaternion(0.0f, -1e-30f, 0.0f, 1.0f).ToAxisAngle(&axis, &angle);
+    h.AddRecord(axis);
+    h.Add(angle);
+    h.AddRecord(Matrix::LookAtLH(Vector3(0.0f, 0.0f, 0.0f), Vector3(1e-25f, 0.0f, 3e-25f), Vector3::UnitY));
+    h.AddRecord(Matrix::LookAtRH(Vector3(0.0f, 0.0f, 0.0f), Vector3(3e19f, 0.0f, -1e19f), Vector3::UnitY));
+}
+
 } // namespace
 
-std::uint64_t Run()
+const char* SectionName(int section)
+{
+    static const char* const names[kSectionCount] = {
+        "vectors", "quaternions", "matrix_builders", "inverse", "camera", "planes", "random",
+        "selects", "functions", "ranges"};
+    return names[section];
+}
+
+Hashes Run()
 {
     Hasher h;
     Randomizer r(2026);
@@ -74,6 +195,7 @@ std::uint64_t Run()
         const float t = r.GetFloatRange(-0.5f, 1.5f);
 
         // Scalars and vectors.
+        h.Begin(Section::Vectors);
         h.Add(Math::Hermite(a.X, a.Y, b.X, b.Y, t));
         h.Add(Math::CatmullRom(a.X, a.Y, a.Z, b.X, t));
         h.Add(Math::QuadAccel(a.X, b.X, c.X, t));
@@ -95,6 +217,7 @@ std::uint64_t Run()
         h.AddRecord(Vector4::Lerp(a4, b4, t));
 
         // Rotations.
+        h.Begin(Section::Quaternions);
         const Quaternion q1 = RandomRotation(r);
         const Quaternion q2 = RandomRotation(r);
         const Quaternion q12 = Quaternion::Multiply(q1, q2);
@@ -117,6 +240,7 @@ std::uint64_t Run()
         h.AddRecord(Vector3::Transform(a, q1));
 
         // Matrices.
+        h.Begin(Section::MatrixBuilders);
         const Matrix rq = Matrix::RotationQuaternion(q1);
         h.AddRecord(Quaternion::RotationMatrix(rq));
         const Matrix euler = Matrix::RotationEulerAngles(angles, order);
@@ -128,9 +252,11 @@ std::uint64_t Run()
         world.RotateX(a.X);
         world.Translate(a);
         h.AddRecord(world);
+        h.Begin(Section::Inverse);
         const Matrix inverse = Matrix::Inverse(world);
         h.AddRecord(inverse);
         h.AddRecord(Matrix::Multiply(world, inverse));
+        h.Begin(Section::MatrixBuilders);
         Vector3 scale;
         Quaternion rotation;
         Vector3 translation;
@@ -144,6 +270,7 @@ std::uint64_t Run()
         h.AddRecord(Matrix::AffineTransformation(Vector3::One, c, q2, b));
 
         // Camera, projection and picking.
+        h.Begin(Section::Camera);
         const Matrix view = (i % 2 == 0) ? Matrix::LookAtLH(a, b, Vector3::UnitY)
                                          : Matrix::LookAtRH(a, b, Vector3::UnitY);
         const float fov = 0.5f + r.GetFloat(1.5f);
@@ -160,6 +287,7 @@ std::uint64_t Run()
         h.AddRecord(Vector2::TransformCoord(a2, world));
 
         // Planes.
+        h.Begin(Section::Planes);
         const Plane plane(a, b, c);
         h.AddRecord(plane);
         Vector3 hit;
@@ -170,11 +298,14 @@ std::uint64_t Run()
         h.Add(plane.CheckInside(Vector3::Zero, t));
 
         // Random integers.
+        h.Begin(Section::Random);
         h.Add(r.GetIntRange(-1000, 1000));
         h.Add(r.GetIntWidth(i, 50));
     }
     // Special values in every element of a product and an inverse: signed zeros,
     // infinities, NaN and denormals go through the SIMD paths as through the scalar ones.
+    // Counted in the inverse section.
+    h.Begin(Section::Inverse);
     const float specials[] = {0.0f, -0.0f, 1e-40f, -1e-40f, 1e30f, -1e30f,
                               std::numeric_limits<float>::infinity(),
                               -std::numeric_limits<float>::infinity(),
@@ -210,6 +341,91 @@ std::uint64_t Run()
         Vector3::TransformCoord(&transformed, &point, 1, ms[i]);
         h.AddRecord(transformed);
     }
+
+    // Clamps and Min/Max return one of their arguments: signed zeros, NaN payloads and
+    // signs come back unchanged on every target (no min/max instruction may stand in).
+    h.Begin(Section::Selects);
+    const float inf = std::numeric_limits<float>::infinity();
+    float quietNaN;
+    float negativeNaN;
+    const std::uint32_t quietNaNBits = 0x7FC12345u;
+    const std::uint32_t negativeNaNBits = 0xFFC00321u;
+    std::memcpy(&quietNaN, &quietNaNBits, sizeof quietNaN);
+    std::memcpy(&negativeNaN, &negativeNaNBits, sizeof negativeNaN);
+    const float edges[] = {0.0f, -0.0f, 1e-45f, -1e-45f, 0.5f, -0.5f, 1.0f, -1.0f, 2.0f,
+                           inf, -inf, quietNaN, negativeNaN};
+    for (float value : edges) {
+        h.AddExact(Math::Clamp01(value));
+        for (float bound : edges) {
+            h.AddExact(Math::Clamp(value, bound, 1.0f));
+            h.AddExact(Math::Clamp(value, -1.0f, bound));
+            h.AddExact(Math::Clamp(value, -0.0f, bound));
+            h.AddRecord(Vector2::Min(Vector2(value, bound), Vector2(bound, value)));
+            h.AddRecord(Vector2::Max(Vector2(value, bound), Vector2(bound, value)));
+            const Vector3 u(value, bound, -value);
+            const Vector3 w(bound, value, 0.0f);
+            const Vector3 lo3 = Vector3::Min(u, w);
+            const Vector3 hi3 = Vector3::Max(u, w);
+            h.AddExact(lo3.X);
+            h.AddExact(lo3.Y);
+            h.AddExact(hi3.X);
+            h.AddExact(hi3.Y);
+            Vector4 v4(value, bound, -0.0f, value);
+            const Vector4 lo4 = Vector4::Min(v4, Vector4(bound, value, 0.0f, -0.0f));
+            const Vector4 hi4 = Vector4::Max(v4, Vector4(bound, value, 0.0f, -0.0f));
+            h.AddExact(lo4.X);
+            h.AddExact(lo4.Y);
+            h.AddExact(lo4.Z);
+            h.AddExact(hi4.X);
+            h.AddExact(hi4.Y);
+            h.AddExact(hi4.Z);
+            v4.Clamp(bound, 1.0f);
+            h.AddExact(v4.X);
+            h.AddExact(v4.Z);
+        }
+    }
+
+    // The public sine, cosine, tangent and arc functions over floats of every magnitude
+    // (a golden-ratio stride through all 2^32 bit patterns), and the special values.
+    h.Begin(Section::Functions);
+    for (std::uint32_t i = 0; i < 20000u; ++i) {
+        const std::uint32_t bits = i * 0x9E3779B1u;
+        const std::uint32_t bits2 = (i * 0x85EBCA77u) ^ 0x5BD1E995u;
+        float x;
+        float y;
+        std::memcpy(&x, &bits, sizeof x);
+        std::memcpy(&y, &bits2, sizeof y);
+        h.Add(Math::Sin(x));
+        h.Add(Math::Cos(x));
+        h.Add(Math::Tan(x));
+        h.Add(Math::Asin(x));
+        h.Add(Math::Acos(x));
+        h.Add(Math::Atan2(y, x));
+        // The same near the range the members use.
+        const float a = r.GetFloatRange(-8.0f, 8.0f);
+        const float b = r.GetFloatRange(-1.0f, 1.0f);
+        h.Add(Math::Sin(a));
+        h.Add(Math::Cos(a));
+        h.Add(Math::Tan(a));
+        h.Add(Math::Asin(b));
+        h.Add(Math::Acos(b));
+        h.Add(Math::Atan2(a, b));
+    }
+    const float specials2[] = {0.0f, -0.0f, 1e-45f, -1e-45f, 1.0f, -1.0f, 3.4028235e38f, inf, -inf,
+                               quietNaN};
+    for (float x : specials2) {
+        h.Add(Math::Sin(x));
+        h.Add(Math::Cos(x));
+        h.Add(Math::Tan(x));
+        h.Add(Math::Asin(x));
+        h.Add(Math::Acos(x));
+        for (float y : specials2) {
+            h.Add(Math::Atan2(y, x));
+        }
+    }
+
+    h.Begin(Section::Ranges);
+    AddRangeEdges(h);
     return h.Value();
 }
 

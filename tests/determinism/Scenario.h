@@ -4,9 +4,40 @@
 
 namespace OrvixScenario {
 
-// Runs a long fixed scenario through every class of the library and returns a 64-bit
-// FNV-1a hash of the bit patterns of all results (every NaN hashed as one value, since
-// platforms differ in the NaN payloads their hardware produces).
-std::uint64_t Run();
+// The parts of the scenario, each hashed on its own as well, so that a mismatch names
+// the members that differ. "inverse" also holds the products and inverses of matrices
+// with special values (signed zeros, infinities, NaN, denormals) in every element. The
+// overall hash covers the first seven sections (the long-standing scenario); "selects"
+// (clamps and Min/Max on signed zeros and NaN, whose bits are hashed as they are) and
+// "functions" (Math::Sin ... Math::Atan2 over every magnitude) and "ranges" (inputs at the
+// edges of the exponent range: the double-precision steps of Normalize and Inverse, and
+// non-finite rotation blocks) are checked on their own.
+enum class Section {
+    Vectors,
+    Quaternions,
+    MatrixBuilders,
+    Inverse,
+    Camera,
+    Planes,
+    Random,
+    Selects,
+    Functions,
+    Ranges
+};
+constexpr int kScenarioSectionCount = 7;
+constexpr int kSectionCount = 10;
+
+struct Hashes {
+    std::uint64_t overall;
+    std::uint64_t sections[kSectionCount];
+};
+
+// The name of a section as printed and as written in the expected-hash files.
+const char* SectionName(int section);
+
+// Runs a long fixed scenario through every class of the library and returns 64-bit
+// FNV-1a hashes of the bit patterns of all results, overall and per section (every NaN
+// hashed as one value, since platforms differ in the NaN payloads their hardware produces).
+Hashes Run();
 
 } // namespace OrvixScenario

@@ -1,11 +1,21 @@
-// Prints the hash of the fixed scenario; compared with expected-hash.txt by CTest.
+// Prints the hash of the fixed scenario; with --sections, one "name hash" line for the
+// whole scenario ("overall") and one for each section, as in the expected-hash files.
 #include "Scenario.h"
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 
-int main()
+int main(int argc, char** argv)
 {
-    std::printf("%016" PRIx64 "\n", OrvixScenario::Run());
+    const OrvixScenario::Hashes hashes = OrvixScenario::Run();
+    if (argc > 1 && std::strcmp(argv[1], "--sections") == 0) {
+        std::printf("overall %016" PRIx64 "\n", hashes.overall);
+        for (int i = 0; i < OrvixScenario::kSectionCount; ++i) {
+            std::printf("%s %016" PRIx64 "\n", OrvixScenario::SectionName(i), hashes.sections[i]);
+        }
+    } else {
+        std::printf("%016" PRIx64 "\n", hashes.overall);
+    }
     return 0;
 }

@@ -3,6 +3,8 @@
 // Shared helpers of the test suites: bit-exact comparison of floats and of the
 // library's float records, and capture of Print output.
 
+#include <OrvixMath/Math.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,6 +35,28 @@ inline float FromBits(std::uint32_t bits)
 // The float next to value towards +inf (or -inf for NextDown).
 inline float NextUp(float value) { return std::nextafter(value, std::numeric_limits<float>::infinity()); }
 inline float NextDown(float value) { return std::nextafter(value, -std::numeric_limits<float>::infinity()); }
+
+// The sine and cosine that members documented as "in double precision from the float
+// argument, rounded once" use: the library's Math::Sin and Math::Cos (the exact value
+// rounded once) by default, the C library's double functions rounded once with
+// ORVIX_MATH_PORTABLE_MATH off. (Math::Sin and Math::Cos are then the float overloads.)
+inline float SinD(float value)
+{
+#if ORVIX_MATH_PORTABLE_MATH
+    return Orvix::Math::Sin(value);
+#else
+    return static_cast<float>(std::sin(static_cast<double>(value)));
+#endif
+}
+
+inline float CosD(float value)
+{
+#if ORVIX_MATH_PORTABLE_MATH
+    return Orvix::Math::Cos(value);
+#else
+    return static_cast<float>(std::cos(static_cast<double>(value)));
+#endif
+}
 
 inline const float NaN = std::numeric_limits<float>::quiet_NaN();
 inline const float Inf = std::numeric_limits<float>::infinity();

@@ -1,0 +1,512 @@
+// orvix-crcheck: proves the library's own sine, cosine, tangent, arc sine and arc cosine
+// correctly rounded on every float input, and checks the two-argument arc tangent on a
+// seeded sample of pairs, against MPFR.
+//
+// Over all inputs, the negative half of sine, cosine, tangent and arc sine is checked
+// by exact symmetry with the positive half (these functions are exactly odd or even, and
+// so is MPFR), NaN inputs by giving NaN; every other input against MPFR.
+//
+// Each reference value is MPFR's result at 80 bits, rounded to nearest. Rounding that to
+// float is the correctly rounded float unless it lies exactly halfway between two
+// floats; MPFR's ternary value then says on which side the exact value lies. The same
+// 80-bit value measures how close the exact result comes to a rounding boundary (in
+// float ulps), so the hardest cases can be reported.
+//
+// Usage: orvix-crcheck [options]
+//   --functions=LIST  comma-separated from sin,cos,tan,asin,acos,atan2 (default: all)
+//   --threads=N       worker threads (default 8)
+//   --sample=N        check N seeded random inputs per one-argument function instead
+//                     of all 2^32
+//   --range=LO:HI     only one-argument inputs whose bit patterns lie in [LO, HI) (hex):
+//                     all of them, or N drawn from them with --sample
+//   --pairs=N         arc tangent pairs (default 100000000)
+//   --seed=S          seed of the samples (default 1)
+//   --hardest=K       hardest cases reported per function (default 12)
+// Exit status 0 when no result is wrong, 1 otherwise.
+
+#include "detail/CorrectlyRounded.h"
+
+#include <mpfr.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cinttypes>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Orvix::detail::CrAcos;
+using Orvix::detail::CrAsin;
+using Orvix::detail::CrAtan2;
+using Orvix::detail::CrCos;
+using Orvix::detail::CrSin;
+using Orvix::detail::CrTan;
+
+std::uint32_t Bits(float value)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float FromBits(std::uint32_t bits)
+{
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+bool Same(float a, float b)
+{
+    return (std::isnan(a) && std::isnan(b)) || Bits(a) == Bits(b);
+}
+
+std::uint64_t SplitMix(std::uint64_t& state)
+{
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
+constexpr mpfr_prec_t kPrecision = 80;
+
+// Per-thread MPFR state: the reference value, its float rounding and its distance from
+// the nearest rounding boundary.
+struct Reference {
+    mpfr_t x, y, v, t;
+    Reference()
+    {
+        mpfr_inits2(kPrecision, x, y, v, t, static_cast<mpfr_ptr>(nullptr));
+    }
+    ~Reference() { mpfr_clears(x, y, v, t, static_cast<mpfr_ptr>(nullptr)); }
+    Reference(const Reference&) = delete;
+    Reference& operator=(const Reference&) = delete;
+
+    // Rounds v (an 80-bit rounding with the given ternary value) to the float nearest to
+    // the exact value, and sets hardness to the distance of the exact value from the
+    // nearest float rounding boundary in float ulps (0.5 for exact floats and NaN).
+    float Round(int ternary, double& hardness)
+    {
+        hardness = 0.5;
+        if (!mpfr_number_p(v) || mpfr_zero_p(v)) {
+            return mpfr_get_flt(v, MPFR_RNDN);
+        }
+        // ulp exponent of a float in v's binade (subnormal spacing below 2^-126).
+        const long e = std::max<long>(static_cast<long>(mpfr_get_exp(v)) - 24, -149);
+        mpfr_mul_2si(t, v, -e, MPFR_RNDN); // exact
+        mpfr_abs(t, t, MPFR_RNDN);
+        mpfr_frac(t, t, MPFR_RNDN);        // exact: 80 bits suffice
+        mpfr_sub_d(t, t, 0.5, MPFR_RNDN);  // exact
+        const double offset = mpfr_get_d(t, MPFR_RNDN);
+        hardness = std::fabs(offset);
+        if (offset == 0.0 && ternary != 0) {
+            // v is halfway; the exact value lies on the ternary's side of it.
+            mpfr_set_prec(t, 24);
+            const mpfr_rnd_t toward = ternary > 0 ? MPFR_RNDD : MPFR_RNDU;
+            int inexact = mpfr_set(t, v, toward);
+            inexact = mpfr_subnormalize(t, inexact, toward);
+            const float result = mpfr_get_flt(t, MPFR_RNDN);
+            mpfr_set_prec(t, kPrecision);
+            return result;
+        }
+        mpfr_set_prec(t, 24);
+        int inexact = mpfr_set(t, v, MPFR_RNDN);
+        inexact = mpfr_subnormalize(t, inexact, MPFR_RNDN);
+        const float result = mpfr_get_flt(t, MPFR_RNDN);
+        mpfr_set_prec(t, kPrecision);
+        return result;
+    }
+};
+
+enum Function { kSin, kCos, kTan, kAsin, kAcos, kAtan2, kFunctionCount };
+const char* const kNames[kFunctionCount] = {"sin", "cos", "tan", "asin", "acos", "atan2"};
+
+float Own(Function f, float a, float b)
+{
+    switch (f) {
+    case kSin: return CrSin(a);
+    case kCos: return CrCos(a);
+    case kTan: return CrTan(a);
+    case kAsin: return CrAsin(a);
+    case kAcos: return CrAcos(a);
+    default: return CrAtan2(a, b);
+    }
+}
+
+float Expected(Reference& ref, Function f, float a, float b, double& hardness)
+{
+    mpfr_set_flt(ref.x, a, MPFR_RNDN);
+    int ternary;
+    switch (f) {
+    case kSin: ternary = mpfr_sin(ref.v, ref.x, MPFR_RNDN); break;
+    case kCos: ternary = mpfr_cos(ref.v, ref.x, MPFR_RNDN); break;
+    case kTan: ternary = mpfr_tan(ref.v, ref.x, MPFR_RNDN); break;
+    case kAsin: ternary = mpfr_asin(ref.v, ref.x, MPFR_RNDN); break;
+    case kAcos: ternary = mpfr_acos(ref.v, ref.x, MPFR_RNDN); break;
+    default:
+        mpfr_set_flt(ref.y, b, MPFR_RNDN);
+        ternary = mpfr_atan2(ref.v, ref.x, ref.y, MPFR_RNDN);
+        break;
+    }
+    return ref.Round(ternary, hardness);
+}
+
+struct Case {
+    float a, b;
+    float got, expected;
+    double hardness;
+};
+
+struct Result {
+    std::uint64_t checked = 0;
+    std::uint64_t wrong = 0;
+    std::vector<Case> wrongCases;  // the first few
+    std::vector<Case> hardest;     // sorted, hardest first
+    std::vector<Case> hardestOff;  // the same without results exactly halfway (at 80 bits)
+};
+
+void KeepHardest(std::vector<Case>& list, const Case& c, std::size_t keep)
+{
+    if (keep == 0 || (list.size() == keep && c.hardness >= list.back().hardness)) {
+        return;
+    }
+    list.insert(std::upper_bound(list.begin(), list.end(), c,
+                                 [](const Case& l, const Case& r) { return l.hardness < r.hardness; }),
+                c);
+    if (list.size() > keep) {
+        list.pop_back();
+    }
+}
+
+void Merge(Result& into, const Result& from, std::size_t keep)
+{
+    into.checked += from.checked;
+    into.wrong += from.wrong;
+    for (const Case& c : from.wrongCases) {
+        if (into.wrongCases.size() < 20) {
+            into.wrongCases.push_back(c);
+        }
+    }
+    for (const Case& c : from.hardest) {
+        KeepHardest(into.hardest, c, keep);
+    }
+    for (const Case& c : from.hardestOff) {
+        KeepHardest(into.hardestOff, c, keep);
+    }
+}
+
+// A seeded arc tangent pair: every quadrant and sign of zero, infinities, NaN,
+// subnormals, extreme ratios, y close to +-x, and quotients exactly halfway between
+// floats (subnormal and tiny normal ones), where the arc tangent is just below them.
+void Atan2Pair(std::uint64_t& state, float& y, float& x)
+{
+    const std::uint64_t r = SplitMix(state);
+    const std::uint32_t lo = static_cast<std::uint32_t>(r);
+    const std::uint32_t hi = static_cast<std::uint32_t>(r >> 32);
+    const std::uint32_t signs = (hi & 3u);
+    const std::uint32_t kind = (hi >> 2) % 16u;
+    const std::uint64_t r2 = SplitMix(state);
+    const std::uint32_t lo2 = static_cast<std::uint32_t>(r2);
+    const std::uint32_t hi2 = static_cast<std::uint32_t>(r2 >> 32);
+    auto uniformBits = [](std::uint32_t bits) { return FromBits(bits); };
+    auto finite = [](std::uint32_t bits) {
+        // any finite float, exponents uniform
+        const std::uint32_t exponent = (bits >> 23) % 255u;
+        return FromBits((exponent << 23) | (bits & 0x007fffffu));
+    };
+    switch (kind) {
+    case 0: // raw bit patterns: NaN, infinities, zeros rarely, subnormals
+    case 1:
+        y = uniformBits(lo);
+        x = uniformBits(lo2);
+        break;
+    case 2: // special operands against anything
+    {
+        const float specials[6] = {0.0f, -0.0f, INFINITY, -INFINITY, NAN, FromBits(1)};
+        y = (hi2 & 1u) ? specials[lo % 6u] : finite(lo);
+        x = (hi2 & 1u) ? finite(lo2) : specials[lo2 % 6u];
+        if ((hi2 & 6u) == 0u) {
+            y = specials[lo % 6u];
+            x = specials[lo2 % 6u];
+        }
+        break;
+    }
+    case 3: // y close to +-x
+    {
+        x = finite(lo);
+        const std::uint32_t steps = hi2 % 64u;
+        const std::uint32_t xb = Bits(x);
+        const std::uint32_t yb = (hi2 & 64u) ? xb + steps : (xb >= steps ? xb - steps : xb);
+        y = FromBits(yb & 0x7fffffffu);
+        break;
+    }
+    case 4: // subnormal y or x
+        y = FromBits(lo & 0x807fffffu);
+        x = (hi2 & 1u) ? FromBits(lo2 & 0x807fffffu) : finite(lo2);
+        if (hi2 & 2u) {
+            std::swap(x, y);
+        }
+        break;
+    case 5: // extreme ratios
+    {
+        const std::uint32_t e1 = 1u + (hi2 % 30u), e2 = 224u + (hi2 >> 8) % 30u;
+        y = FromBits((e1 << 23) | (lo & 0x007fffffu));
+        x = FromBits((e2 << 23) | (lo2 & 0x007fffffu));
+        if (hi2 & 0x10000u) {
+            std::swap(x, y);
+        }
+        break;
+    }
+    case 6: // quotient exactly halfway between two subnormal floats
+    case 7:
+    {
+        // y = (2k + 1) 2^-150 * x with x = a 2^e, a odd and (2k + 1) a < 2^24.
+        const std::uint32_t aBits = 1u + (hi2 % 12u);
+        const std::uint32_t a = (lo2 & ((1u << aBits) - 1u)) | 1u;
+        const std::uint32_t limit = (1u << 24) / a;
+        const std::uint32_t k = (lo % limit) | 1u; // odd
+        const int e = 1 + static_cast<int>((hi2 >> 8) % 100u);
+        x = std::ldexp(static_cast<float>(a), e);
+        y = std::ldexp(static_cast<float>(k) * static_cast<float>(a), e - 150);
+        break;
+    }
+    case 8: // quotient halfway between two small normal floats
+    {
+        const std::uint32_t k = (1u << 24) + 1u + 2u * (lo % (1u << 23)); // 25-bit odd
+        const int qe = -120 + static_cast<int>(hi2 % 100u);                // quotient scale
+        const int e = static_cast<int>((hi2 >> 8) % 60u);
+        x = std::ldexp(1.0f, e);
+        y = std::ldexp(static_cast<float>(k) * 0.5f, qe + e - 24);
+        if (!std::isfinite(y) || y == 0.0f) {
+            y = FromBits(lo);
+        }
+        break;
+    }
+    case 9: // ratios near tan(k pi / 8): moderate values
+    case 10:
+    case 11:
+        y = FromBits((lo & 0x007fffffu) | ((120u + (hi2 % 16u)) << 23));
+        x = FromBits((lo2 & 0x007fffffu) | ((120u + ((hi2 >> 8) % 16u)) << 23));
+        break;
+    default: // any finite pair, exponents uniform
+        y = finite(lo);
+        x = finite(lo2);
+        break;
+    }
+    if (signs & 1u) {
+        y = -y;
+    }
+    if (signs & 2u) {
+        x = -x;
+    }
+}
+
+struct Options {
+    std::vector<Function> functions;
+    unsigned threads = 8;
+    std::uint64_t sample = 0; // 0: all 2^32
+    std::uint64_t pairs = 100000000;
+    std::uint64_t seed = 1;
+    std::size_t hardest = 12;
+    std::uint64_t rangeLo = 0;
+    std::uint64_t rangeHi = 1ull << 32;
+};
+
+Result Run(const Options& options, Function f)
+{
+    const bool exhaustive = f != kAtan2 && options.sample == 0;
+    const std::uint64_t span = options.rangeHi - options.rangeLo;
+    const bool fullRange = span == (1ull << 32);
+    const std::uint64_t total = f == kAtan2 ? options.pairs : (exhaustive ? span : options.sample);
+    constexpr std::uint64_t kChunk = 1u << 16;
+    const std::uint64_t chunks = (total + kChunk - 1) / kChunk;
+    std::atomic<std::uint64_t> next{0};
+    std::mutex mutex;
+    Result merged;
+    auto worker = [&] {
+        mpfr_set_emin(-148);
+        mpfr_set_emax(128);
+        Reference ref;
+        Result local;
+        for (;;) {
+            const std::uint64_t chunk = next.fetch_add(1);
+            if (chunk >= chunks) {
+                break;
+            }
+            if (chunks >= 64 && chunk % (chunks / 16) == 0 && chunk != 0) {
+                std::fprintf(stderr, "%s: %.0f %%\n", kNames[f], 100.0 * static_cast<double>(chunk) /
+                                                                 static_cast<double>(chunks));
+            }
+            std::uint64_t mix = options.seed ^ (static_cast<std::uint64_t>(f) << 56) ^
+                                (chunk * 0xd1b54a32d192ed03ull);
+            std::uint64_t state = SplitMix(mix);
+            const std::uint64_t end = std::min(total, (chunk + 1) * kChunk);
+            for (std::uint64_t i = chunk * kChunk; i < end; ++i) {
+                float a, b = 0.0f;
+                if (f == kAtan2) {
+                    Atan2Pair(state, a, b);
+                } else if (exhaustive) {
+                    a = FromBits(static_cast<std::uint32_t>(options.rangeLo + i));
+                } else {
+                    a = FromBits(static_cast<std::uint32_t>(options.rangeLo + SplitMix(state) % span));
+                }
+                double hardness = 0.5;
+                const float got = Own(f, a, b);
+                float expected;
+                if (exhaustive && fullRange && (Bits(a) >> 31) != 0 && f != kAcos) {
+                    // Sine, tangent and arc sine are odd and cosine even, exactly, so a
+                    // negative input is right when it mirrors the positive one (checked
+                    // against MPFR in the other half of the range).
+                    const float mirror = Own(f, -a, b);
+                    expected = f == kCos ? mirror : -mirror;
+                } else if (std::isnan(a) || std::isnan(b)) {
+                    expected = a + b;
+                } else {
+                    expected = Expected(ref, f, a, b, hardness);
+                }
+                ++local.checked;
+                const Case c{a, b, got, expected, hardness};
+                if (!Same(got, expected)) {
+                    ++local.wrong;
+                    if (local.wrongCases.size() < 20) {
+                        local.wrongCases.push_back(c);
+                    }
+                }
+                if (hardness < 0.5) {
+                    KeepHardest(local.hardest, c, options.hardest);
+                    if (hardness > 0.0) {
+                        KeepHardest(local.hardestOff, c, options.hardest);
+                    }
+                }
+            }
+        }
+        const std::lock_guard<std::mutex> lock(mutex);
+        Merge(merged, local, options.hardest);
+    };
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < options.threads; ++t) {
+        threads.emplace_back(worker);
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    return merged;
+}
+
+void PrintCase(Function f, const Case& c)
+{
+    if (f == kAtan2) {
+        std::printf("    y=%a (0x%08" PRIx32 ") x=%a (0x%08" PRIx32 ")", static_cast<double>(c.a), Bits(c.a),
+                    static_cast<double>(c.b), Bits(c.b));
+    } else {
+        std::printf("    x=%a (0x%08" PRIx32 ")", static_cast<double>(c.a), Bits(c.a));
+    }
+    std::printf(" -> 0x%08" PRIx32 " expected 0x%08" PRIx32 " (%.9g), %.3g ulp from a boundary\n",
+                Bits(c.got), Bits(c.expected), static_cast<double>(c.expected), c.hardness);
+}
+
+bool ParseOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&](const char* name) -> const char* {
+            const std::size_t n = std::strlen(name);
+            return arg.compare(0, n, name) == 0 ? arg.c_str() + n : nullptr;
+        };
+        if (const char* v = value("--functions=")) {
+            std::string list = v;
+            std::size_t start = 0;
+            while (start <= list.size()) {
+                const std::size_t comma = std::min(list.find(',', start), list.size());
+                const std::string name = list.substr(start, comma - start);
+                const auto found = std::find_if(std::begin(kNames), std::end(kNames),
+                                                [&](const char* n) { return name == n; });
+                if (found == std::end(kNames)) {
+                    std::fprintf(stderr, "unknown function '%s'\n", name.c_str());
+                    return false;
+                }
+                options.functions.push_back(static_cast<Function>(found - std::begin(kNames)));
+                start = comma + 1;
+            }
+        } else if (const char* t = value("--threads=")) {
+            options.threads = static_cast<unsigned>(std::max(1L, std::strtol(t, nullptr, 10)));
+        } else if (const char* s = value("--sample=")) {
+            options.sample = std::strtoull(s, nullptr, 10);
+        } else if (const char* p = value("--pairs=")) {
+            options.pairs = std::strtoull(p, nullptr, 10);
+        } else if (const char* d = value("--seed=")) {
+            options.seed = std::strtoull(d, nullptr, 10);
+        } else if (const char* g = value("--range=")) {
+            char* end = nullptr;
+            options.rangeLo = std::strtoull(g, &end, 16);
+            options.rangeHi = (end != nullptr && *end == ':') ? std::strtoull(end + 1, nullptr, 16) : 0;
+            if (options.rangeHi <= options.rangeLo || options.rangeHi > (1ull << 32)) {
+                std::fprintf(stderr, "--range wants LO:HI with LO < HI <= 100000000 (hex)\n");
+                return false;
+            }
+        } else if (const char* h = value("--hardest=")) {
+            options.hardest = static_cast<std::size_t>(std::strtoul(h, nullptr, 10));
+        } else {
+            std::fprintf(stderr, "unknown option '%s' (see the comment at the top of crcheck.cpp)\n",
+                         arg.c_str());
+            return false;
+        }
+    }
+    if (options.functions.empty()) {
+        options.functions = {kSin, kCos, kTan, kAsin, kAcos, kAtan2};
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        return 2;
+    }
+    std::printf("orvix-crcheck: %u threads, seed %" PRIu64 ", %s inputs per one-argument function "
+                "(bit patterns %08" PRIx64 " to %08" PRIx64 "), %" PRIu64 " arc tangent pairs; MPFR %s\n",
+                options.threads, options.seed,
+                options.sample == 0 ? (options.rangeHi - options.rangeLo == (1ull << 32) ? "all 2^32" : "all")
+                                    : std::to_string(options.sample).c_str(),
+                options.rangeLo, options.rangeHi - 1, options.pairs, mpfr_get_version());
+    std::uint64_t wrongTotal = 0;
+    for (Function f : options.functions) {
+        const auto start = std::chrono::steady_clock::now();
+        const Result result = Run(options, f);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        wrongTotal += result.wrong;
+        std::printf("%-6s %" PRIu64 " checked, %" PRIu64 " wrong, %.1f s\n", kNames[f], result.checked,
+                    result.wrong, seconds);
+        for (const Case& c : result.wrongCases) {
+            std::printf("  WRONG");
+            PrintCase(f, c);
+        }
+        std::printf("  hardest:\n");
+        for (const Case& c : result.hardest) {
+            PrintCase(f, c);
+        }
+        if (!result.hardest.empty() && result.hardest.front().hardness == 0.0) {
+            std::printf("  hardest of those not exactly halfway:\n");
+            for (const Case& c : result.hardestOff) {
+                PrintCase(f, c);
+            }
+        }
+        std::fflush(stdout);
+    }
+    std::printf("%s\n", wrongTotal == 0 ? "no wrong results" : "WRONG RESULTS");
+    return wrongTotal == 0 ? 0 : 1;
+}
