@@ -71,9 +71,10 @@ const ArrayKernels& Kernels();
 
 // On x86-64 ELF with GCC or Clang, Matrix::Multiply is a jump through the chosen table's
 // single product (Dispatch.cpp), so the body returns straight to the caller; elsewhere it
-// is an ordinary call through Kernels().
+// is an ordinary call through Kernels(), and also in builds whose namespace a macro renames
+// (the assembly names the symbol, and its pointer, for the namespace Orvix).
 #if defined(ORVIX_MATH_DISPATCH_X86) && defined(__x86_64__) && defined(__ELF__) && \
-    (defined(__GNUC__) || defined(__clang__))
+    (defined(__GNUC__) || defined(__clang__)) && !defined(Orvix)
 #  define ORVIX_MATH_MULTIPLY_JUMP 1
 #endif
 
