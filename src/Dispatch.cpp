@@ -6,11 +6,43 @@
 // load time forces a table, so that tests and the scenario can run every path the machine
 // has. A name the CPU cannot run, or does not know, is ignored.
 #include "detail/ArrayKernels.h"
+#include "detail/ArrayLoops.h"
+
+#include <OrvixMath/Matrix.h>
 
 #include <cstdlib>
 #include <cstring>
 
+#if defined(ORVIX_MATH_MULTIPLY_JUMP)
+// The chosen table's single matrix product, read by Matrix::Multiply's jump below; the
+// scalar body until the table is chosen. A plain name, as the assembly refers to it.
+extern "C" {
+__attribute__((visibility("hidden"), used)) Orvix::Matrix (*orvix_math_multiply)(
+    const Orvix::Matrix&, const Orvix::Matrix&) = Orvix::detail::MultiplyOne;
+}
+#endif
+
 namespace Orvix {
+
+#if defined(ORVIX_MATH_MULTIPLY_JUMP)
+// Matrix::Multiply(const Matrix&, const Matrix&) under its mangled name: a jump rather
+// than a call, so the body gets the caller's arguments and return slot and returns to the
+// caller itself (a compiler does not turn a forwarded call that returns a record in memory
+// into a jump), which saves a call, a return and a register save. Written in assembly
+// because a compiled function, even a naked one, may touch registers before the jump.
+__asm__(".pushsection .text\n"
+        ".globl _ZN5Orvix6Matrix8MultiplyERKS0_S2_\n"
+        ".type _ZN5Orvix6Matrix8MultiplyERKS0_S2_, @function\n"
+        ".p2align 4\n"
+        "_ZN5Orvix6Matrix8MultiplyERKS0_S2_:\n"
+#  if defined(__CET__)
+        "\tendbr64\n"
+#  endif
+        "\tjmp *orvix_math_multiply(%rip)\n"
+        ".size _ZN5Orvix6Matrix8MultiplyERKS0_S2_, .-_ZN5Orvix6Matrix8MultiplyERKS0_S2_\n"
+        ".popsection\n");
+#endif
+
 namespace detail {
 
 namespace {
@@ -64,7 +96,13 @@ const ArrayKernels* Choose()
 
 // Runs during the library's static initialisation; until then the scalar table serves.
 struct Chooser {
-    Chooser() { g_kernels = Choose(); }
+    Chooser()
+    {
+        g_kernels = Choose();
+#if defined(ORVIX_MATH_MULTIPLY_JUMP)
+        orvix_math_multiply = g_kernels->multiply;
+#endif
+    }
 };
 const Chooser g_chooser;
 

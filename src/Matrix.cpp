@@ -65,12 +65,14 @@ bool Matrix::operator!=(const Matrix& mat) const
 
 // --- Product and transpose -----------------------------------------------------------
 
+#if !defined(ORVIX_MATH_MULTIPLY_JUMP)
 Matrix Matrix::Multiply(const Matrix& mat1, const Matrix& mat2)
 {
     // The widest body the CPU has, chosen at load time: four rows of SSE2 or NEON, two
     // rows per AVX register, or the whole matrix in one AVX-512 register.
     return detail::Kernels().multiply(mat1, mat2);
 }
+#endif
 
 Matrix& Matrix::operator*=(const Matrix& mat)
 {

@@ -120,7 +120,7 @@ public:
     /// mat1 * mat2: R_ij = ((A_i1*B_1j + A_i2*B_2j) + A_i3*B_3j) + A_i4*B_4j, no shortcut
     /// for zeros or ones (0 * inf is NaN). SSE2, AVX2 or AVX-512 (chosen by the CPU at load
     /// time) or NEON where available, same bits.
-    static Matrix Multiply(const Matrix& mat1, const Matrix& mat2);
+    ORVIX_MATH_NO_PLT static Matrix Multiply(const Matrix& mat1, const Matrix& mat2);
     /// this = this * mat, also when mat is this object.
     Matrix& operator*=(const Matrix& mat);
     /// @name Transpose

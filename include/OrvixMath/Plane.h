@@ -43,7 +43,7 @@ public:
     /// @}
 
     /// ((a*x + b*y) + c*z) + D*w.
-    static float Dot(const Plane& plane, const Vector4& vec);
+    ORVIX_MATH_NO_PLT static float Dot(const Plane& plane, const Vector4& vec);
     /// ((a*x + b*y) + c*z) + D: the signed distance when Normal has unit length.
     static float DotCoord(const Plane& plane, const Vector3& vec);
     /// Vector3::Dot(Normal, vec), summed in double and rounded once; D takes no part.

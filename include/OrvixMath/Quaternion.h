@@ -93,7 +93,7 @@ public:
     static Quaternion Normalize(const Quaternion& qua);
     /// @}
     /// ((X1*X2 + Y1*Y2) + Z1*Z2) + W1*W2 in single precision.
-    static float Dot(const Quaternion& qua1, const Quaternion& qua2);
+    ORVIX_MATH_NO_PLT static float Dot(const Quaternion& qua1, const Quaternion& qua2);
     /// (-X, -Y, -Z, W); the sign of a zero flips too.
     static Quaternion Conjugate(const Quaternion& qua);
     /// (-(X*r), -(Y*r), -(Z*r), W*r) with r = 1 / GetLengthSquared(); no zero test, so the
@@ -102,7 +102,7 @@ public:
     /// This becomes Multiply(*this, qua): its rotation followed by qua's.
     void Multiply(const Quaternion& qua);
     /// The rotation qua1 followed by qua2 (the Hamilton product qua2 * qua1).
-    static Quaternion Multiply(const Quaternion& qua1, const Quaternion& qua2);
+    ORVIX_MATH_NO_PLT static Quaternion Multiply(const Quaternion& qua1, const Quaternion& qua2);
 
     /// True when any field is NaN or infinite.
     bool IsNaNOrInf() const;
@@ -136,7 +136,7 @@ public:
     /// is negative), linear when |dot| > 0.999999f. The arc and its sines are evaluated in
     /// double precision and rounded to float. The result is not normalised, amount 0 gives
     /// qua1 only up to rounding, and amount is not limited (outside 0..1 it extrapolates).
-    static Quaternion Slerp(const Quaternion& qua1, const Quaternion& qua2, float amount);
+    ORVIX_MATH_NO_PLT static Quaternion Slerp(const Quaternion& qua1, const Quaternion& qua2, float amount);
     /// Axis (normalised vector part) and angle in [0, 2pi] of this rotation; a negative W
     /// gives an angle above pi. The identity gives a NaN axis and angle 0. Null pointers
     /// are skipped. The fields are first scaled by 1 / sqrt of their squared length in

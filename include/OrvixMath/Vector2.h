@@ -80,7 +80,7 @@ public:
     /// @}
 
     /// Y1*Y2 + X1*X2 summed in double precision, rounded to float once.
-    static float Dot(const Vector2& vec1, const Vector2& vec2);
+    ORVIX_MATH_NO_PLT static float Dot(const Vector2& vec1, const Vector2& vec2);
     /// @name Minimum and maximum
     /// @{
 
@@ -114,7 +114,7 @@ public:
     /// and a w of 0 gives infinities or NaN. The in-place form reads both components
     /// before writing.
     void TransformCoord(const Matrix& mat);
-    static Vector2 TransformCoord(const Vector2& vec, const Matrix& mat);
+    ORVIX_MATH_NO_PLT static Vector2 TransformCoord(const Vector2& vec, const Matrix& mat);
     /// @}
 
     /// fprintf(stream, format, X, Y); a null format means "%f, %f\n", a null stream

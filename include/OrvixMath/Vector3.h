@@ -89,7 +89,7 @@ public:
     /// @}
 
     /// (Y1*Y2 + X1*X2) + Z1*Z2 summed in double precision, rounded to float once.
-    static float Dot(const Vector3& vec1, const Vector3& vec2);
+    ORVIX_MATH_NO_PLT static float Dot(const Vector3& vec1, const Vector3& vec2);
     /// (Y1*Z2 - Z1*Y2, Z1*X2 - X1*Z2, X1*Y2 - Y1*X2); Cross(UnitX, UnitY) is UnitZ.
     static Vector3 Cross(const Vector3& vec1, const Vector3& vec2);
     /// @name Minimum and maximum
@@ -141,7 +141,7 @@ public:
     /// (x, y, z, 1) * mat divided by its w through one reciprocal; w is dropped, and a w
     /// of 0 gives infinities or NaN. The in-place form reads every component before writing.
     void TransformCoord(const Matrix& mat);
-    static Vector3 TransformCoord(const Vector3& vec, const Matrix& mat);
+    ORVIX_MATH_NO_PLT static Vector3 TransformCoord(const Vector3& vec, const Matrix& mat);
     /// @}
     /// Maps a point through worldViewProj to the viewport: x from viewportX to
     /// viewportX + viewportWidth, y flipped (clip y = 1 is viewportY), z from minZ to maxZ.

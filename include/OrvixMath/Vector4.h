@@ -88,7 +88,7 @@ public:
     static Vector4 Normalize(const Vector4& vec);
 
     /// ((X1*X2 + Y1*Y2) + Z1*Z2) + W1*W2, all in single precision (unlike Vector2/Vector3).
-    static float Dot(const Vector4& vec1, const Vector4& vec2);
+    ORVIX_MATH_NO_PLT static float Dot(const Vector4& vec1, const Vector4& vec2);
     /// @name Minimum and maximum
     /// @{
 

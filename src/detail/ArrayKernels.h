@@ -69,5 +69,14 @@ extern const ArrayKernels NeonKernels;
 // The table chosen at load time (never null; the scalar one until then).
 const ArrayKernels& Kernels();
 
+// On x86-64 ELF with GCC or Clang, Matrix::Multiply is a jump through the chosen table's
+// single product (Dispatch.cpp), so the body returns straight to the caller; elsewhere it
+// is an ordinary call through Kernels(), and also in builds whose namespace a macro renames
+// (the assembly names the symbol, and its pointer, for the namespace Orvix).
+#if defined(ORVIX_MATH_DISPATCH_X86) && defined(__x86_64__) && defined(__ELF__) && \
+    (defined(__GNUC__) || defined(__clang__)) && !defined(Orvix)
+#  define ORVIX_MATH_MULTIPLY_JUMP 1
+#endif
+
 } // namespace detail
 } // namespace Orvix
