@@ -35,8 +35,9 @@ Block3 AxisBlock(float x, float y, float z, float angle)
         y = y * r;
         z = z * r;
     }
-    const float s = detail::SinF(angle);
-    const float c = detail::CosF(angle);
+    float s;
+    float c;
+    detail::SinCosF(angle, s, c);
     const float t = 1.0f - c;
     const float xx = x * x;
     const float yy = y * y;
@@ -204,8 +205,9 @@ void Matrix::Scale(float factor)
 
 Matrix Matrix::RotationX(float angle)
 {
-    const float s = detail::SinF(angle);
-    const float c = detail::CosF(angle);
+    float s;
+    float c;
+    detail::SinCosF(angle, s, c);
     return Matrix(1.0f, 0.0f, 0.0f, 0.0f,
                   0.0f, c, s, 0.0f,
                   0.0f, -s, c, 0.0f,
@@ -214,8 +216,9 @@ Matrix Matrix::RotationX(float angle)
 
 Matrix Matrix::RotationY(float angle)
 {
-    const float s = detail::SinF(angle);
-    const float c = detail::CosF(angle);
+    float s;
+    float c;
+    detail::SinCosF(angle, s, c);
     return Matrix(c, 0.0f, -s, 0.0f,
                   0.0f, 1.0f, 0.0f, 0.0f,
                   s, 0.0f, c, 0.0f,
@@ -224,8 +227,9 @@ Matrix Matrix::RotationY(float angle)
 
 Matrix Matrix::RotationZ(float angle)
 {
-    const float s = detail::SinF(angle);
-    const float c = detail::CosF(angle);
+    float s;
+    float c;
+    detail::SinCosF(angle, s, c);
     return Matrix(c, s, 0.0f, 0.0f,
                   -s, c, 0.0f, 0.0f,
                   0.0f, 0.0f, 1.0f, 0.0f,
@@ -234,8 +238,9 @@ Matrix Matrix::RotationZ(float angle)
 
 void Matrix::RotateX(float angle)
 {
-    const float s = detail::SinF(angle);
-    const float c = detail::CosF(angle);
+    float s;
+    float c;
+    detail::SinCosF(angle, s, c);
     RotateRowX(M12, M13, s, c);
     RotateRowX(M22, M23, s, c);
     RotateRowX(M32, M33, s, c);
@@ -244,8 +249,9 @@ void Matrix::RotateX(float angle)
 
 void Matrix::RotateY(float angle)
 {
-    const float s = detail::SinF(angle);
-    const float c = detail::CosF(angle);
+    float s;
+    float c;
+    detail::SinCosF(angle, s, c);
     RotateRowY(M11, M13, s, c);
     RotateRowY(M21, M23, s, c);
     RotateRowY(M31, M33, s, c);
@@ -254,8 +260,9 @@ void Matrix::RotateY(float angle)
 
 void Matrix::RotateZ(float angle)
 {
-    const float s = detail::SinF(angle);
-    const float c = detail::CosF(angle);
+    float s;
+    float c;
+    detail::SinCosF(angle, s, c);
     RotateRowZ(M11, M12, s, c);
     RotateRowZ(M21, M22, s, c);
     RotateRowZ(M31, M32, s, c);

@@ -62,8 +62,9 @@ Quaternion FromAxisAngle(const Vector3& axis, float angle)
         az = az / l;
     }
     const float h = angle * 0.5f;
-    const float s = detail::SinF(h);
-    const float c = detail::CosF(h);
+    float s;
+    float c;
+    detail::SinCosF(h, s, c);
     return Quaternion(s * ax, s * ay, s * az, c);
 }
 
@@ -264,8 +265,9 @@ void Quaternion::RotateAxis(const Vector3& axis, float angle)
 void Quaternion::RotateX(float angle)
 {
     const float h = angle * 0.5f;
-    const float s = detail::SinF(h);
-    const float c = detail::CosF(h);
+    float s;
+    float c;
+    detail::SinCosF(h, s, c);
     const float x = X;
     const float y = Y;
     const float z = Z;
@@ -279,8 +281,9 @@ void Quaternion::RotateX(float angle)
 void Quaternion::RotateY(float angle)
 {
     const float h = angle * 0.5f;
-    const float s = detail::SinF(h);
-    const float c = detail::CosF(h);
+    float s;
+    float c;
+    detail::SinCosF(h, s, c);
     const float x = X;
     const float y = Y;
     const float z = Z;
@@ -294,8 +297,9 @@ void Quaternion::RotateY(float angle)
 void Quaternion::RotateZ(float angle)
 {
     const float h = angle * 0.5f;
-    const float s = detail::SinF(h);
-    const float c = detail::CosF(h);
+    float s;
+    float c;
+    detail::SinCosF(h, s, c);
     const float x = X;
     const float y = Y;
     const float z = Z;
@@ -311,12 +315,15 @@ Quaternion Quaternion::RotationYawPitchRoll(float yaw, float pitch, float roll)
     const float hy = yaw * 0.5f;
     const float hp = pitch * 0.5f;
     const float hr = roll * 0.5f;
-    const float sy = detail::SinF(hy);
-    const float cy = detail::CosF(hy);
-    const float sp = detail::SinF(hp);
-    const float cp = detail::CosF(hp);
-    const float sr = detail::SinF(hr);
-    const float cr = detail::CosF(hr);
+    float sy;
+    float cy;
+    detail::SinCosF(hy, sy, cy);
+    float sp;
+    float cp;
+    detail::SinCosF(hp, sp, cp);
+    float sr;
+    float cr;
+    detail::SinCosF(hr, sr, cr);
     const float cysp = cy * sp;
     const float sycp = sy * cp;
     const float cycp = cy * cp;

@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -117,6 +118,38 @@ TEST(CorrectlyRounded, Cos)
         {0x52d9d3feu, 0xbf5e187bu}, // 6.04e-09 ulp
         {0x42378db8u, 0xbea87a07u}, // 6.26e-09 ulp
     });
+}
+
+// CrSinCos shares the reduction of the pair and must give CrSin and CrCos exactly (both
+// are fixed by the tables above): special values, the edges of the paths, the hardest
+// cases of both functions with either sign, and a sweep through the moderate range,
+// where the shared fast path is taken.
+TEST(CorrectlyRounded, SinCosEqualsSinAndCos)
+{
+    std::vector<std::uint32_t> inputs = {
+        0x00000000u, kNegZero, kInf, kNegInf, kNaN, 0xffc00001u, 0x00000001u, 0x00800000u,
+        0x397fffffu, 0x39800000u, kQuarterPi, 0x3f490fdau, kHalfPi, kThreeQuarterPi, kPi,
+        0x48ffffffu, 0x49000000u, 0x4b800000u, 0x7f7fffffu, 0x6f79be45u,
+        // Hardest sine cases, then hardest cosine cases.
+        0x73243f06u, 0x46199998u, 0x55cafb2au, 0x4371ade3u, 0x4fb56937u, 0x3ef3830fu,
+        0x6115cb11u, 0x59443c0au, 0x3c107fe6u, 0x424790ceu, 0x3a544395u, 0x4a01dca4u,
+        0x42378db8u};
+    const std::size_t listed = inputs.size();
+    for (std::size_t i = 0; i < listed; ++i) {
+        inputs.push_back(inputs[i] ^ kNeg);
+    }
+    for (std::uint32_t bits = 0x39800000u; bits < 0x49000000u; bits += 4093u) {
+        inputs.push_back(bits);
+        inputs.push_back(bits ^ kNeg);
+    }
+    for (std::uint32_t bits : inputs) {
+        const float x = FromBits(bits);
+        float s = 0.0f;
+        float c = 0.0f;
+        Orvix::detail::CrSinCos(x, &s, &c);
+        EXPECT_BITS(s, Orvix::detail::CrSin(x)) << "sine of the pair at " << Describe(x);
+        EXPECT_BITS(c, Orvix::detail::CrCos(x)) << "cosine of the pair at " << Describe(x);
+    }
 }
 
 TEST(CorrectlyRounded, Tan)

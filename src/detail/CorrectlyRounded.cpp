@@ -568,6 +568,52 @@ float TrigEval(float x)
 
 float CrSin(float x) { return TrigEval<Trig::Sin>(x); }
 float CrCos(float x) { return TrigEval<Trig::Cos>(x); }
+
+namespace {
+
+// CrSinCos's rare cases, out of line so that its fast path needs no stack frame: tiny,
+// large and non-finite arguments, and the precise path for either result.
+ORVIX_NOINLINE void SinCosOutside(float x, float* s, float* c)
+{
+    *s = TrigOutside<Trig::Sin>(x);
+    *c = TrigOutside<Trig::Cos>(x);
+}
+
+ORVIX_NOINLINE void SinCosSlow(float x, double ys, double yc, float* s, float* c)
+{
+    *s = NearHalfway(ys) ? TrigSlow<Trig::Sin>(x) : static_cast<float>(ys);
+    *c = NearHalfway(yc) ? TrigSlow<Trig::Cos>(x) : static_cast<float>(yc);
+}
+
+} // namespace
+
+// One reduction for both results, each then formed with exactly the operations of
+// TrigEval (SinQuadrant for quadrants n and n + 1), so the pair is CrSin(x) and CrCos(x)
+// bit for bit.
+void CrSinCos(float x, float* s, float* c)
+{
+    const std::uint32_t absBits = BitsOf(x) & 0x7fffffffu;
+    if (absBits - kTinyLimit >= kModerateLimit - kTinyLimit) {
+        SinCosOutside(x, s, c);
+        return;
+    }
+    double r;
+    const unsigned n = ReduceModerate(static_cast<double>(x), r);
+    const unsigned nc = n + 1u;
+    const double z = r * r;
+    const double ps = TrigPoly(n, z);
+    const double pc = TrigPoly(nc, z);
+    const double ms = r * kQuadrantA[n & 3u] + kQuadrantB[n & 3u];
+    const double mc = r * kQuadrantA[nc & 3u] + kQuadrantB[nc & 3u];
+    const double ys = ms + ms * (z * ps);
+    const double yc = mc + mc * (z * pc);
+    if (NearHalfway(ys) || NearHalfway(yc)) {
+        SinCosSlow(x, ys, yc, s, c);
+        return;
+    }
+    *s = static_cast<float>(ys);
+    *c = static_cast<float>(yc);
+}
 float CrTan(float x) { return TrigEval<Trig::Tan>(x); }
 
 namespace {

@@ -10,6 +10,8 @@ namespace Orvix::detail {
 
 float CrSin(float x);
 float CrCos(float x);
+// CrSin(x) and CrCos(x), bit for bit, sharing the argument reduction.
+void CrSinCos(float x, float* s, float* c);
 float CrTan(float x);
 float CrAsin(float x);
 float CrAcos(float x);

@@ -10,7 +10,8 @@
 // single-precision evaluation and the best double evaluation rounded once, so SinF and
 // SinD are the same function, and the bits no longer depend on the C library. Without
 // it they call the C library, the float overloads for SinF and CosF and the double
-// functions rounded once for the "D" forms.
+// functions rounded once for the "D" forms. SinCosF gives SinF and CosF of one angle
+// together, the same bits as the two calls.
 
 #include <OrvixMath/Config.h>
 
@@ -26,6 +27,7 @@ namespace Orvix::detail {
 
 inline float SinF(float angle) { return CrSin(angle); }
 inline float CosF(float angle) { return CrCos(angle); }
+inline void SinCosF(float angle, float& s, float& c) { CrSinCos(angle, &s, &c); }
 inline float SinD(float value) { return CrSin(value); }
 inline float CosD(float value) { return CrCos(value); }
 inline float TanD(float value) { return CrTan(value); }
@@ -43,6 +45,12 @@ inline float SinF(float angle)
 inline float CosF(float angle)
 {
     return std::cos(angle);
+}
+
+inline void SinCosF(float angle, float& s, float& c)
+{
+    s = std::sin(angle);
+    c = std::cos(angle);
 }
 
 inline float SinD(float value)

@@ -12,8 +12,12 @@
 // 80-bit value measures how close the exact result comes to a rounding boundary (in
 // float ulps), so the hardest cases can be reported.
 //
+// "sincos" needs no MPFR: it checks that CrSinCos gives exactly CrSin and CrCos (the
+// sine checked against the sine, the cosine against the cosine), on every input too.
+//
 // Usage: orvix-crcheck [options]
-//   --functions=LIST  comma-separated from sin,cos,tan,asin,acos,atan2 (default: all)
+//   --functions=LIST  comma-separated from sin,cos,tan,asin,acos,atan2,sincos
+//                     (default: all)
 //   --threads=N       worker threads (default 8)
 //   --sample=N        check N seeded random inputs per one-argument function instead
 //                     of all 2^32
@@ -49,6 +53,7 @@ using Orvix::detail::CrAsin;
 using Orvix::detail::CrAtan2;
 using Orvix::detail::CrCos;
 using Orvix::detail::CrSin;
+using Orvix::detail::CrSinCos;
 using Orvix::detail::CrTan;
 
 std::uint32_t Bits(float value)
@@ -128,8 +133,8 @@ struct Reference {
     }
 };
 
-enum Function { kSin, kCos, kTan, kAsin, kAcos, kAtan2, kFunctionCount };
-const char* const kNames[kFunctionCount] = {"sin", "cos", "tan", "asin", "acos", "atan2"};
+enum Function { kSin, kCos, kTan, kAsin, kAcos, kAtan2, kSinCos, kFunctionCount };
+const char* const kNames[kFunctionCount] = {"sin", "cos", "tan", "asin", "acos", "atan2", "sincos"};
 
 float Own(Function f, float a, float b)
 {
@@ -360,6 +365,23 @@ Result Run(const Options& options, Function f)
                 } else {
                     a = FromBits(static_cast<std::uint32_t>(options.rangeLo + SplitMix(state) % span));
                 }
+                if (f == kSinCos) {
+                    float s, c;
+                    CrSinCos(a, &s, &c);
+                    const float separate[2] = {CrSin(a), CrCos(a)};
+                    const float pair[2] = {s, c};
+                    for (int k = 0; k < 2; ++k) {
+                        ++local.checked;
+                        if (!Same(pair[k], separate[k])) {
+                            ++local.wrong;
+                            if (local.wrongCases.size() < 20) {
+                                local.wrongCases.push_back(
+                                    Case{a, static_cast<float>(k), pair[k], separate[k], 0.5});
+                            }
+                        }
+                    }
+                    continue;
+                }
                 double hardness = 0.5;
                 const float got = Own(f, a, b);
                 float expected;
@@ -405,6 +427,13 @@ Result Run(const Options& options, Function f)
 
 void PrintCase(Function f, const Case& c)
 {
+    if (f == kSinCos) {
+        // b is 0 for the sine, 1 for the cosine.
+        std::printf("    x=%a (0x%08" PRIx32 "): %s 0x%08" PRIx32 ", separately 0x%08" PRIx32 "\n",
+                    static_cast<double>(c.a), Bits(c.a), c.b == 0.0f ? "sine" : "cosine", Bits(c.got),
+                    Bits(c.expected));
+        return;
+    }
     if (f == kAtan2) {
         std::printf("    y=%a (0x%08" PRIx32 ") x=%a (0x%08" PRIx32 ")", static_cast<double>(c.a), Bits(c.a),
                     static_cast<double>(c.b), Bits(c.b));
@@ -463,7 +492,7 @@ bool ParseOptions(int argc, char** argv, Options& options)
         }
     }
     if (options.functions.empty()) {
-        options.functions = {kSin, kCos, kTan, kAsin, kAcos, kAtan2};
+        options.functions = {kSin, kCos, kTan, kAsin, kAcos, kAtan2, kSinCos};
     }
     return true;
 }
@@ -494,6 +523,10 @@ int main(int argc, char** argv)
         for (const Case& c : result.wrongCases) {
             std::printf("  WRONG");
             PrintCase(f, c);
+        }
+        if (f == kSinCos) {
+            std::fflush(stdout);
+            continue;
         }
         std::printf("  hardest:\n");
         for (const Case& c : result.hardest) {
