@@ -572,48 +572,46 @@ float CrCos(float x) { return TrigEval<Trig::Cos>(x); }
 namespace {
 
 // CrSinCos's rare cases, out of line so that its fast path needs no stack frame: tiny,
-// large and non-finite arguments, and the precise path for either result.
-ORVIX_NOINLINE void SinCosOutside(float x, float* s, float* c)
+// large and non-finite arguments, and results that need the precise path.
+ORVIX_NOINLINE void SinCosSeparately(float x, float* s, float* c)
 {
-    *s = TrigOutside<Trig::Sin>(x);
-    *c = TrigOutside<Trig::Cos>(x);
-}
-
-ORVIX_NOINLINE void SinCosSlow(float x, double ys, double yc, float* s, float* c)
-{
-    *s = NearHalfway(ys) ? TrigSlow<Trig::Sin>(x) : static_cast<float>(ys);
-    *c = NearHalfway(yc) ? TrigSlow<Trig::Cos>(x) : static_cast<float>(yc);
+    *s = CrSin(x);
+    *c = CrCos(x);
 }
 
 } // namespace
 
-// One reduction for both results, each then formed with exactly the operations of
-// TrigEval (SinQuadrant for quadrants n and n + 1), so the pair is CrSin(x) and CrCos(x)
-// bit for bit.
+// One reduction and one evaluation of sin r and cos r for both results. SinQuadrant's
+// m + m (z p) with m = r, 1, -r, -1 is exactly sin r = r + r (z p), cos r = 1 + z p and
+// their negations (rounding is symmetric), and NearHalfway and the rounding to float do
+// not depend on the sign, so the pair is CrSin(x) and CrCos(x) bit for bit: sine takes
+// quadrant n, cosine quadrant n + 1.
 void CrSinCos(float x, float* s, float* c)
 {
     const std::uint32_t absBits = BitsOf(x) & 0x7fffffffu;
     if (absBits - kTinyLimit >= kModerateLimit - kTinyLimit) {
-        SinCosOutside(x, s, c);
+        SinCosSeparately(x, s, c);
         return;
     }
     double r;
     const unsigned n = ReduceModerate(static_cast<double>(x), r);
-    const unsigned nc = n + 1u;
     const double z = r * r;
-    const double ps = TrigPoly(n, z);
-    const double pc = TrigPoly(nc, z);
-    const double ms = r * kQuadrantA[n & 3u] + kQuadrantB[n & 3u];
-    const double mc = r * kQuadrantA[nc & 3u] + kQuadrantB[nc & 3u];
-    const double ys = ms + ms * (z * ps);
-    const double yc = mc + mc * (z * pc);
-    if (NearHalfway(ys) || NearHalfway(yc)) {
-        SinCosSlow(x, ys, yc, s, c);
+    const double sr = r + r * (z * TrigPoly(0u, z));
+    const double cr = 1.0 + z * TrigPoly(1u, z);
+    if (NearHalfway(sr) || NearHalfway(cr)) {
+        SinCosSeparately(x, s, c);
         return;
     }
-    *s = static_cast<float>(ys);
-    *c = static_cast<float>(yc);
+    const std::uint32_t fs = BitsOf(static_cast<float>(sr));
+    const std::uint32_t fc = BitsOf(static_cast<float>(cr));
+    // Quadrant q: sin r, cos r, -sin r, -cos r.
+    const std::uint32_t odd = 0u - (n & 1u);
+    const std::uint32_t sine = (fs & ~odd) | (fc & odd);
+    const std::uint32_t cosine = (fc & ~odd) | (fs & odd);
+    *s = FloatOf(sine ^ ((n & 2u) << 30));
+    *c = FloatOf(cosine ^ (((n + 1u) & 2u) << 30));
 }
+
 float CrTan(float x) { return TrigEval<Trig::Tan>(x); }
 
 namespace {
