@@ -62,6 +62,25 @@ RotationOrder ReadOrder(Input& in)
     return static_cast<RotationOrder>(in.OrderValue());
 }
 
+// Every compound assignment of a vector class, with a vector and with a float, each
+// result recorded.
+template <class T>
+void CompoundCalls(const T& a, const T& b, float s, Sink& sink)
+{
+    T r[8] = {a, a, a, a, a, a, a, a};
+    r[0] += b;
+    r[1] -= b;
+    r[2] *= b;
+    r[3] /= b;
+    r[4] += s;
+    r[5] -= s;
+    r[6] *= s;
+    r[7] /= s;
+    for (const T& v : r) {
+        sink.AddRecord(v);
+    }
+}
+
 // The binary operators give the bits of the compound assignments, a scalar on either
 // side the same, and negation flips the sign bits.
 template <class T>
@@ -128,18 +147,7 @@ void Vector2Calls(Input& in, Sink& sink, unsigned which)
         break;
     }
     case 1: {
-        Vector2 r[8] = {a, a, a, a, a, a, a, a};
-        r[0] += b;
-        r[1] -= b;
-        r[2] *= b;
-        r[3] /= b;
-        r[4] += s;
-        r[5] -= s;
-        r[6] *= s;
-        r[7] /= s;
-        for (const Vector2& v : r) {
-            sink.AddRecord(v);
-        }
+        CompoundCalls(a, b, s, sink);
         Vector2 self = a;
         self += self; // the argument is the object itself
         Vector2 copy = a;
@@ -201,18 +209,7 @@ void Vector3Calls(Input& in, Sink& sink, unsigned which)
         break;
     }
     case 1: {
-        Vector3 r[8] = {a, a, a, a, a, a, a, a};
-        r[0] += b;
-        r[1] -= b;
-        r[2] *= b;
-        r[3] /= b;
-        r[4] += s;
-        r[5] -= s;
-        r[6] *= s;
-        r[7] /= s;
-        for (const Vector3& v : r) {
-            sink.AddRecord(v);
-        }
+        CompoundCalls(a, b, s, sink);
         Vector3 self = a;
         self *= self;
         Vector3 copy = a;
@@ -293,18 +290,7 @@ void Vector4Calls(Input& in, Sink& sink, unsigned which)
         ORVIX_FUZZ_SAME(Vector4(a.GetXY(), a.Z, a.W), a);
         break;
     case 1: {
-        Vector4 r[8] = {a, a, a, a, a, a, a, a};
-        r[0] += b;
-        r[1] -= b;
-        r[2] *= b;
-        r[3] /= b;
-        r[4] += s;
-        r[5] -= s;
-        r[6] *= s;
-        r[7] /= s;
-        for (const Vector4& v : r) {
-            sink.AddRecord(v);
-        }
+        CompoundCalls(a, b, s, sink);
         OperatorCalls(a, b, s, sink);
         VectorProductCalls(a, b);
         break;
