@@ -647,6 +647,17 @@ std::string ErrorText(int error)
     return error != 0 ? std::strerror(error) : "write error";
 }
 
+// The picture written to standard output is complete once the stream is flushed
+// without error; standard output itself stays open.
+bool FlushStandardOutput(std::string* error)
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        *error = ErrorText(errno);
+        return false;
+    }
+    return true;
+}
+
 #if !defined(_WIN32)
 
 // The temporary file is removed when SIGINT, SIGTERM or SIGHUP ends the run. The
@@ -844,11 +855,7 @@ bool PictureFile::Commit(std::string* error)
 {
     if (standardOutput_) {
         file_ = nullptr;
-        if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-            *error = ErrorText(errno);
-            return false;
-        }
-        return true;
+        return FlushStandardOutput(error);
     }
     errno = 0;
     bool ok = std::fflush(file_) == 0;
@@ -951,11 +958,7 @@ bool PictureFile::Commit(std::string* error)
 {
     if (standardOutput_) {
         file_ = nullptr;
-        if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-            *error = ErrorText(errno);
-            return false;
-        }
-        return true;
+        return FlushStandardOutput(error);
     }
     errno = 0;
     bool ok = std::fflush(file_) == 0;
