@@ -9,7 +9,7 @@
 
 #include "BenchSupport.h"
 
-#include "detail/CorrectlyRounded.h"
+#include "crmath/CorrectlyRounded.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 // its seeded sample for the arc tangent), where an evaluation that is merely very
 // accurate rounds the wrong way. Expected values are MPFR's, rounded to float.
 
-#include "detail/CorrectlyRounded.h"
+#include "crmath/CorrectlyRounded.h"
 
 #include "TestSupport.h"
 

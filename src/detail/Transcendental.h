@@ -16,7 +16,7 @@
 #include <OrvixMath/Config.h>
 
 #if ORVIX_MATH_PORTABLE_MATH
-#include "detail/CorrectlyRounded.h"
+#include "crmath/CorrectlyRounded.h"
 #else
 #include <cmath>
 #endif

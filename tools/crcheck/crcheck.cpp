@@ -28,7 +28,7 @@
 //   --hardest=K       hardest cases reported per function (default 12)
 // Exit status 0 when no result is wrong, 1 otherwise.
 
-#include "detail/CorrectlyRounded.h"
+#include "crmath/CorrectlyRounded.h"
 
 #include <mpfr.h>
 
