@@ -28,6 +28,16 @@
 #include <cstdint>
 #include <cstring>
 
+// The block bodies are inlined into their loops (the loop and its short tail both call
+// them, and a call would send each block's results through memory).
+#if defined(__GNUC__) || defined(__clang__)
+#  define ORVIX_MATH_BLOCK_INLINE __attribute__((always_inline)) inline
+#elif defined(_MSC_VER)
+#  define ORVIX_MATH_BLOCK_INLINE __forceinline
+#else
+#  define ORVIX_MATH_BLOCK_INLINE inline
+#endif
+
 namespace Orvix::detail {
 namespace {
 
@@ -118,7 +128,7 @@ struct Skinner {
     // sums ((x*M1j + y*M2j) + z*M3j) + M4j), or for normals TransformNormal(v, M) * w
     // ((x*M1j + y*M2j) + z*M3j); lane 3 of each group is computed and dropped.
     template <int j>
-    V Influence(V x, V y, V z, V w, const std::uint16_t* joints) const
+    ORVIX_MATH_BLOCK_INLINE V Influence(V x, V y, V z, V w, const std::uint16_t* joints) const
     {
         const float* m[groups];
         for (std::size_t g = 0; g < groups; ++g) {
@@ -142,7 +152,7 @@ struct Skinner {
 
     // Four vertices: their twelve floats at src (and one more that is read and not used),
     // their sixteen joints and weights; the twelve results to dst. All is read first.
-    void Block(const float* src, const std::uint16_t* joints, const float* weights, float* dst) const
+    ORVIX_MATH_BLOCK_INLINE void Block(const float* src, const std::uint16_t* joints, const float* weights, float* dst) const
     {
         V r[registers];
         for (std::size_t k = 0; k < registers; ++k) {

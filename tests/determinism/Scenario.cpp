@@ -186,7 +186,10 @@ void AddWorkloads(Hasher& h)
                               std::numeric_limits<float>::quiet_NaN(), 1e-40f, 3e38f};
     std::vector<Matrix> palette(24);
     for (Matrix& m : palette) {
-        const Vector3 s(r.GetFloatRange(0.5f, 2.0f), r.GetFloatRange(0.5f, 2.0f), r.GetFloatRange(0.5f, 2.0f));
+        const float sx = r.GetFloatRange(0.5f, 2.0f);
+        const float sy = r.GetFloatRange(0.5f, 2.0f);
+        const float sz = r.GetFloatRange(0.5f, 2.0f);
+        const Vector3 s(sx, sy, sz);
         const Vector3 axis = RandomVector3(r, 1.0f);
         const float angle = r.GetFloatRange(-3.0f, 3.0f);
         const Vector3 t = RandomVector3(r, 10.0f);
@@ -235,8 +238,12 @@ void AddWorkloads(Hasher& h)
     }
     std::vector<Vector4> spheres(n);
     for (std::size_t i = 0; i < n; ++i) {
-        spheres[i] = Vector4(r.GetFloatRange(-30.0f, 30.0f), r.GetFloatRange(-20.0f, 20.0f),
-                             r.GetFloatRange(-5.0f, 70.0f), r.GetFloatRange(0.0f, 4.0f));
+        // One draw per statement: the order of a call's arguments is unspecified.
+        const float x = r.GetFloatRange(-30.0f, 30.0f);
+        const float y = r.GetFloatRange(-20.0f, 20.0f);
+        const float z = r.GetFloatRange(-5.0f, 70.0f);
+        const float radius = r.GetFloatRange(0.0f, 4.0f);
+        spheres[i] = Vector4(x, y, z, radius);
         if (i % 23 == 7) {
             spheres[i].W = specials[i % 6];
         }
@@ -251,10 +258,13 @@ void AddWorkloads(Hasher& h)
     std::vector<SQTTransform> local(n);
     std::vector<std::int32_t> parent(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const Vector3 s(r.GetFloatRange(0.8f, 1.25f), r.GetFloatRange(0.8f, 1.25f), r.GetFloatRange(0.8f, 1.25f));
+        const float sx = r.GetFloatRange(0.8f, 1.25f);
+        const float sy = r.GetFloatRange(0.8f, 1.25f);
+        const float sz = r.GetFloatRange(0.8f, 1.25f);
         const Vector3 axis = RandomVector3(r, 1.0f);
         const float angle = r.GetFloatRange(-3.0f, 3.0f);
-        local[i] = SQTTransform(s, Quaternion(axis, angle), RandomVector3(r, 2.0f));
+        const Vector3 t = RandomVector3(r, 2.0f);
+        local[i] = SQTTransform(Vector3(sx, sy, sz), Quaternion(axis, angle), t);
         parent[i] = i == 0 ? -1 : static_cast<std::int32_t>(r.GetInt(static_cast<int>(i)));
     }
     std::vector<Matrix> world(n);
