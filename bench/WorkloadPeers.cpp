@@ -14,6 +14,10 @@
 #  error "ORVIX_PEER_FLAVOR names the compiler flags of this copy"
 #endif
 
+// One pass of a workload stays a function of its own, so that callgrind counts the
+// instructions of each pass (bench/instructions.py); a call per pass costs nothing.
+#define ORVIX_WORKLOAD_PASS __attribute__((noinline))
+
 namespace {
 
 using namespace OrvixBench;
@@ -59,7 +63,7 @@ struct GlmWork {
 };
 
 struct GlmRun {
-    static void Skin(const WorkloadData& d, const GlmWork& w, glm::vec3* out)
+    ORVIX_WORKLOAD_PASS static void Skin(const WorkloadData& d, const GlmWork& w, glm::vec3* out)
     {
         for (std::size_t i = 0; i < d.n; ++i) {
             const glm::vec4 p(w.positions[i], 1.0f);
@@ -69,7 +73,7 @@ struct GlmRun {
                      glm::vec3(w.palette[j[2]] * p) * k[2] + glm::vec3(w.palette[j[3]] * p) * k[3];
         }
     }
-    static void Hierarchy(const WorkloadData& d, const GlmWork& w, glm::mat4* world)
+    ORVIX_WORKLOAD_PASS static void Hierarchy(const WorkloadData& d, const GlmWork& w, glm::mat4* world)
     {
         for (std::size_t i = 0; i < d.n; ++i) {
             glm::mat4 local = glm::mat4_cast(w.r[i]);
@@ -81,7 +85,7 @@ struct GlmRun {
             world[i] = p < 0 ? local : world[p] * local;
         }
     }
-    static std::size_t Cull(const WorkloadData& d, const GlmWork& w, std::uint32_t* visible)
+    ORVIX_WORKLOAD_PASS static std::size_t Cull(const WorkloadData& d, const GlmWork& w, std::uint32_t* visible)
     {
         std::size_t found = 0;
         for (std::size_t i = 0; i < d.n; ++i) {
@@ -99,7 +103,7 @@ struct GlmRun {
         }
         return found;
     }
-    static void Blend(const WorkloadData& d, const GlmWork& w, glm::quat* out)
+    ORVIX_WORKLOAD_PASS static void Blend(const WorkloadData& d, const GlmWork& w, glm::quat* out)
     {
         for (std::size_t i = 0; i < d.n; ++i)
             out[i] = glm::slerp(w.qa[i], w.qb[i], d.amount);
@@ -144,7 +148,7 @@ struct EigenWork {
 };
 
 struct EigenRun {
-    static void Skin(const WorkloadData& d, const EigenWork& w, Eigen::Vector3f* out)
+    ORVIX_WORKLOAD_PASS static void Skin(const WorkloadData& d, const EigenWork& w, Eigen::Vector3f* out)
     {
         for (std::size_t i = 0; i < d.n; ++i) {
             const Eigen::Vector3f& p = w.positions[i];
@@ -154,7 +158,7 @@ struct EigenRun {
                      (w.palette[j[2]] * p) * k[2] + (w.palette[j[3]] * p) * k[3];
         }
     }
-    static void Hierarchy(const WorkloadData& d, const EigenWork& w, Eigen::Affine3f* world)
+    ORVIX_WORKLOAD_PASS static void Hierarchy(const WorkloadData& d, const EigenWork& w, Eigen::Affine3f* world)
     {
         for (std::size_t i = 0; i < d.n; ++i) {
             Eigen::Affine3f local;
@@ -165,7 +169,7 @@ struct EigenRun {
             world[i] = p < 0 ? local : world[p] * local;
         }
     }
-    static std::size_t Cull(const WorkloadData& d, const EigenWork& w, std::uint32_t* visible)
+    ORVIX_WORKLOAD_PASS static std::size_t Cull(const WorkloadData& d, const EigenWork& w, std::uint32_t* visible)
     {
         std::size_t found = 0;
         for (std::size_t i = 0; i < d.n; ++i) {
@@ -183,7 +187,7 @@ struct EigenRun {
         }
         return found;
     }
-    static void Blend(const WorkloadData& d, const EigenWork& w, Eigen::Quaternionf* out)
+    ORVIX_WORKLOAD_PASS static void Blend(const WorkloadData& d, const EigenWork& w, Eigen::Quaternionf* out)
     {
         for (std::size_t i = 0; i < d.n; ++i)
             out[i] = w.qa[i].slerp(d.amount, w.qb[i]);

@@ -45,13 +45,13 @@ const T* As(const std::vector<float>& v)
     return reinterpret_cast<const T*>(v.data());
 }
 
-void Skin(const WorkloadData& d, Vector3* out)
+__attribute__((noinline)) void Skin(const WorkloadData& d, Vector3* out)
 {
     Vector3::SkinPoints(out, As<Vector3>(d.positions), d.joints.data(), d.weights.data(), d.n,
                         As<Matrix>(d.palette), kJoints);
 }
 
-void SkinCalls(const WorkloadData& d, Vector3* out)
+__attribute__((noinline)) void SkinCalls(const WorkloadData& d, Vector3* out)
 {
     const Vector3* in = As<Vector3>(d.positions);
     const Matrix* palette = As<Matrix>(d.palette);
@@ -66,12 +66,12 @@ void SkinCalls(const WorkloadData& d, Vector3* out)
     }
 }
 
-void Hierarchy(const WorkloadData& d, Matrix* world)
+__attribute__((noinline)) void Hierarchy(const WorkloadData& d, Matrix* world)
 {
     Matrix::LocalToWorld(world, As<SQTTransform>(d.sqt), d.parent.data(), d.n);
 }
 
-void HierarchyCalls(const WorkloadData& d, Matrix* world)
+__attribute__((noinline)) void HierarchyCalls(const WorkloadData& d, Matrix* world)
 {
     const SQTTransform* local = As<SQTTransform>(d.sqt);
     for (std::size_t i = 0; i < d.n; ++i) {
@@ -80,12 +80,12 @@ void HierarchyCalls(const WorkloadData& d, Matrix* world)
     }
 }
 
-std::size_t Cull(const WorkloadData& d, std::uint32_t* visible)
+__attribute__((noinline)) std::size_t Cull(const WorkloadData& d, std::uint32_t* visible)
 {
     return Plane::CullSpheres(visible, As<Vector4>(d.spheres), d.n, As<Plane>(d.planes), 6);
 }
 
-std::size_t CullCalls(const WorkloadData& d, std::uint32_t* visible)
+__attribute__((noinline)) std::size_t CullCalls(const WorkloadData& d, std::uint32_t* visible)
 {
     const Vector4* spheres = As<Vector4>(d.spheres);
     const Plane* planes = As<Plane>(d.planes);
@@ -105,12 +105,12 @@ std::size_t CullCalls(const WorkloadData& d, std::uint32_t* visible)
     return found;
 }
 
-void Blend(const WorkloadData& d, Quaternion* out)
+__attribute__((noinline)) void Blend(const WorkloadData& d, Quaternion* out)
 {
     Quaternion::Slerp(out, As<Quaternion>(d.quatsA), As<Quaternion>(d.quatsB), d.n, d.amount);
 }
 
-void BlendCalls(const WorkloadData& d, Quaternion* out)
+__attribute__((noinline)) void BlendCalls(const WorkloadData& d, Quaternion* out)
 {
     const Quaternion* a = As<Quaternion>(d.quatsA);
     const Quaternion* b = As<Quaternion>(d.quatsB);
