@@ -18,6 +18,24 @@ inline F32x16Avx512 LoadGroupsOf(const float* const* p, F32x16Avx512)
     return F32x16Avx512{_mm512_insertf32x4(r, _mm_loadu_ps(p[3]), 3)};
 }
 
+// Row r of the matrix at m[g] in group g of rows[r]: each matrix in one load, then the
+// 4 x 4 blocks of rows transposed (two rounds of four block shuffles).
+inline void LoadMatrixRowsOf(const float* const* m, F32x16Avx512* rows)
+{
+    const __m512 a = _mm512_loadu_ps(m[0]);
+    const __m512 b = _mm512_loadu_ps(m[1]);
+    const __m512 c = _mm512_loadu_ps(m[2]);
+    const __m512 d = _mm512_loadu_ps(m[3]);
+    const __m512 ab01 = _mm512_shuffle_f32x4(a, b, _MM_SHUFFLE(1, 0, 1, 0)); // a0 a1 b0 b1
+    const __m512 ab23 = _mm512_shuffle_f32x4(a, b, _MM_SHUFFLE(3, 2, 3, 2)); // a2 a3 b2 b3
+    const __m512 cd01 = _mm512_shuffle_f32x4(c, d, _MM_SHUFFLE(1, 0, 1, 0));
+    const __m512 cd23 = _mm512_shuffle_f32x4(c, d, _MM_SHUFFLE(3, 2, 3, 2));
+    rows[0].v = _mm512_shuffle_f32x4(ab01, cd01, _MM_SHUFFLE(2, 0, 2, 0)); // a0 b0 c0 d0
+    rows[1].v = _mm512_shuffle_f32x4(ab01, cd01, _MM_SHUFFLE(3, 1, 3, 1));
+    rows[2].v = _mm512_shuffle_f32x4(ab23, cd23, _MM_SHUFFLE(2, 0, 2, 0));
+    rows[3].v = _mm512_shuffle_f32x4(ab23, cd23, _MM_SHUFFLE(3, 1, 3, 1));
+}
+
 // Lanes 0 to 2 of the four groups of r[0] as twelve consecutive floats.
 inline void StoreGroupsXYZ(float* p, const F32x16Avx512* r)
 {

@@ -11,6 +11,7 @@
 //   StoreGroupsXYZ(p, r)      lanes 0 to 2 of the four groups in r[0 .. 4 / groups - 1]
 //                             to p[0 .. 11]; nothing else is written
 //   GreaterEqualBits(a, b)    bit l set where lane l has a >= b (false for NaN)
+//   LoadMatrixRows<V>(m, r)   row k of the matrix at m[g] in group g of r[k]
 //   LoadComponents4<V>(p, …)  LaneCount<V> (x, y, z, w) records, one register each
 
 #include "LanesRecords.h"
@@ -27,6 +28,26 @@ V LoadGroups(const float* const* p)
         return V::Load(p[0]);
     } else {
         return LoadGroupsOf(p, V::Zero());
+    }
+}
+
+// The four rows of LaneCount<V> / 4 matrices (sixteen floats each at m[g]), row r of
+// matrix g in group g of rows[r]. Sixteen-lane types load each matrix whole and
+// transpose the rows into place (LoadMatrixRowsOf), the others load row by row.
+template <class V>
+void LoadMatrixRows(const float* const* m, V* rows)
+{
+    if constexpr (LaneCount<V> == 16) {
+        LoadMatrixRowsOf(m, rows);
+    } else {
+        constexpr std::size_t groups = LaneCount<V> / 4;
+        for (std::size_t r = 0; r < 4; ++r) {
+            const float* at[groups];
+            for (std::size_t g = 0; g < groups; ++g) {
+                at[g] = m[g] + 4 * r;
+            }
+            rows[r] = LoadGroups<V>(at);
+        }
     }
 }
 

@@ -134,18 +134,13 @@ struct Skinner {
         for (std::size_t g = 0; g < groups; ++g) {
             m[g] = &palette[joints[4 * g + j]].M11;
         }
-        auto row = [&](std::size_t r) {
-            const float* at[groups];
-            for (std::size_t g = 0; g < groups; ++g) {
-                at[g] = m[g] + 4 * r;
-            }
-            return LoadGroups<V>(at);
-        };
+        V rows[4];
+        LoadMatrixRows<V>(m, rows);
         V t;
         if constexpr (Points) {
-            t = PointRowSums(x, y, z, row(0), row(1), row(2), row(3));
+            t = PointRowSums(x, y, z, rows[0], rows[1], rows[2], rows[3]);
         } else {
-            t = Add(Add(Mul(x, row(0)), Mul(y, row(1))), Mul(z, row(2)));
+            t = Add(Add(Mul(x, rows[0]), Mul(y, rows[1])), Mul(z, rows[2]));
         }
         return Mul(t, Broadcast<j>(w));
     }
