@@ -14,6 +14,20 @@ inline F32x8Avx2 LoadGroupsOf(const float* const* p, F32x8Avx2)
     return F32x8Avx2{_mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(p[0])), _mm_loadu_ps(p[1]), 1)};
 }
 
+// Row r of the matrix at m[g] in group g of rows[r]: each matrix in two loads (rows 1-2,
+// rows 3-4), the halves then paired.
+inline void LoadMatrixRowsOf(const float* const* m, F32x8Avx2* rows)
+{
+    const __m256 a01 = _mm256_loadu_ps(m[0]);
+    const __m256 a23 = _mm256_loadu_ps(m[0] + 8);
+    const __m256 b01 = _mm256_loadu_ps(m[1]);
+    const __m256 b23 = _mm256_loadu_ps(m[1] + 8);
+    rows[0].v = _mm256_permute2f128_ps(a01, b01, 0x20);
+    rows[1].v = _mm256_permute2f128_ps(a01, b01, 0x31);
+    rows[2].v = _mm256_permute2f128_ps(a23, b23, 0x20);
+    rows[3].v = _mm256_permute2f128_ps(a23, b23, 0x31);
+}
+
 // Lanes 0 to 2 of the groups of r[0] and r[1] as twelve consecutive floats.
 inline void StoreGroupsXYZ(float* p, const F32x8Avx2* r)
 {

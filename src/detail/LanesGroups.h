@@ -32,21 +32,16 @@ V LoadGroups(const float* const* p)
 }
 
 // The four rows of LaneCount<V> / 4 matrices (sixteen floats each at m[g]), row r of
-// matrix g in group g of rows[r]. Sixteen-lane types load each matrix whole and
-// transpose the rows into place (LoadMatrixRowsOf), the others load row by row.
+// matrix g in group g of rows[r]. The wider types load each matrix in whole registers
+// and move the rows into place (LoadMatrixRowsOf), the four-lane ones load row by row.
 template <class V>
 void LoadMatrixRows(const float* const* m, V* rows)
 {
-    if constexpr (LaneCount<V> == 16) {
+    if constexpr (LaneCount<V> > 4) {
         LoadMatrixRowsOf(m, rows);
     } else {
-        constexpr std::size_t groups = LaneCount<V> / 4;
         for (std::size_t r = 0; r < 4; ++r) {
-            const float* at[groups];
-            for (std::size_t g = 0; g < groups; ++g) {
-                at[g] = m[g] + 4 * r;
-            }
-            rows[r] = LoadGroups<V>(at);
+            rows[r] = V::Load(m[0] + 4 * r);
         }
     }
 }
