@@ -133,9 +133,9 @@ public:
     /// DotCoord(planes[k], centre) >= -W for every k < planeCount (false for NaN; every
     /// sphere is visible with no planes), which with FrustumPlanes keeps every sphere that
     /// reaches into the view volume. Writes the indices of the visible spheres to visible
-    /// in increasing order and returns their number. visible must have room for count
-    /// indices: entries past the returned number may be overwritten. count must be at most
-    /// 2^32 (the indices are 32-bit); visible must not overlap spheres or planes.
+    /// in increasing order and returns their number n. visible must have room for count
+    /// indices; visible[n] may be overwritten when n < count, nothing after it. count must
+    /// be at most 2^32 (the indices are 32-bit); visible must not overlap spheres or planes.
     static std::size_t CullSpheres(std::uint32_t* visible, const Vector4* spheres, std::size_t count,
                                    const Plane* planes, std::size_t planeCount);
     /// @}

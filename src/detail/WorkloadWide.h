@@ -256,8 +256,8 @@ void DotCoordWide(float* out, const Plane& plane, const Vector3* in, std::size_t
 // Plane::CullSpheres: a bit per lane of the spheres that no plane rejects, the planes in
 // order (a block stops at the plane that rejects all of its spheres), then the indices
 // written without branches: visible[found] takes every index of the block and found
-// moves on past the visible ones, so entries below the lane's index are all that is
-// written. The first planes' coefficients are splatted once.
+// moves on past the visible ones, so the only entry written beyond the result is
+// visible[found] at the end. The first planes' coefficients are splatted once.
 template <class V>
 std::size_t CullSpheresWide(std::uint32_t* visible, const Vector4* spheres, std::size_t count,
                             const Plane* planes, std::size_t planeCount)
