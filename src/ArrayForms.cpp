@@ -1,6 +1,7 @@
 // The array forms: argument handling and the byte-stride variants, around the kernels of
 // the table chosen at load time (detail/ArrayKernels.h).
 #include <OrvixMath/Matrix.h>
+#include <OrvixMath/Plane.h>
 #include <OrvixMath/Quaternion.h>
 #include <OrvixMath/SQTTransform.h>
 #include <OrvixMath/Vector3.h>
@@ -141,18 +142,7 @@ bool Matrix::LocalToWorld(Matrix* world, const Matrix* local, const std::int32_t
 bool Matrix::LocalToWorld(Matrix* world, const SQTTransform* local, const std::int32_t* parent,
                           std::size_t count)
 {
-    const detail::ArrayKernels& k = detail::Kernels();
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::int32_t p = parent[i];
-        if (p == -1) {
-            world[i] = Matrix(local[i]);
-        } else if (p >= 0 && static_cast<std::size_t>(p) < i) {
-            world[i] = k.multiply(Matrix(local[i]), world[p]);
-        } else {
-            return false;
-        }
-    }
-    return true;
+    return detail::Kernels().localToWorldTransforms(world, local, parent, count);
 }
 
 void Quaternion::Multiply(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2,
@@ -172,6 +162,66 @@ void Quaternion::Slerp(Quaternion* out, const Quaternion* qua1, const Quaternion
                        std::size_t count, float amount)
 {
     detail::Kernels().slerp(out, qua1, qua2, count, amount);
+}
+
+namespace {
+
+// Every one of the 4 * count joints below paletteSize: one pass, without branches per
+// joint, before anything is written.
+bool JointsInPalette(const std::uint16_t* joints, std::size_t count, std::size_t paletteSize)
+{
+    if (paletteSize > 0xffffu) {
+        return true;
+    }
+    const std::uint16_t size = static_cast<std::uint16_t>(paletteSize);
+    std::uint16_t largest = 0;
+    for (std::size_t i = 0; i < 4 * count; ++i) {
+        largest = joints[i] > largest ? joints[i] : largest;
+    }
+    return count == 0 || largest < size;
+}
+
+} // namespace
+
+bool Vector3::SkinPoints(Vector3* out, const Vector3* in, const std::uint16_t* joints,
+                         const float* weights, std::size_t count, const Matrix* palette,
+                         std::size_t paletteSize)
+{
+    if (!JointsInPalette(joints, count, paletteSize)) {
+        return false;
+    }
+    detail::Kernels().skinPoints(out, in, joints, weights, count, palette);
+    return true;
+}
+
+bool Vector3::SkinNormals(Vector3* out, const Vector3* in, const std::uint16_t* joints,
+                          const float* weights, std::size_t count, const Matrix* palette,
+                          std::size_t paletteSize)
+{
+    if (!JointsInPalette(joints, count, paletteSize)) {
+        return false;
+    }
+    detail::Kernels().skinNormals(out, in, joints, weights, count, palette);
+    return true;
+}
+
+void Plane::DotCoord(float* out, const Plane& plane, const Vector3* in, std::size_t count)
+{
+    const Plane p = plane;
+    detail::Kernels().dotCoord(out, p, in, count);
+}
+
+std::size_t Plane::CullSpheres(std::uint32_t* visible, const Vector4* spheres, std::size_t count,
+                               const Plane* planes, std::size_t planeCount)
+{
+    // Indices are 32-bit: spheres from 2^32 on cannot be named and are not examined.
+    if constexpr (sizeof(std::size_t) > 4) {
+        const std::size_t limit = (std::size_t{1} << 16) << 16;
+        if (count > limit) {
+            count = limit;
+        }
+    }
+    return detail::Kernels().cullSpheres(visible, spheres, count, planes, planeCount);
 }
 
 } // namespace Orvix

@@ -320,6 +320,8 @@ public:
     static bool LocalToWorld(Matrix* world, const Matrix* local, const std::int32_t* parent,
                              std::size_t count);
     /// The same from scale-rotation-translation records: local[i] is Matrix(local[i]).
+    /// Each local matrix is built in registers and multiplied by its parent's world matrix
+    /// at once, never stored: the bits are those of the two single calls.
     static bool LocalToWorld(Matrix* world, const SQTTransform* local,
                              const std::int32_t* parent, std::size_t count);
     /// @}

@@ -4,6 +4,8 @@
 #include <OrvixMath/Vector3.h>
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <type_traits>
 
@@ -117,6 +119,25 @@ public:
     /// it reports the outside; (-plane).CheckInside(center, radius) is true when the sphere
     /// reaches inside that plane.
     static std::array<Plane, 6> FrustumPlanes(const Matrix& viewProjection);
+    /// @}
+
+    /// @name Array forms
+    /// Bit for bit the single calls, whatever the count, the alignment and the instruction
+    /// set picked at run time; nothing is allocated; with a count of 0 no pointer is read.
+    /// @{
+
+    /// out[i] = DotCoord(plane, in[i]) for i < count. plane is copied first, so it may lie
+    /// in any array; out must not overlap in.
+    static void DotCoord(float* out, const Plane& plane, const Vector3* in, std::size_t count);
+    /// Culls spheres, each (X, Y, Z) the centre and W the radius: sphere i is visible when
+    /// DotCoord(planes[k], centre) >= -W for every k < planeCount (false for NaN; every
+    /// sphere is visible with no planes), which with FrustumPlanes keeps every sphere that
+    /// reaches into the view volume. Writes the indices of the visible spheres to visible
+    /// in increasing order and returns their number n. visible must have room for count
+    /// indices; visible[n] may be overwritten when n < count, nothing after it. count must
+    /// be at most 2^32 (the indices are 32-bit); visible must not overlap spheres or planes.
+    static std::size_t CullSpheres(std::uint32_t* visible, const Vector4* spheres, std::size_t count,
+                                   const Plane* planes, std::size_t planeCount);
     /// @}
 };
 

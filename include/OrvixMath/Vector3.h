@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <type_traits>
 
@@ -193,6 +194,21 @@ public:
                         float viewportWidth, float viewportHeight, float minZ, float maxZ);
     /// out[i] = Dot(vec1[i], vec2[i]).
     static void Dot(float* out, const Vector3* vec1, const Vector3* vec2, std::size_t count);
+    /// Linear blend skinning with four influences per vertex: with jk = joints[4*i + k]
+    /// and wk = weights[4*i + k], out[i] is bit for bit r of
+    /// `Vector3 r = Transform(in[i], palette[j0]).GetXYZ() * w0; r += Transform(in[i],
+    /// palette[j1]).GetXYZ() * w1; r += ... j2 ... w2; r += ... j3 ... w3;` (the weights
+    /// are used as given, whatever their sum). Returns false, having written nothing, when
+    /// any of the 4 * count joints is paletteSize or more; true otherwise. out may be in;
+    /// it must not overlap joints, weights or palette.
+    static bool SkinPoints(Vector3* out, const Vector3* in, const std::uint16_t* joints,
+                           const float* weights, std::size_t count, const Matrix* palette,
+                           std::size_t paletteSize);
+    /// The same for normals and directions, with TransformNormal(in[i], palette[jk]) in
+    /// place of the point transform (no translation, no normalisation of the result).
+    static bool SkinNormals(Vector3* out, const Vector3* in, const std::uint16_t* joints,
+                            const float* weights, std::size_t count, const Matrix* palette,
+                            std::size_t paletteSize);
     /// @}
 
     /// @name Constants

@@ -11,7 +11,8 @@ namespace OrvixScenario {
 // (clamps and Min/Max on signed zeros and NaN, whose bits are hashed as they are) and
 // "functions" (Math::Sin ... Math::Atan2 over every magnitude) and "ranges" (inputs at the
 // edges of the exponent range: the double-precision steps of Normalize and Inverse, and
-// non-finite rotation blocks) are checked on their own.
+// non-finite rotation blocks) are checked on their own, and so is "workloads" (skinning,
+// plane distances, sphere culling and hierarchies from SQT records, from its own seed).
 enum class Section {
     Vectors,
     Quaternions,
@@ -22,10 +23,11 @@ enum class Section {
     Random,
     Selects,
     Functions,
-    Ranges
+    Ranges,
+    Workloads
 };
 constexpr int kScenarioSectionCount = 7;
-constexpr int kSectionCount = 10;
+constexpr int kSectionCount = 11;
 
 struct Hashes {
     std::uint64_t overall;
