@@ -48,58 +48,106 @@ bool FlushStandardOutput(std::string* error)
 
 namespace {
 
-// The temporary file is removed when SIGINT, SIGTERM or SIGHUP ends the run. The
-// handler touches only these two objects, written with the signals blocked.
+// The temporary file is removed when a signal whose default action ends the process
+// ends the run. The handler touches only these two objects, written with the signals
+// blocked, and makes async-signal-safe calls only.
 volatile std::sig_atomic_t g_temporaryArmed = 0;
 char g_temporaryPath[PATH_MAX];
 
 extern "C" void RemoveTemporaryAndExit(int signalNumber)
 {
+    const int savedErrno = errno;
     if (g_temporaryArmed != 0) {
-        unlink(g_temporaryPath); // async-signal-safe, like the calls below
+        unlink(g_temporaryPath);
     }
     struct sigaction restore;
     std::memset(&restore, 0, sizeof restore);
     restore.sa_handler = SIG_DFL;
     sigemptyset(&restore.sa_mask);
     sigaction(signalNumber, &restore, nullptr);
+    errno = savedErrno;
     raise(signalNumber); // delivered on return, with the default action: the usual exit status
 }
 
-const int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Asynchronous signals whose default action ends the process; the real-time signals
+// (SIGRTMIN to SIGRTMAX) are added to them at run time. They are held back while the
+// temporary file's name changes.
+const int kEndingSignals[] = {
+    SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGPIPE, SIGVTALRM, SIGPROF, SIGXCPU,
+#if defined(SIGPOLL)
+    SIGPOLL,
+#endif
+#if defined(SIGSTKFLT)
+    SIGSTKFLT,
+#endif
+#if defined(SIGPWR)
+    SIGPWR,
+#endif
+#if defined(SIGEMT)
+    SIGEMT,
+#endif
+#if defined(SIGLOST)
+    SIGLOST,
+#endif
+};
 
-// Signals already ignored (nohup, a shell's background job) stay ignored.
-void InstallCleanupHandlers()
+// Signals raised by the run itself (abort, a fault). Handled the same way, but only where
+// nothing else handles them already (a sanitizer's handler stays), and never held back.
+const int kFaultSignals[] = {SIGABRT, SIGTRAP, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGSYS};
+
+// The asynchronous set, once the handlers are installed.
+sigset_t g_heldSignals;
+
+template <class F>
+void ForEachEndingSignal(F f)
 {
-    for (const int signalNumber : kCleanupSignals) {
-        struct sigaction previous;
-        if (sigaction(signalNumber, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) {
-            continue;
-        }
-        struct sigaction action;
-        std::memset(&action, 0, sizeof action);
-        action.sa_handler = RemoveTemporaryAndExit;
-        sigemptyset(&action.sa_mask);
-        for (const int other : kCleanupSignals) {
-            sigaddset(&action.sa_mask, other);
-        }
-        sigaction(signalNumber, &action, nullptr);
+    for (const int signalNumber : kEndingSignals) {
+        f(signalNumber);
     }
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+    for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) {
+        f(signalNumber);
+    }
+#endif
 }
 
-// Holds the cleanup signals back for its lifetime, so the handler never sees the path
-// and the flag half-updated, nor a name that another run may already have reused.
+void Install(int signalNumber)
+{
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = RemoveTemporaryAndExit;
+    action.sa_mask = g_heldSignals;
+    sigaction(signalNumber, &action, nullptr);
+}
+
+// Signals already ignored (nohup, a shell's background job, SIGPIPE ignored by the
+// parent) stay ignored. SIGXFSZ is ignored, so a write beyond the file size limit fails
+// with EFBIG and is reported like any other write error (the temporary file removed).
+void InstallCleanupHandlers()
+{
+    sigemptyset(&g_heldSignals);
+    ForEachEndingSignal([](int signalNumber) { sigaddset(&g_heldSignals, signalNumber); });
+    ForEachEndingSignal([](int signalNumber) {
+        struct sigaction previous;
+        if (sigaction(signalNumber, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) {
+            Install(signalNumber);
+        }
+    });
+    for (const int signalNumber : kFaultSignals) {
+        struct sigaction previous;
+        if (sigaction(signalNumber, nullptr, &previous) == 0 && (previous.sa_flags & SA_SIGINFO) == 0 &&
+            previous.sa_handler == SIG_DFL) {
+            Install(signalNumber);
+        }
+    }
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+// Holds the asynchronous signals back for its lifetime, so the handler never sees the
+// path and the flag half-updated, nor a name that another run may already have reused.
 class SignalsHeld {
 public:
-    SignalsHeld()
-    {
-        sigset_t set;
-        sigemptyset(&set);
-        for (const int signalNumber : kCleanupSignals) {
-            sigaddset(&set, signalNumber);
-        }
-        sigprocmask(SIG_BLOCK, &set, &previous_);
-    }
+    SignalsHeld() { sigprocmask(SIG_BLOCK, &g_heldSignals, &previous_); }
     ~SignalsHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
     SignalsHeld(const SignalsHeld&) = delete;
     SignalsHeld& operator=(const SignalsHeld&) = delete;
@@ -107,6 +155,13 @@ public:
 private:
     sigset_t previous_;
 };
+
+// True when path (already stat'ed into target) is the file standard output is open on.
+bool IsStandardOutput(const struct stat& target)
+{
+    struct stat out;
+    return fstat(STDOUT_FILENO, &out) == 0 && out.st_dev == target.st_dev && out.st_ino == target.st_ino;
+}
 
 mode_t CurrentUmask()
 {
@@ -133,6 +188,7 @@ bool OutputFile::Open(const std::string& path, std::string* error)
     if (path == "-") {
         file_ = stdout;
         standardOutput_ = true;
+        sharesStandardOutput_ = true;
         return true;
     }
 
@@ -141,6 +197,7 @@ bool OutputFile::Open(const std::string& path, std::string* error)
     bool exists = false;
     if (stat(path.c_str(), &target) == 0) {
         exists = true;
+        sharesStandardOutput_ = IsStandardOutput(target);
         if (S_ISDIR(target.st_mode)) {
             *error = ErrorText(EISDIR);
             return false;
@@ -311,6 +368,7 @@ bool OutputFile::Open(const std::string& path, std::string* error)
         _setmode(_fileno(stdout), _O_BINARY);
         file_ = stdout;
         standardOutput_ = true;
+        sharesStandardOutput_ = true;
         return true;
     }
     std::error_code ec;

@@ -25,7 +25,13 @@ public:
     // False with the reason in *error (a complete sentence fragment).
     bool Open(const std::string& path, std::string* error);
     FILE* Stream() const { return file_; }
+    // True for "-" (the stream is standard output itself).
     bool ToStandardOutput() const { return standardOutput_; }
+    // True when the picture goes to the file standard output is open on: "-", or a path
+    // that names that same file (/dev/stdout, /dev/fd/1, a file the shell redirected
+    // standard output to), found by device and inode rather than by name. Whatever else
+    // the run prints then belongs on standard error.
+    bool SharesStandardOutput() const { return sharesStandardOutput_; }
     // Flushes and closes the stream and, for a replaced file, renames the temporary
     // file over the target. On failure the temporary file is removed.
     bool Commit(std::string* error);
@@ -35,6 +41,7 @@ public:
 private:
     FILE* file_ = nullptr;
     bool standardOutput_ = false;
+    bool sharesStandardOutput_ = false;
     bool replacing_ = false;
     std::string final_;
 };

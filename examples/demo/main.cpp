@@ -538,6 +538,24 @@ bool WritePicture(FILE* file, const Options& options, std::vector<FrameSummary>*
     return !out.Failed();
 }
 
+// The report is output like the picture: a write or close that fails (a full disk, a
+// closed pipe) is an error. Standard output is closed here, so that its last flush and
+// close are checked too.
+int FinishReport(FILE* report)
+{
+    errno = 0;
+    const bool written = std::fflush(report) == 0 && std::ferror(report) == 0;
+    int failure = written ? 0 : errno;
+    errno = 0;
+    if (std::fclose(stdout) != 0 && failure == 0 && report == stdout) {
+        failure = errno != 0 ? errno : EIO;
+    }
+    if (!written || failure != 0) {
+        return Fail("cannot write the report: " + ErrorText(failure));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -565,7 +583,7 @@ int main(int argc, char** argv)
     }
 
     // The report goes to standard error when the picture took standard output.
-    FILE* report = picture.ToStandardOutput() ? stderr : stdout;
+    FILE* report = picture.SharesStandardOutput() ? stderr : stdout;
     std::fprintf(report,
                  "orvix-demo: %ld frame(s) of %ldx%ld, world x view x projection per box\n",
                  options.frames, options.width, options.height);
@@ -585,12 +603,12 @@ int main(int argc, char** argv)
     }
     if (picture.ToStandardOutput()) {
         std::fprintf(report, "wrote the picture to standard output\n");
-        return 0;
+    } else {
+        std::error_code ignored;
+        const std::filesystem::path target(options.out);
+        const std::filesystem::path shown = std::filesystem::absolute(target, ignored);
+        std::fprintf(report, "wrote %s\n",
+                     Printable((ignored ? target : shown).string().c_str()).c_str());
     }
-    std::error_code ignored;
-    const std::filesystem::path target(options.out);
-    const std::filesystem::path shown = std::filesystem::absolute(target, ignored);
-    std::fprintf(report, "wrote %s\n",
-                 Printable((ignored ? target : shown).string().c_str()).c_str());
-    return 0;
+    return FinishReport(report);
 }
