@@ -48,7 +48,8 @@ KernelCase ReadCase(const std::uint8_t* data, std::size_t size)
     Input in(data, size);
     KernelCase c;
     const std::uint8_t countByte = in.Byte();
-    c.count = countByte < 200 ? countByte % 40u : 40u + countByte % 100u; // mostly short
+    // Mostly short; up to 177, past two of the strided forms' 64-record blocks.
+    c.count = countByte < 200 ? countByte % 40u : 40u + (countByte - 200u) * 5u / 2u;
     c.offset = in.Byte() % 4u;
     const std::uint8_t strides = in.Byte();
     c.inStride = static_cast<std::ptrdiff_t>(strides % 16u) * 4 - 20 + (strides >> 7); // -20 .. 41

@@ -21,4 +21,5 @@ common=(-seed=1 -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print
 "$bin/print_format_fuzzer" "${common[@]}" -dict=fuzz/print_format.dict "$@" \
     build/fuzz/corpus/print_format fuzz/corpus/print_format
 "$bin/members_fuzzer" "${common[@]}" "$@" build/fuzz/corpus/members
-"$bin/kernel_tables_fuzzer" "${common[@]}" "$@" build/fuzz/corpus/kernel_tables
+"$bin/kernel_tables_fuzzer" "${common[@]}" "$@" build/fuzz/corpus/kernel_tables \
+    fuzz/corpus/kernel_tables

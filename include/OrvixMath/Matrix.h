@@ -309,8 +309,9 @@ public:
 
     /// @name Array forms
     /// Bit for bit the single call per element, whatever the count, alignment and the
-    /// instruction set picked at run time. The output may be exactly an input array (in
-    /// place), never a partial overlap; a matrix passed by reference is copied first, so it
+    /// instruction set picked at run time (a NaN as a NaN, its sign and payload not
+    /// fixed). The output may be exactly an input array (in place), never a partial
+    /// overlap; a matrix passed by reference is copied first, so it
     /// may be an element of an array; nothing is allocated; a count of 0 reads nothing.
     /// @{
 

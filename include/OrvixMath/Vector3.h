@@ -161,7 +161,8 @@ public:
 
     /// @name Array forms
     /// Each element is bit for bit the single call's result, whatever the count, the
-    /// alignment of the arrays and the instruction set the library picks at run time. The
+    /// alignment of the arrays and the instruction set the library picks at run time (a
+    /// NaN as a NaN: its sign and payload may differ, see the README). The
     /// output may be exactly an input array (in place) but must not overlap one partially;
     /// nothing is allocated; with a count of 0 no pointer is read. A matrix or quaternion
     /// passed by reference is copied first, so it may be an element of an array.
