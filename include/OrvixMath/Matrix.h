@@ -255,9 +255,11 @@ public:
     /// *unique (may be null) is false; otherwise true. Near the lock the last angle
     /// still compensates the first, so the angles give the block back.
     ///
-    /// Accuracy (measured over 2 M random rotations per order, the README lists it):
-    /// RotationEulerAngles(angles, order) gives the block back within about 5e-7 per
-    /// element, against up to 1e-2 for ToEulerAngles near the lock. An order outside the
+    /// Accuracy, measured over 2 M rotations of uniformly random angles per order
+    /// (tools/euler-accuracy): RotationEulerAngles(angles, order) gives the block back
+    /// within 2.7e-7 per element in every order, where ToEulerAngles is off by up to
+    /// 1.45e-2 near the lock; the angles agree with an independent double-precision
+    /// readback within 4.5e-7 rad away from the lock. An order outside the
     /// three values returns (0, 0, 0) and leaves *unique untouched; a NaN or infinite
     /// element in the block gives (NaN, NaN, NaN) with *unique true.
     Vector3 ToEulerAnglesAccurate(RotationOrder order, bool* unique = nullptr) const;
