@@ -64,9 +64,12 @@ BoundingBox BoundingBox::FromPoints(const Vector3* points, std::size_t count)
 {
     BoundingBox box = Empty;
     for (std::size_t i = 0; i < count; ++i) {
-        // Min and Max give their second argument for a NaN first one.
-        box.Min = Vector3::Min(points[i], box.Min);
-        box.Max = Vector3::Max(points[i], box.Max);
+        const Vector3& p = points[i];
+        if (Math::IsNaN(p.X) || Math::IsNaN(p.Y) || Math::IsNaN(p.Z)) {
+            continue;
+        }
+        box.Min = Vector3::Min(p, box.Min);
+        box.Max = Vector3::Max(p, box.Max);
     }
     return box;
 }

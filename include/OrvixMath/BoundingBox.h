@@ -40,8 +40,9 @@ public:
     /// @}
 
     /// The smallest box holding points[0] to points[count - 1]: per component the least
-    /// and greatest value (Vector3::Min and Max over the points in order). A NaN component
-    /// of a point is skipped on that axis; no points (or only NaN ones) give Empty.
+    /// and greatest value (Vector3::Min and Max over the points in order; of +0 and -0 the
+    /// first one met stays). A point holding NaN is skipped; no points (or only such ones)
+    /// give Empty.
     static BoundingBox FromPoints(const Vector3* points, std::size_t count);
     /// The box around sphere: Center - Radius to Center + Radius per component. A
     /// negative (empty) radius gives an empty box.
