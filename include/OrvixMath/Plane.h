@@ -12,8 +12,10 @@ namespace Orvix {
 class Matrix;
 class Vector4;
 
-/// The plane Normal . p + D = 0. DotCoord is positive on the side Normal points to;
-/// the inside (CheckInside) is the negative side. Normal is not kept at unit length.
+/// An infinite plane: the points p with Dot(Normal, p) + D = 0.
+///
+/// DotCoord is positive on the side Normal points to; the inside (CheckInside) is the
+/// negative side. Normal is not kept at unit length.
 class ORVIX_MATH_API Plane {
 public:
     Vector3 Normal; ///< (a, b, c) of a*x + b*y + c*z + D = 0.
