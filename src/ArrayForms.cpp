@@ -17,8 +17,11 @@ namespace {
 // Strided records go through a small stack block, so the contiguous kernels do the work.
 constexpr std::size_t StrideBlock = 64;
 
+// The strides are signed: each record's address is formed by one signed offset from the
+// base pointer, so a negative stride walks down without any pointer passing outside the
+// caller's buffer.
 template <class Out, class Kernel>
-void Strided(void* out, std::size_t outStride, const void* in, std::size_t inStride,
+void Strided(void* out, std::ptrdiff_t outStride, const void* in, std::ptrdiff_t inStride,
              std::size_t count, Kernel kernel)
 {
     Vector3 source[StrideBlock];
@@ -28,11 +31,13 @@ void Strided(void* out, std::size_t outStride, const void* in, std::size_t inStr
     for (std::size_t done = 0; done < count; done += StrideBlock) {
         const std::size_t n = count - done < StrideBlock ? count - done : StrideBlock;
         for (std::size_t i = 0; i < n; ++i) {
-            std::memcpy(&source[i], src + (done + i) * inStride, sizeof(Vector3));
+            const std::ptrdiff_t index = static_cast<std::ptrdiff_t>(done + i);
+            std::memcpy(&source[i], src + index * inStride, sizeof(Vector3));
         }
         kernel(result, source, n);
         for (std::size_t i = 0; i < n; ++i) {
-            std::memcpy(dst + (done + i) * outStride, &result[i], sizeof(Out));
+            const std::ptrdiff_t index = static_cast<std::ptrdiff_t>(done + i);
+            std::memcpy(dst + index * outStride, &result[i], sizeof(Out));
         }
     }
 }
@@ -45,8 +50,8 @@ void Vector3::TransformCoord(Vector3* out, const Vector3* in, std::size_t count,
     detail::Kernels().transformCoord(out, in, count, m);
 }
 
-void Vector3::TransformCoord(void* out, std::size_t outStride, const void* in,
-                             std::size_t inStride, std::size_t count, const Matrix& mat)
+void Vector3::TransformCoord(void* out, std::ptrdiff_t outStride, const void* in,
+                             std::ptrdiff_t inStride, std::size_t count, const Matrix& mat)
 {
     const Matrix m = mat;
     const detail::ArrayKernels& k = detail::Kernels();
@@ -60,7 +65,7 @@ void Vector3::Transform(Vector4* out, const Vector3* in, std::size_t count, cons
     detail::Kernels().transformPoint4(out, in, count, m);
 }
 
-void Vector3::Transform(void* out, std::size_t outStride, const void* in, std::size_t inStride,
+void Vector3::Transform(void* out, std::ptrdiff_t outStride, const void* in, std::ptrdiff_t inStride,
                         std::size_t count, const Matrix& mat)
 {
     const Matrix m = mat;
@@ -75,7 +80,7 @@ void Vector3::Transform(Vector3* out, const Vector3* in, std::size_t count, cons
     detail::Kernels().rotate(out, in, count, q);
 }
 
-void Vector3::Transform(void* out, std::size_t outStride, const void* in, std::size_t inStride,
+void Vector3::Transform(void* out, std::ptrdiff_t outStride, const void* in, std::ptrdiff_t inStride,
                         std::size_t count, const Quaternion& qua)
 {
     const Quaternion q = qua;

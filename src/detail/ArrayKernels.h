@@ -69,6 +69,14 @@ extern const ArrayKernels NeonKernels;
 // The table chosen at load time (never null; the scalar one until then).
 const ArrayKernels& Kernels();
 
+// For the fuzz targets and tests that link the library statically (these are internal
+// symbols): the tables this machine can run, widest first (at most capacity of them,
+// the scalar one last), and a way to make one of them the table every array form and
+// dispatched single call uses from then on. Not synchronised: call it while no other
+// thread uses the library.
+std::size_t RunnableKernels(const ArrayKernels** tables, std::size_t capacity);
+void UseKernelsForTesting(const ArrayKernels& kernels);
+
 // On x86-64 ELF with GCC or Clang, Matrix::Multiply is a jump through the chosen table's
 // single product (Dispatch.cpp), so the body returns straight to the caller; elsewhere it
 // is an ordinary call through Kernels(), and also in builds whose namespace a macro renames

@@ -170,6 +170,52 @@ void AddRangeEdges(Hasher& h)
     h.Add(angle);
     h.AddRecord(Matrix::LookAtLH(Vector3(0.0f, 0.0f, 0.0f), Vector3(1e-25f, 0.0f, 3e-25f), Vector3::UnitY));
     h.AddRecord(Matrix::LookAtRH(Vector3(0.0f, 0.0f, 0.0f), Vector3(3e19f, 0.0f, -1e19f), Vector3::UnitY));
+
+    // Plane::Normalize, the frustum planes and Decompose's rows take double precision
+    // outside the squared length's normal range; the look-direction builders rescale an
+    // up whose cross product leaves it. Magnitudes on both sides of each boundary.
+    const float sqrtFltMin = std::ldexp(1.0f, -63);
+    const float planeScales[] = {5e20f, 1.9e19f, 1.8e19f, FLT_MAX, sqrtFltMin,
+                                 std::nextafter(sqrtFltMin, 0.0f), 1e-22f, 5e-24f, 1e-40f, denormMin};
+    for (float s : planeScales) {
+        h.AddRecord(Plane::Normalize(Plane(0.6f * s, 0.8f * s, 0.0f, s)));
+        Plane p(-0.3f * s, 0.2f * s, 0.9f * s, -2.0f);
+        p.Normalize();
+        h.AddRecord(p);
+    }
+    const Matrix view = Matrix::LookAtLH(Vector3(1.0f, 2.0f, -6.0f), Vector3(0.0f, 0.5f, 0.0f), Vector3::UnitY);
+    const Matrix viewProj = Matrix::Multiply(view, Matrix::PerspectiveFovLH(0.9f, 1.5f, 0.5f, 80.0f));
+    for (float s : {1e-30f, 1e-22f, 1e-19f, 1.0f, 1e20f, 1e30f}) {
+        Matrix scaled = viewProj;
+        float* e = &scaled.M11;
+        for (int i = 0; i < 16; ++i) {
+            e[i] = e[i] * s;
+        }
+        for (const Plane& p : Plane::FrustumPlanes(scaled)) {
+            h.AddRecord(p);
+        }
+    }
+    for (float s : {2e19f, 1.9e19f, 1.8e19f, 1e30f, FLT_MAX, 1e-19f, 1e-24f, 1e-40f}) {
+        const Matrix m = Matrix::Multiply(Matrix::Scaling(s, 0.5f * s, s), Matrix::RotationY(0.5f));
+        Vector3 scale;
+        Quaternion orientation;
+        Vector3 translation;
+        m.Decompose(&scale, &orientation, &translation);
+        h.AddRecord(scale);
+        h.AddRecord(orientation);
+        Matrix rotationFactor;
+        m.DecomposeMatrices(nullptr, &rotationFactor, nullptr);
+        h.AddRecord(rotationFactor);
+    }
+    const Vector3 forward(0.3f, -0.2f, 0.9f);
+    for (float s : {1e-38f, 1e-30f, 1e-19f, 1.0f, 1e19f, 1e30f, 2.4e38f, 3e38f, denormMin}) {
+        const Vector3 up(0.1f * s, 0.9f * s, -0.2f * s);
+        h.AddRecord(Quaternion::LookRotationLH(forward, up));
+        h.AddRecord(Quaternion::LookRotationRH(forward, up));
+        h.AddRecord(Matrix::LookAtLH(Vector3(1.0f, 0.0f, 0.0f), Vector3(1.3f, -0.2f, 0.9f), up));
+        h.AddRecord(Matrix::LookAtRH(Vector3(1.0f, 0.0f, 0.0f), Vector3(0.7f, 0.2f, -0.9f), up));
+        h.AddRecord(Plane(Vector3(0.0f, 0.0f, 0.0f), Vector3(s, 0.0f, 0.0f), Vector3(0.0f, 0.5f * s, 0.25f * s)));
+    }
 }
 
 
