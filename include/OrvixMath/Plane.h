@@ -126,7 +126,15 @@ public:
     /// and a sphere (center, radius) lies wholly outside when DotCoord(plane, center) <
     /// -radius for one of them. CheckInside tests the negative side, so with these planes
     /// it reports the outside; (-plane).CheckInside(center, radius) is true when the sphere
-    /// reaches inside that plane.
+    /// reaches inside that plane. BoundingSphere::Classify and BoundingBox::Classify take
+    /// these planes as they come.
+    ///
+    /// With a reversed-depth projection (Matrix::PerspectiveFovReversedLH, ...) the fifth
+    /// plane (z >= 0) is the far plane and the sixth the near one. With an infinite far
+    /// plane one plane has a zero normal, (0, 0, 0, nearZ) before Normalize and so a NaN
+    /// normal with D +inf after: the sixth for PerspectiveFovInfiniteLH/RH, the fifth for
+    /// PerspectiveFovInfiniteReversedLH/RH. It bounds nothing; test against the other five
+    /// (a NaN plane makes Classify report Outside).
     static std::array<Plane, 6> FrustumPlanes(const Matrix& viewProjection);
     /// @}
 };
