@@ -271,13 +271,17 @@ TEST(GlmEngine, RaySphere)
         if (ours && peer) {
             distance.Add(t, gt);
             // The exact entry of the float inputs, in long double.
-            const long double ox = origin.X - s.Center.X;
-            const long double oy = origin.Y - s.Center.Y;
-            const long double oz = origin.Z - s.Center.Z;
-            const long double b = ox * dir.X + oy * dir.Y + oz * dir.Z;
-            const long double a = static_cast<long double>(dir.X) * dir.X + static_cast<long double>(dir.Y) * dir.Y +
-                                  static_cast<long double>(dir.Z) * dir.Z;
-            const long double c = ox * ox + oy * oy + oz * oz - static_cast<long double>(s.Radius) * s.Radius;
+            using LD = long double;
+            const LD ox = static_cast<LD>(origin.X - s.Center.X);
+            const LD oy = static_cast<LD>(origin.Y - s.Center.Y);
+            const LD oz = static_cast<LD>(origin.Z - s.Center.Z);
+            const LD dx = static_cast<LD>(dir.X);
+            const LD dy = static_cast<LD>(dir.Y);
+            const LD dz = static_cast<LD>(dir.Z);
+            const LD radius = static_cast<LD>(s.Radius);
+            const LD b = ox * dx + oy * dy + oz * dz;
+            const LD a = dx * dx + dy * dy + dz * dz;
+            const LD c = ox * ox + oy * oy + oz * oz - radius * radius;
             const float exact = static_cast<float>((-b - std::sqrt(b * b - a * c)) / a);
             oursExact.Add(t, exact);
             peerExact.Add(gt, exact);

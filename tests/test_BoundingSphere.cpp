@@ -181,9 +181,9 @@ TEST(BoundingSphere, RayIsTheDoubleRootRoundedOnce)
     const double mx = static_cast<double>(o.X - s.Center.X);
     const double my = static_cast<double>(o.Y - s.Center.Y);
     const double mz = static_cast<double>(o.Z - s.Center.Z);
-    const double dx = d.X;
-    const double dy = d.Y;
-    const double dz = d.Z;
+    const double dx = static_cast<double>(d.X);
+    const double dy = static_cast<double>(d.Y);
+    const double dz = static_cast<double>(d.Z);
     const double a = (dx * dx + dy * dy) + dz * dz;
     const double b = (mx * dx + my * dy) + mz * dz;
     const double c = ((mx * mx + my * my) + mz * mz) - static_cast<double>(s.Radius) * static_cast<double>(s.Radius);

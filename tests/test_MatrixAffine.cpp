@@ -132,11 +132,13 @@ TEST(MatrixAffine, ElementWiseArithmetic)
     EXPECT_BITS(c, a * 0.3f);
     // Aliased: m += m doubles, m -= m gives +0 (and NaN for infinities).
     c = a;
-    c += c;
+    const Matrix& self = c;
+    c += self;
     EXPECT_BITS(c, a * 2.0f);
     c = Matrix::Identity;
     c.M12 = Inf;
-    c -= c;
+    const Matrix& alias = c;
+    c -= alias;
     EXPECT_BITS(c.M11, 0.0f);
     EXPECT_TRUE(std::isnan(c.M12));
     // Matrix * Matrix is still the product.
@@ -228,8 +230,8 @@ TEST(MatrixAffine, AccurateEulerFormulaBits)
     const double h2 = static_cast<double>(e(1, 1)) * static_cast<double>(e(1, 1)) +
                       static_cast<double>(e(1, 2)) * static_cast<double>(e(1, 2));
     const float middle = Math::Atan2(-e(1, 3), static_cast<float>(std::sqrt(h2)));
-    const double s = Math::Sin(first);
-    const double c = Math::Cos(first);
+    const double s = static_cast<double>(Math::Sin(first));
+    const double c = static_cast<double>(Math::Cos(first));
     const float y = static_cast<float>(s * static_cast<double>(e(3, 1)) - c * static_cast<double>(e(2, 1)));
     const float x = static_cast<float>(c * static_cast<double>(e(2, 2)) - s * static_cast<double>(e(3, 2)));
     EXPECT_BITS(m.ToEulerAnglesAccurate(RotationOrder::XYZ), Vector3(first, middle, Math::Atan2(y, x)));

@@ -247,7 +247,9 @@ public:
     /// h = sqrt(Mii*Mii + Mij*Mij) in double, rounded to float; with s, c = Math::Sin and
     /// Math::Cos of first, last = Math::Atan2(s*Mki - c*Mji, c*Mjj - s*Mkj), each of the
     /// two arguments formed in double from its exact products and rounded to float once.
-    /// The first and last angles lie in [-pi, pi], the middle one in [-pi/2, pi/2].
+    /// The first and last angles lie in [-pi, pi], the middle one in [-pi/2, pi/2]; zeros
+    /// keep the signs Math::Atan2 gives them (Identity reads (0, -0, 0): the middle angle
+    /// is Atan2(-0, 1)).
     ///
     /// Gimbal lock, where the first and last axes coincide, is decided exactly: when
     /// Mjk and Mkk are both zero (either sign) the first angle is +0, the last carries
@@ -290,7 +292,9 @@ public:
     /// times r = 1 / det; the fourth row is -(t * B^-1), the sums
     /// -(((M41*R1j + M42*R2j) + M43*R3j)); the fourth column is written (0, 0, 0, 1).
     /// The fourth column of mat is assumed to be (0, 0, 0, 1) and not read: for a
-    /// projection use Inverse. An exactly zero det gives Identity, as Inverse does; there
+    /// projection use Inverse. A NaN in the block makes the whole block and the fourth row
+    /// NaN; a NaN or infinite translation reaches only the fourth row. An exactly zero
+    /// det (either sign) gives Identity, as Inverse does; there
     /// is no double-precision fallback, so a block with elements beyond about 1e19 or
     /// below 1e-19 in magnitude overflows or underflows. Cheaper than Inverse and usually
     /// closer to the exact inverse for a world or view matrix.
