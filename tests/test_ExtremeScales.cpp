@@ -50,9 +50,9 @@ bool TakesWideSteps(float a, float b, float c)
 
 double WideLength(float a, float b, float c)
 {
-    const double x = a;
-    const double y = b;
-    const double z = c;
+    const double x = static_cast<double>(a);
+    const double y = static_cast<double>(b);
+    const double z = static_cast<double>(c);
     return std::sqrt((x * x + y * y) + z * z);
 }
 
@@ -64,8 +64,8 @@ Plane ExpectedNormalized(const Plane& p)
     const float c = p.Normal.Z;
     if (TakesWideSteps(a, b, c)) {
         const double r = 1.0 / WideLength(a, b, c);
-        return Plane(static_cast<float>(double{a} * r), static_cast<float>(double{b} * r),
-                     static_cast<float>(double{c} * r), static_cast<float>(double{p.D} * r));
+        return Plane(static_cast<float>(static_cast<double>(a) * r), static_cast<float>(static_cast<double>(b) * r),
+                     static_cast<float>(static_cast<double>(c) * r), static_cast<float>(static_cast<double>(p.D) * r));
     }
     const float r = 1.0f / std::sqrt(SquaredLength(a, b, c));
     return Plane(a * r, b * r, c * r, p.D * r);
@@ -201,8 +201,8 @@ void ExpectedRow(float a, float b, float c, float* scale, Vector3* row)
     if (TakesWideSteps(a, b, c)) {
         const double length = WideLength(a, b, c);
         *scale = static_cast<float>(length);
-        *row = Vector3(static_cast<float>(double{a} / length), static_cast<float>(double{b} / length),
-                       static_cast<float>(double{c} / length));
+        *row = Vector3(static_cast<float>(static_cast<double>(a) / length), static_cast<float>(static_cast<double>(b) / length),
+                       static_cast<float>(static_cast<double>(c) / length));
         return;
     }
     const float length = std::sqrt(SquaredLength(a, b, c));

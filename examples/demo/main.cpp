@@ -577,18 +577,17 @@ bool WritePicture(FILE* file, const Options& options, std::vector<FrameSummary>*
 
 // The report is output like the picture: a write or close that fails (a full disk, a
 // closed pipe) is an error. Standard output is closed here, so that its last flush and
-// close are checked too.
+// close are checked too, whether it carried the report or the picture.
 int FinishReport(FILE* report)
 {
     errno = 0;
-    const bool written = std::fflush(report) == 0 && std::ferror(report) == 0;
-    int failure = written ? 0 : errno;
-    errno = 0;
-    if (std::fclose(stdout) != 0 && failure == 0 && report == stdout) {
-        failure = errno != 0 ? errno : EIO;
+    if (std::fflush(report) != 0 || std::ferror(report) != 0) {
+        return Fail("cannot write the report: " + ErrorText(errno));
     }
-    if (!written || failure != 0) {
-        return Fail("cannot write the report: " + ErrorText(failure));
+    errno = 0;
+    if (std::fclose(stdout) != 0) {
+        const std::string what = report == stdout ? "the report" : "the picture to standard output";
+        return Fail("cannot write " + what + ": " + ErrorText(errno));
     }
     return 0;
 }
