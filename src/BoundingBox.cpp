@@ -7,6 +7,7 @@
 #include <OrvixMath/Plane.h>
 
 #include "detail/FixedOrder.h"
+#include "detail/Lanes.h"
 #include "detail/Ordering.h"
 
 #include <cmath>
@@ -55,6 +56,47 @@ bool Slab(float origin, float direction, float low, float high, float& entry, fl
     }
     return entry <= exit;
 }
+
+// The box transform on four lanes, X, Y, Z and one unused: the same operations per
+// component as the formula (c'_j = ((cx*M1j + cy*M2j) + cz*M3j) + M4j, e'_j =
+// (ex*|M1j| + ey*|M2j|) + ez*|M3j|), the rows of mat loaded once for many boxes.
+class BoxTransform {
+public:
+    explicit BoxTransform(const Matrix& m)
+        : r1_(detail::F32x4::Load(&m.M11)), r2_(detail::F32x4::Load(&m.M21)),
+          r3_(detail::F32x4::Load(&m.M31)), r4_(detail::F32x4::Load(&m.M41)),
+          a1_(detail::F32x4::Set(std::fabs(m.M11), std::fabs(m.M12), std::fabs(m.M13), 0.0f)),
+          a2_(detail::F32x4::Set(std::fabs(m.M21), std::fabs(m.M22), std::fabs(m.M23), 0.0f)),
+          a3_(detail::F32x4::Set(std::fabs(m.M31), std::fabs(m.M32), std::fabs(m.M33), 0.0f))
+    {
+    }
+
+    BoundingBox operator()(const BoundingBox& box) const
+    {
+        using detail::F32x4;
+        if (box.IsEmpty()) {
+            return box;
+        }
+        const Vector3 c = box.GetCenter();
+        const Vector3 e = box.GetExtents();
+        const F32x4 center = detail::Add(
+            detail::Add(detail::Add(detail::Mul(F32x4::Splat(c.X), r1_), detail::Mul(F32x4::Splat(c.Y), r2_)),
+                        detail::Mul(F32x4::Splat(c.Z), r3_)),
+            r4_);
+        const F32x4 extent = detail::Add(
+            detail::Add(detail::Mul(F32x4::Splat(e.X), a1_), detail::Mul(F32x4::Splat(e.Y), a2_)),
+            detail::Mul(F32x4::Splat(e.Z), a3_));
+        float low[4];
+        float high[4];
+        detail::Store(low, detail::Sub(center, extent));
+        detail::Store(high, detail::Add(center, extent));
+        return BoundingBox(Vector3(low[0], low[1], low[2]), Vector3(high[0], high[1], high[2]));
+    }
+
+private:
+    detail::F32x4 r1_, r2_, r3_, r4_;
+    detail::F32x4 a1_, a2_, a3_;
+};
 
 } // namespace
 
@@ -138,20 +180,9 @@ bool BoundingBox::Intersects(const BoundingSphere& sphere) const
     return distanceSquared <= sphere.Radius * sphere.Radius;
 }
 
-BoundingBox BoundingBox::Transform(const BoundingBox& box, const Matrix& m)
+BoundingBox BoundingBox::Transform(const BoundingBox& box, const Matrix& mat)
 {
-    if (box.IsEmpty()) {
-        return box;
-    }
-    const Vector3 c = box.GetCenter();
-    const Vector3 e = box.GetExtents();
-    const float cx = detail::Sum4(c.X * m.M11, c.Y * m.M21, c.Z * m.M31, m.M41);
-    const float cy = detail::Sum4(c.X * m.M12, c.Y * m.M22, c.Z * m.M32, m.M42);
-    const float cz = detail::Sum4(c.X * m.M13, c.Y * m.M23, c.Z * m.M33, m.M43);
-    const float ex = detail::Sum3(e.X * std::fabs(m.M11), e.Y * std::fabs(m.M21), e.Z * std::fabs(m.M31));
-    const float ey = detail::Sum3(e.X * std::fabs(m.M12), e.Y * std::fabs(m.M22), e.Z * std::fabs(m.M32));
-    const float ez = detail::Sum3(e.X * std::fabs(m.M13), e.Y * std::fabs(m.M23), e.Z * std::fabs(m.M33));
-    return BoundingBox(Vector3(cx - ex, cy - ey, cz - ez), Vector3(cx + ex, cy + ey, cz + ez));
+    return BoxTransform(mat)(box);
 }
 
 void BoundingBox::Transform(const Matrix& mat)
@@ -211,9 +242,9 @@ void BoundingBox::Classify(Containment* out, const BoundingBox* boxes, std::size
 void BoundingBox::Transform(BoundingBox* out, const BoundingBox* in, std::size_t count,
                             const Matrix& mat)
 {
-    const Matrix m = mat;
+    const BoxTransform transform(mat);
     for (std::size_t i = 0; i < count; ++i) {
-        out[i] = Transform(in[i], m);
+        out[i] = transform(in[i]);
     }
 }
 
