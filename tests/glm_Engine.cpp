@@ -219,8 +219,13 @@ TEST(GlmEngine, AffineInverseAndInverseTranspose)
 {
     Worst affine("InverseAffine vs affineInverse");
     Worst transpose("InverseTranspose vs inverseTranspose");
+    Worst oursExact("InverseAffine vs the double-precision inverse");
+    Worst peerExact("affineInverse (GLM) vs the double-precision inverse");
     for (int i = 0; i < 2000; ++i) {
         const Matrix m = RandomAffine();
+        const Matrix exact = FromGlm(glm::mat4(glm::inverse(glm::dmat4(ToGlm(m)))));
+        oursExact.Add(Matrix::InverseAffine(m), exact);
+        peerExact.Add(FromGlm(glm::affineInverse(ToGlm(m))), exact);
         affine.Add(Matrix::InverseAffine(m), FromGlm(glm::affineInverse(ToGlm(m))));
         transpose.Add(Matrix::InverseTranspose(m), FromGlm(glm::inverseTranspose(ToGlm(m))));
     }
