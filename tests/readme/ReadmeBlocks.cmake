@@ -3,7 +3,7 @@
 # fragment: its #include lines go first, then it is compiled as a block inside a main that
 # first declares the caller's variables fragments use (FragmentContext.h, next to this file).
 # Run with -DREADME=... -DCXX=... -DINCLUDES=<dir|dir> -DLIBRARY=<library file>
-# -DWORK_DIR=<folder>.
+# -DWORK_DIR=<folder> [-DFLAGS=<the build's compiler and linker flags, e.g. sanitizers>].
 cmake_minimum_required(VERSION 3.25)
 file(READ "${README}" text)
 string(REPLACE "|" ";" include_dirs "${INCLUDES}")
@@ -12,6 +12,7 @@ foreach(dir IN LISTS include_dirs)
     list(APPEND include_flags "-I${dir}")
 endforeach()
 list(APPEND include_flags "-I${CMAKE_CURRENT_LIST_DIR}")
+separate_arguments(build_flags UNIX_COMMAND "${FLAGS}")
 get_filename_component(library_dir "${LIBRARY}" DIRECTORY)
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -39,7 +40,7 @@ while(TRUE)
     set(source "${WORK_DIR}/block${blocks}.cpp")
     if(body MATCHES "int main\\(")
         file(WRITE "${source}" "${body}")
-        execute_process(COMMAND "${CXX}" -std=c++17 -Wall -Wextra -Werror ${include_flags} "${source}"
+        execute_process(COMMAND "${CXX}" -std=c++17 -Wall -Wextra -Werror ${build_flags} ${include_flags} "${source}"
                 "${LIBRARY}" "-Wl,-rpath,${library_dir}" -o "${WORK_DIR}/block${blocks}"
             RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
         if(rc EQUAL 0)
@@ -59,7 +60,7 @@ while(TRUE)
             "#include \"FragmentContext.h\"\nusing namespace Orvix;\n"
             "int main()\n{\nORVIX_README_FRAGMENT_CONTEXT\n{\n${statements}}\nreturn 0;\n}\n")
         execute_process(COMMAND "${CXX}" -std=c++17 -Wall -Wextra -Werror -Wno-unused-variable
-                -Wno-unused-but-set-variable -Wno-unused-parameter ${include_flags} -fsyntax-only "${source}"
+                -Wno-unused-but-set-variable -Wno-unused-parameter ${build_flags} ${include_flags} -fsyntax-only "${source}"
             RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
         set(what "compiles")
     endif()
