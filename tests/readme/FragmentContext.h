@@ -22,4 +22,15 @@
     };                                                                                    \
     Vertex vertices[4];                                                                   \
     const Vector3 eye(0, 0, -5), rayDirection(0, 0, 1), v0(-1, -1, 0), v1(0, 1, 0),       \
-        v2(1, -1, 0);
+        v2(1, -1, 0);                                                                     \
+    const Vector3 positions[4];                                                           \
+    const std::uint16_t joints[16] = {};                                                  \
+    const float weights[16] = {};                                                         \
+    const Matrix palette[2];                                                              \
+    const std::size_t paletteSize = 2;                                                    \
+    const Vector4 spheres[4];                                                             \
+    std::uint32_t visible[4];                                                             \
+    const std::array<Plane, 6> frustum = Plane::FrustumPlanes(viewProj);                  \
+    const Plane plane(0, 1, 0, 0);                                                        \
+    float distances[4];                                                                   \
+    const SQTTransform sqtRecords[4];
