@@ -5,10 +5,11 @@
 #if defined(ORVIX_MATH_DISPATCH_AVX)
 #  include "detail/LanesAvx2.h"
 #  include "detail/ArrayWide.h"
+#  include "detail/MatrixInverseWide.h"
 
 namespace Orvix::detail {
 
-const ArrayKernels Avx2Kernels = MakeWideTable<F32x8Avx2>("avx2");
+const ArrayKernels Avx2Kernels = MakeWideTable<F32x8Avx2>("avx2", InverseWhole<F32x16Avx2>);
 
 } // namespace Orvix::detail
 #endif

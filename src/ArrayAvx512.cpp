@@ -11,10 +11,11 @@
 #  endif
 #  include "detail/LanesAvx512.h"
 #  include "detail/ArrayWide.h"
+#  include "detail/MatrixInverseWide.h"
 
 namespace Orvix::detail {
 
-const ArrayKernels Avx512Kernels = MakeWideTable<F32x16Avx512>("avx512");
+const ArrayKernels Avx512Kernels = MakeWideTable<F32x16Avx512>("avx512", InverseWhole<F32x16Avx512>);
 
 } // namespace Orvix::detail
 #endif

@@ -117,6 +117,7 @@ const ArrayKernels ScalarKernels = {
     SlerpLoop,
     FromTransformsLoop,
     MultiplyOne,
+    InverseOne,
 };
 
 } // namespace detail

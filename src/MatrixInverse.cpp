@@ -4,6 +4,8 @@
 #include <OrvixMath/Quaternion.h>
 #include <OrvixMath/Vector3.h>
 
+#include "detail/ArrayKernels.h"
+#include "detail/ArrayLoops.h"
 #include "detail/FixedOrder.h"
 #include "detail/MatrixKernels.h"
 #include "detail/Transcendental.h"
@@ -105,7 +107,7 @@ EulerResult EulerFromElements(const EulerElements& m)
 
 // --- Inverse and decomposition -------------------------------------------------------
 
-Matrix Matrix::Inverse(const Matrix& m)
+Matrix detail::InverseOne(const Matrix& m)
 {
     // Outside single precision's exponent range the formula is evaluated once more in
     // double precision (WideFallback.h); the check runs on the kernel's result, so every
@@ -122,6 +124,15 @@ Matrix Matrix::Inverse(const Matrix& m)
     std::memcpy(&result, elements, sizeof elements);
     return result;
 }
+
+#if !defined(ORVIX_MATH_MULTIPLY_JUMP)
+Matrix Matrix::Inverse(const Matrix& m)
+{
+    // The widest body the CPU has, chosen at load time (the wider ones hold the whole
+    // matrix in one AVX-512 register or two AVX registers), all with the same bits.
+    return detail::Kernels().inverse(m);
+}
+#endif
 
 float Matrix::Determinant(const Matrix& m)
 {

@@ -45,6 +45,8 @@ struct ArrayKernels {
     // The single matrix product a * b: the body Matrix::Multiply jumps to, and the hierarchy
     // helper's product.
     Matrix (*multiply)(const Matrix& a, const Matrix& b);
+    // The single inverse: the body Matrix::Inverse jumps to.
+    Matrix (*inverse)(const Matrix& mat);
 };
 
 // Loops over the single calls: the reference every other table must match.
@@ -70,7 +72,8 @@ extern const ArrayKernels NeonKernels;
 const ArrayKernels& Kernels();
 
 // On x86-64 ELF with GCC or Clang, Matrix::Multiply is a jump through the chosen table's
-// single product (Dispatch.cpp), so the body returns straight to the caller; elsewhere it
+// single product (Dispatch.cpp), so the body returns straight to the caller, and likewise
+// Matrix::Inverse through the table's single inverse; elsewhere each
 // is an ordinary call through Kernels(), and also in builds whose namespace a macro renames
 // (the assembly names the symbol, and its pointer, for the namespace Orvix).
 #if defined(ORVIX_MATH_DISPATCH_X86) && defined(__x86_64__) && defined(__ELF__) && \

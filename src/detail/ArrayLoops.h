@@ -26,6 +26,9 @@ void SlerpLoop(Quaternion* out, const Quaternion* a, const Quaternion* b, std::s
                float amount);
 void FromTransformsLoop(Matrix* out, const SQTTransform* in, std::size_t count);
 Matrix MultiplyOne(const Matrix& a, const Matrix& b);
+// The four-lane inverse (SSE2, NEON or plain floats), defined in MatrixInverse.cpp: the
+// scalar and SSE2 tables' single inverse.
+Matrix InverseOne(const Matrix& mat);
 
 } // namespace detail
 } // namespace Orvix

@@ -152,5 +152,88 @@ inline F32x8Avx2 DotDouble3(F32x8Avx2 x1, F32x8Avx2 y1, F32x8Avx2 z1, F32x8Avx2 
     return F32x8Avx2{_mm256_insertf128_ps(_mm256_castps128_ps256(lo), hi, 1)};
 }
 
+// --- One 4x4 matrix in two registers, row i in group i (groups 0, 1 and 2, 3) -------------
+
+// Sixteen lanes as two F32x8Avx2: the operations of the sixteen-lane AVX-512 type, so that
+// a kernel written for a whole matrix in one value runs on both.
+struct F32x16Avx2 {
+    F32x8Avx2 lo, hi;
+    static constexpr int Lanes = 16;
+
+    static F32x16Avx2 Load(const float* p) { return F32x16Avx2{F32x8Avx2::Load(p), F32x8Avx2::Load(p + 8)}; }
+    static F32x16Avx2 LoadByGroups(const float* p)
+    {
+        return F32x16Avx2{F32x8Avx2::LoadByGroups(p), F32x8Avx2::LoadByGroups(p + 8)};
+    }
+    static F32x16Avx2 Splat(float x) { return F32x16Avx2{F32x8Avx2::Splat(x), F32x8Avx2::Splat(x)}; }
+};
+
+inline void Store(float* p, F32x16Avx2 a)
+{
+    Store(p, a.lo);
+    Store(p + 8, a.hi);
+}
+
+inline F32x16Avx2 Add(F32x16Avx2 a, F32x16Avx2 b) { return F32x16Avx2{Add(a.lo, b.lo), Add(a.hi, b.hi)}; }
+inline F32x16Avx2 Sub(F32x16Avx2 a, F32x16Avx2 b) { return F32x16Avx2{Sub(a.lo, b.lo), Sub(a.hi, b.hi)}; }
+inline F32x16Avx2 Mul(F32x16Avx2 a, F32x16Avx2 b) { return F32x16Avx2{Mul(a.lo, b.lo), Mul(a.hi, b.hi)}; }
+inline F32x16Avx2 Div(F32x16Avx2 a, F32x16Avx2 b) { return F32x16Avx2{Div(a.lo, b.lo), Div(a.hi, b.hi)}; }
+inline F32x16Avx2 Xor(F32x16Avx2 a, F32x16Avx2 b) { return F32x16Avx2{Xor(a.lo, b.lo), Xor(a.hi, b.hi)}; }
+
+template <int n0, int n1, int n2, int n3>
+F32x16Avx2 FlipSigns(F32x16Avx2 a)
+{
+    return F32x16Avx2{FlipSigns<n0, n1, n2, n3>(a.lo), FlipSigns<n0, n1, n2, n3>(a.hi)};
+}
+
+template <int l0, int l1, int l2, int l3>
+F32x16Avx2 Shuffle(F32x16Avx2 a)
+{
+    return F32x16Avx2{Shuffle<l0, l1, l2, l3>(a.lo), Shuffle<l0, l1, l2, l3>(a.hi)};
+}
+
+template <int i>
+F32x16Avx2 Broadcast(F32x16Avx2 a)
+{
+    return Shuffle<i, i, i, i>(a);
+}
+
+// Group k of the result is group gk of a.
+template <int g0, int g1, int g2, int g3>
+F32x16Avx2 GroupShuffle(F32x16Avx2 a)
+{
+    static_assert(g0 >= 0 && g0 < 4 && g1 >= 0 && g1 < 4 && g2 >= 0 && g2 < 4 && g3 >= 0 && g3 < 4,
+                  "groups of the value");
+    // vperm2f128 picks each half from the four halves of lo and hi, numbered as the groups.
+    return F32x16Avx2{F32x8Avx2{_mm256_permute2f128_ps(a.lo.v, a.hi.v, g0 | (g1 << 4))},
+                      F32x8Avx2{_mm256_permute2f128_ps(a.lo.v, a.hi.v, g2 | (g3 << 4))}};
+}
+
+// Lane j of group i takes lane i of group j: the matrix transposed.
+inline F32x16Avx2 TransposeGroups(F32x16Avx2 a)
+{
+    const __m256i pairs = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    const __m256 r12 = _mm256_permutevar8x32_ps(a.lo.v, pairs); // r1[0] r2[0] r1[1] r2[1] | r1[2] r2[2] r1[3] r2[3]
+    const __m256 r34 = _mm256_permutevar8x32_ps(a.hi.v, pairs); // the same of rows 3 and 4
+    const __m256 c13 = _mm256_shuffle_ps(r12, r34, _MM_SHUFFLE(1, 0, 1, 0)); // column 1 | column 3
+    const __m256 c24 = _mm256_shuffle_ps(r12, r34, _MM_SHUFFLE(3, 2, 3, 2)); // column 2 | column 4
+    return F32x16Avx2{F32x8Avx2{_mm256_permute2f128_ps(c13, c24, 0x20)},
+                      F32x8Avx2{_mm256_permute2f128_ps(c13, c24, 0x31)}};
+}
+
+// A lane NaN or infinite (an all-ones exponent field).
+inline bool HasNonFinite(F32x16Avx2 a)
+{
+    const __m256i exponent = _mm256_set1_epi32(0x7f800000);
+    const __m256i lo = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_castps_si256(a.lo.v), exponent), exponent);
+    const __m256i hi = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_castps_si256(a.hi.v), exponent), exponent);
+    return _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_or_si256(lo, hi))) != 0;
+}
+
+inline float GetFirstLane(F32x16Avx2 a)
+{
+    return _mm_cvtss_f32(_mm256_castps256_ps128(a.lo.v));
+}
+
 } // namespace
 } // namespace Orvix::detail
