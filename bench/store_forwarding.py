@@ -13,6 +13,9 @@ shapes a caller's code produces:
              to retire instead of being forwarded.
   reload     a load, in the function itself, of bytes it stored with narrower stores
              (say two 4-byte stores read back as one 8-byte load to return them).
+  narrow-out a function that writes a matrix (64 bytes at a pointer argument: the return
+             slot, this, an output) with stores narrower than its 16-byte rows: the
+             caller's row loads of the result then wait for the element stores.
   via-stack  a leaf function (no calls) that stores a vector register to its stack and
              loads it back into a return register (xmm0, xmm1, rax): a result assembled
              through memory instead of in registers.
@@ -26,7 +29,9 @@ clean report says only that none of these shapes was seen.
     bench/store_forwarding.py build/clang/libOrvixMath.so 'Vector4|Plane'
     bench/store_forwarding.py --list LIB                            # also the clean ones
 
-Exits with status 1 when something is reported. Standard library only; needs objdump.
+Exits with status 1 when a stall (wide-arg, reload, narrow-out) is reported; via-stack
+findings are shown but do not count: a value stored and reloaded at the same width is
+forwarded, and costs only the trip through memory. Standard library only; needs objdump.
 """
 
 import argparse
@@ -244,6 +249,13 @@ def analyse(body):
     for reg, accesses in arg_accesses.items():
         if not accesses:
             continue
+        written = [(o, w, a, t) for o, w, is_load, a, t in accesses if not is_load]
+        if written and max(o + w for o, w, _, _ in written) == 64 and min(o for o, _, _, _ in written) >= 0:
+            for row in range(0, 64, 16):
+                in_row = [(o, w, a, t) for o, w, a, t in written if row <= o < row + 16]
+                if in_row and not any(o == row and w >= 16 for o, w, _, _ in in_row):
+                    o, w, a, t = in_row[0]
+                    findings.append((a, "narrow-out", "row at +%d written by %d-byte stores: %s" % (row, w, t)))
         extent = max(o + w for o, w, _, _, _ in accesses)
         low = min(o for o, _, _, _, _ in accesses)
         if low < 0 or extent > 16:
@@ -264,7 +276,7 @@ def main():
     funcs = parse_functions(args.library)
     names = exported(args.library)
     pattern = re.compile(args.pattern)
-    total, clean = 0, 0
+    total, clean, stalls = 0, 0, 0
     for name in sorted(funcs):
         base = re.sub(r"\.(cold|part\.\d+|isra\.\d+|constprop\.\d+)$", "", name)
         if not args.all_symbols and base not in names:
@@ -274,6 +286,7 @@ def main():
         findings = analyse(funcs[name])
         if findings:
             total += 1
+            stalls += any(kind != "via-stack" for _, kind, _ in findings)
             print(name)
             for addr, kind, text in findings:
                 print("    %-9s %s  %s" % (kind, addr, text))
@@ -281,8 +294,8 @@ def main():
             clean += 1
             if args.list:
                 print(name + "    (clean)")
-    print("%d function(s) with findings, %d clean" % (total, clean))
-    return 1 if total else 0
+    print("%d function(s) with findings (%d with stalls), %d clean" % (total, stalls, clean))
+    return 1 if stalls else 0
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 
 #include "detail/FixedOrder.h"
 #include "detail/MatrixKernels.h"
+#include "detail/Records.h"
 #include "detail/Transcendental.h"
 
 #include <cmath>
@@ -145,10 +146,9 @@ Matrix Matrix::Translation(const Vector3& vec)
 
 Matrix Matrix::Translation(float x, float y, float z)
 {
-    return Matrix(1.0f, 0.0f, 0.0f, 0.0f,
-                  0.0f, 1.0f, 0.0f, 0.0f,
-                  0.0f, 0.0f, 1.0f, 0.0f,
-                  x, y, z, 1.0f);
+    using detail::F32x4;
+    return detail::MatrixOfRows(F32x4::Set(1.0f, 0.0f, 0.0f, 0.0f), F32x4::Set(0.0f, 1.0f, 0.0f, 0.0f),
+                                F32x4::Set(0.0f, 0.0f, 1.0f, 0.0f), F32x4::Set(x, y, z, 1.0f));
 }
 
 void Matrix::Translate(const Vector3& vec)
@@ -171,10 +171,9 @@ Matrix Matrix::Scaling(const Vector3& vec)
 
 Matrix Matrix::Scaling(float x, float y, float z)
 {
-    return Matrix(x, 0.0f, 0.0f, 0.0f,
-                  0.0f, y, 0.0f, 0.0f,
-                  0.0f, 0.0f, z, 0.0f,
-                  0.0f, 0.0f, 0.0f, 1.0f);
+    using detail::F32x4;
+    return detail::MatrixOfRows(F32x4::Set(x, 0.0f, 0.0f, 0.0f), F32x4::Set(0.0f, y, 0.0f, 0.0f),
+                                F32x4::Set(0.0f, 0.0f, z, 0.0f), F32x4::Set(0.0f, 0.0f, 0.0f, 1.0f));
 }
 
 Matrix Matrix::Scaling(float factor)
@@ -356,15 +355,16 @@ Matrix::Matrix(const SQTTransform& transform) : Matrix()
 Matrix Matrix::AffineTransformation(const Vector3& scaling, const Vector3& rotationCenter,
                                     const Quaternion& rotation, const Vector3& translation)
 {
+    using detail::F32x4;
     Matrix result = Scaling(scaling);
-    // Move the centre to the origin, rotate, move it back, then translate.
-    result.M41 = result.M41 + -rotationCenter.X;
-    result.M42 = result.M42 + -rotationCenter.Y;
-    result.M43 = result.M43 + -rotationCenter.Z;
+    // Move the centre to the origin, rotate, move it back, then translate; the fourth row
+    // is stored whole each time, so the rows read next are forwarded.
+    detail::Store(&result.M41, F32x4::Set(result.M41 + -rotationCenter.X, result.M42 + -rotationCenter.Y,
+                                          result.M43 + -rotationCenter.Z, result.M44));
     result.RotateQuaternion(rotation);
-    result.M41 = (result.M41 + rotationCenter.X) + translation.X;
-    result.M42 = (result.M42 + rotationCenter.Y) + translation.Y;
-    result.M43 = (result.M43 + rotationCenter.Z) + translation.Z;
+    detail::Store(&result.M41, F32x4::Set((result.M41 + rotationCenter.X) + translation.X,
+                                          (result.M42 + rotationCenter.Y) + translation.Y,
+                                          (result.M43 + rotationCenter.Z) + translation.Z, result.M44));
     return result;
 }
 

@@ -13,12 +13,16 @@
 //   FromLanes<R>(v)       a 16-byte record built from the lanes in registers
 //   MakeRecord<R>(a, b, c, d), MakeVector3(x, y, z)
 //                         records of floats just computed, built in registers
+//   MatrixOfRows(r1, r2, r3, r4)
+//                         a matrix whose rows are built in registers and stored whole, so
+//                         the caller's row loads of it are forwarded
 //   LoadVector3(p), Vector3FromLanes(v)
 //                         a Vector3 as (X, Y) and Z, the way it is returned and stored, into
 //                         lanes (X, Y, Z, 0) and back
 
 #include "Lanes.h"
 
+#include <OrvixMath/Matrix.h>
 #include <OrvixMath/Plane.h>
 #include <OrvixMath/Vector3.h>
 
@@ -107,6 +111,16 @@ inline Vector3 MakeVector3(float x, float y, float z)
     r.Z = z;
 #endif
     return r;
+}
+
+inline Matrix MatrixOfRows(F32x4 r1, F32x4 r2, F32x4 r3, F32x4 r4)
+{
+    Matrix m;
+    Store(&m.M11, r1);
+    Store(&m.M21, r2);
+    Store(&m.M31, r3);
+    Store(&m.M41, r4);
+    return m;
 }
 
 inline F32x4 LoadVector3(const float* p)
