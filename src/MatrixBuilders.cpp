@@ -56,10 +56,12 @@ Block3 AxisBlock(float x, float y, float z, float angle)
 // The rotation block of a quaternion, used as given.
 Block3 QuaternionBlock(const Quaternion& qua)
 {
-    const float x = qua.X;
-    const float y = qua.Y;
-    const float z = qua.Z;
-    const float w = qua.W;
+    // Read as two halves, the way callers store a quaternion.
+    const detail::F32x4 q = detail::LoadRecord(&qua.X);
+    const float x = detail::GetLane<0>(q);
+    const float y = detail::GetLane<1>(q);
+    const float z = detail::GetLane<2>(q);
+    const float w = detail::GetLane<3>(q);
     return Block3{{
         1.0f - (z * z + y * y) * 2.0f, (w * z + y * x) * 2.0f,        (z * x - w * y) * 2.0f,
         (y * x - w * z) * 2.0f,        1.0f - (z * z + x * x) * 2.0f, (w * x + z * y) * 2.0f,
@@ -141,7 +143,9 @@ bool ApplyEuler(Matrix& m, float x, float y, float z, RotationOrder order)
 
 Matrix Matrix::Translation(const Vector3& vec)
 {
-    return Translation(vec.X, vec.Y, vec.Z);
+    // The vector read as (X, Y) and Z, the way callers store it.
+    const detail::F32x4 v = detail::LoadVector3(&vec.X);
+    return Translation(detail::GetLane<0>(v), detail::GetLane<1>(v), detail::GetLane<2>(v));
 }
 
 Matrix Matrix::Translation(float x, float y, float z)
@@ -356,15 +360,18 @@ Matrix Matrix::AffineTransformation(const Vector3& scaling, const Vector3& rotat
                                     const Quaternion& rotation, const Vector3& translation)
 {
     using detail::F32x4;
+    using detail::GetLane;
+    // The vectors read as (X, Y) and Z, the way callers store them.
+    const F32x4 c = detail::LoadVector3(&rotationCenter.X);
+    const F32x4 t = detail::LoadVector3(&translation.X);
+    const float cx = GetLane<0>(c), cy = GetLane<1>(c), cz = GetLane<2>(c);
     Matrix result = Scaling(scaling);
     // Move the centre to the origin, rotate, move it back, then translate; the fourth row
     // is stored whole each time, so the rows read next are forwarded.
-    detail::Store(&result.M41, F32x4::Set(result.M41 + -rotationCenter.X, result.M42 + -rotationCenter.Y,
-                                          result.M43 + -rotationCenter.Z, result.M44));
+    detail::Store(&result.M41, F32x4::Set(result.M41 + -cx, result.M42 + -cy, result.M43 + -cz, result.M44));
     result.RotateQuaternion(rotation);
-    detail::Store(&result.M41, F32x4::Set((result.M41 + rotationCenter.X) + translation.X,
-                                          (result.M42 + rotationCenter.Y) + translation.Y,
-                                          (result.M43 + rotationCenter.Z) + translation.Z, result.M44));
+    detail::Store(&result.M41, F32x4::Set((result.M41 + cx) + GetLane<0>(t), (result.M42 + cy) + GetLane<1>(t),
+                                          (result.M43 + cz) + GetLane<2>(t), result.M44));
     return result;
 }
 

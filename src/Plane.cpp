@@ -118,7 +118,8 @@ Plane Plane::Transform(const Plane& plane, const Matrix& mat)
 
 void Plane::Print(const char* format, FILE* stream) const
 {
-    const float values[4] = {Normal.X, Normal.Y, Normal.Z, D};
+    float values[4];
+    detail::Store(values, detail::LoadRecord(&Normal.X));
     detail::PrintComponents(format, "%f, %f, %f, %f\n", stream, values, 4);
 }
 

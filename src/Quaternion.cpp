@@ -409,13 +409,14 @@ void Quaternion::ToAxisAngle(Vector3* axis, float* angle) const
 Vector3 Quaternion::ToEulerAngles(RotationOrder order, bool* unique) const
 {
     const float r = 1.0f / GetLength();
-    const Quaternion n(X * r, Y * r, Z * r, W * r);
+    const Quaternion n = detail::FromLanes<Quaternion>(detail::Mul(detail::LoadRecord(&X), detail::F32x4::Splat(r)));
     return Matrix::RotationQuaternion(n).ToEulerAngles(order, unique);
 }
 
 void Quaternion::Print(const char* format, FILE* stream) const
 {
-    const float values[4] = {X, Y, Z, W};
+    float values[4];
+    detail::Store(values, detail::LoadRecord(&X));
     detail::PrintComponents(format, "%f, %f, %f, %f\n", stream, values, 4);
 }
 

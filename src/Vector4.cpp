@@ -222,7 +222,8 @@ Vector4 Vector4::Transform(const Vector4& vec, const Matrix& mat)
 
 void Vector4::Print(const char* format, FILE* stream) const
 {
-    const float values[4] = {X, Y, Z, W};
+    float values[4];
+    detail::Store(values, detail::LoadRecord(&X));
     detail::PrintComponents(format, "%f, %f, %f, %f\n", stream, values, 4);
 }
 

@@ -31,10 +31,24 @@
 
 namespace Orvix::detail {
 
+#if defined(ORVIX_MATH_SIMD_SSE2)
+// Clang merges loads of adjacent halves into one wide load, the very load that would
+// stall; an empty statement that takes the first half in its register keeps them apart.
+inline void KeepApart(__m128& first)
+{
+#  if defined(__clang__)
+    __asm__("" : "+x"(first));
+#  else
+    (void)first;
+#  endif
+}
+#endif
+
 inline F32x4 LoadRecord(const float* p)
 {
 #if defined(ORVIX_MATH_SIMD_SSE2)
-    const __m128 low = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p));
+    __m128 low = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p));
+    KeepApart(low);
     return F32x4{_mm_loadh_pi(low, reinterpret_cast<const __m64*>(p + 2))};
 #else
     return F32x4::Load(p);
@@ -126,7 +140,8 @@ inline Matrix MatrixOfRows(F32x4 r1, F32x4 r2, F32x4 r3, F32x4 r4)
 inline F32x4 LoadVector3(const float* p)
 {
 #if defined(ORVIX_MATH_SIMD_SSE2)
-    const __m128 xy = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p));
+    __m128 xy = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p));
+    KeepApart(xy);
     return F32x4{_mm_movelh_ps(xy, _mm_load_ss(p + 2))};
 #else
     return F32x4::Set(p[0], p[1], p[2], 0.0f);
