@@ -154,8 +154,11 @@ inline F32x8Avx2 DotDouble3(F32x8Avx2 x1, F32x8Avx2 y1, F32x8Avx2 z1, F32x8Avx2 
 
 // --- One 4x4 matrix in two registers, row i in group i (groups 0, 1 and 2, 3) -------------
 
-// Sixteen lanes as two F32x8Avx2: the operations of the sixteen-lane AVX-512 type, so that
-// a kernel written for a whole matrix in one value runs on both.
+// Sixteen lanes as two F32x8Avx2, one 4x4 matrix per value: the per-group operations of
+// the other lane types plus the few a whole-matrix kernel needs (LoadGroups,
+// TransposeGroups, StoreByGroups, HasNonFinite, GetFirstLane; MatrixInverseWide.h). The
+// AVX-512 table uses it too: on processors that split 512-bit operations in two (Zen 4) it
+// is the faster width, and compiled for AVX-512F it has 32 registers.
 struct F32x16Avx2 {
     F32x8Avx2 lo, hi;
     static constexpr int Lanes = 16;
@@ -166,6 +169,14 @@ struct F32x16Avx2 {
         return F32x16Avx2{F32x8Avx2::LoadByGroups(p), F32x8Avx2::LoadByGroups(p + 8)};
     }
     static F32x16Avx2 Splat(float x) { return F32x16Avx2{F32x8Avx2::Splat(x), F32x8Avx2::Splat(x)}; }
+    // Group k from the four floats at p + 4 * rk (rows of a matrix at p).
+    template <int r0, int r1, int r2, int r3>
+    static F32x16Avx2 LoadGroups(const float* p)
+    {
+        const __m256 lo = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(p + 4 * r0)), _mm_loadu_ps(p + 4 * r1), 1);
+        const __m256 hi = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(p + 4 * r2)), _mm_loadu_ps(p + 4 * r3), 1);
+        return F32x16Avx2{F32x8Avx2{lo}, F32x8Avx2{hi}};
+    }
 };
 
 inline void Store(float* p, F32x16Avx2 a)
@@ -198,17 +209,6 @@ F32x16Avx2 Broadcast(F32x16Avx2 a)
     return Shuffle<i, i, i, i>(a);
 }
 
-// Group k of the result is group gk of a.
-template <int g0, int g1, int g2, int g3>
-F32x16Avx2 GroupShuffle(F32x16Avx2 a)
-{
-    static_assert(g0 >= 0 && g0 < 4 && g1 >= 0 && g1 < 4 && g2 >= 0 && g2 < 4 && g3 >= 0 && g3 < 4,
-                  "groups of the value");
-    // vperm2f128 picks each half from the four halves of lo and hi, numbered as the groups.
-    return F32x16Avx2{F32x8Avx2{_mm256_permute2f128_ps(a.lo.v, a.hi.v, g0 | (g1 << 4))},
-                      F32x8Avx2{_mm256_permute2f128_ps(a.lo.v, a.hi.v, g2 | (g3 << 4))}};
-}
-
 // Lane j of group i takes lane i of group j: the matrix transposed.
 inline F32x16Avx2 TransposeGroups(F32x16Avx2 a)
 {
@@ -228,6 +228,16 @@ inline bool HasNonFinite(F32x16Avx2 a)
     const __m256i lo = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_castps_si256(a.lo.v), exponent), exponent);
     const __m256i hi = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_castps_si256(a.hi.v), exponent), exponent);
     return _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_or_si256(lo, hi))) != 0;
+}
+
+// The four groups to p, p + 4, p + 8, p + 12 as four 16-byte stores: a caller's loads of
+// the rows are then each forwarded from one store.
+inline void StoreByGroups(float* p, F32x16Avx2 a)
+{
+    _mm_storeu_ps(p, _mm256_castps256_ps128(a.lo.v));
+    _mm_storeu_ps(p + 4, _mm256_extractf128_ps(a.lo.v, 1));
+    _mm_storeu_ps(p + 8, _mm256_castps256_ps128(a.hi.v));
+    _mm_storeu_ps(p + 12, _mm256_extractf128_ps(a.hi.v, 1));
 }
 
 inline float GetFirstLane(F32x16Avx2 a)

@@ -199,35 +199,5 @@ inline F32x16Avx512 DotDouble3(F32x16Avx512 x1, F32x16Avx512 y1, F32x16Avx512 z1
         _mm512_insertf64x4(_mm512_castps_pd(_mm512_castps256_ps512(l)), _mm256_castps_pd(h), 1))};
 }
 
-// --- One 4x4 matrix per register, row i in group i ---------------------------------------
-
-// Group k of the result is group gk of a.
-template <int g0, int g1, int g2, int g3>
-F32x16Avx512 GroupShuffle(F32x16Avx512 a)
-{
-    static_assert(g0 >= 0 && g0 < 4 && g1 >= 0 && g1 < 4 && g2 >= 0 && g2 < 4 && g3 >= 0 && g3 < 4,
-                  "groups of the register");
-    return F32x16Avx512{_mm512_shuffle_f32x4(a.v, a.v, _MM_SHUFFLE(g3, g2, g1, g0))};
-}
-
-// Lane j of group i takes lane i of group j: the matrix transposed.
-inline F32x16Avx512 TransposeGroups(F32x16Avx512 a)
-{
-    const __m512i index = _mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
-    return F32x16Avx512{_mm512_permutexvar_ps(index, a.v)};
-}
-
-// A lane NaN or infinite (an all-ones exponent field).
-inline bool HasNonFinite(F32x16Avx512 a)
-{
-    const __m512i exponent = _mm512_set1_epi32(0x7f800000);
-    return _mm512_cmpeq_epi32_mask(_mm512_and_si512(_mm512_castps_si512(a.v), exponent), exponent) != 0;
-}
-
-inline float GetFirstLane(F32x16Avx512 a)
-{
-    return _mm_cvtss_f32(_mm512_castps512_ps128(a.v));
-}
-
 } // namespace
 } // namespace Orvix::detail
