@@ -178,8 +178,10 @@ def exported(lib):
     return names
 
 
-def analyse(body):
-    """The findings of one function: a list of (address, kind, text)."""
+def analyse(body, matrix_this=False):
+    """The findings of one function: a list of (address, kind, text). matrix_this: rdi
+    holds a Matrix (a const member of Matrix), whose rows callers store 16 bytes at a time,
+    so loads within a row are forwarded."""
     findings = []
     tracked = {r: True for r in ARG_REGS}  # argument registers still holding the pointer
     arg_accesses = {r: [] for r in ARG_REGS}  # (offset, width, is_load, addr, text)
@@ -258,7 +260,7 @@ def analyse(body):
                     findings.append((a, "narrow-out", "row at +%d written by %d-byte stores: %s" % (row, w, t)))
         extent = max(o + w for o, w, _, _, _ in accesses)
         low = min(o for o, _, _, _, _ in accesses)
-        if low < 0 or extent > 16:
+        if low < 0 or extent > 16 or (matrix_this and reg == "rdi"):
             continue  # not a small record (a matrix, a transform, an array)
         for offset, width, is_load, addr, ins in accesses:
             if is_load and (width > 8 or offset // 8 != (offset + width - 1) // 8):
@@ -283,7 +285,7 @@ def main():
             continue
         if not name.startswith("Orvix::") or not pattern.search(name):
             continue
-        findings = analyse(funcs[name])
+        findings = analyse(funcs[name], name.startswith("Orvix::Matrix::") and name.endswith(" const"))
         if findings:
             total += 1
             stalls += any(kind != "via-stack" for _, kind, _ in findings)

@@ -286,14 +286,13 @@ Vector4 Vector3::Transform(const Vector3& vec, const Matrix& mat)
 
 Vector3 Vector3::Transform(const Vector3& vec, const Quaternion& qua)
 {
-    // Both records read the way callers store them, (X, Y) and Z, and two halves of the
-    // quaternion; the components are taken from the registers.
-    const Quaternion q = detail::FromLanes<Quaternion>(detail::LoadRecord(&qua.X));
+    // Both records read the way callers store them (ReadApart).
+    const Quaternion q = detail::ReadApart(qua);
+    const Vector3 v = detail::ReadApart(vec);
     const detail::RotationCoefficients c = detail::QuaternionRotationCoefficients(q);
-    const detail::F32x4 v = detail::LoadVector3(&vec.X);
-    const float x = detail::GetLane<0>(v);
-    const float y = detail::GetLane<1>(v);
-    const float z = detail::GetLane<2>(v);
+    const float x = v.X;
+    const float y = v.Y;
+    const float z = v.Z;
     const float rx = (c.c11 * x + c.c21 * y) + c.c31 * z;
     const float ry = (c.c12 * x + c.c22 * y) + c.c32 * z;
     const float rz = (c.c13 * x + c.c23 * y) + c.c33 * z;

@@ -16,6 +16,10 @@
 //   MatrixOfRows(r1, r2, r3, r4)
 //                         a matrix whose rows are built in registers and stored whole, so
 //                         the caller's row loads of it are forwarded
+//   ReadApart(record)     a copy of a Quaternion or Vector3 whose components the compiler
+//                         cannot load across the caller's stores: the components as they
+//                         are with GCC, which loads them one by one, through the halves'
+//                         loads with Clang, which would pair Y and Z into one load
 //   LoadVector3(p), Vector3FromLanes(v)
 //                         a Vector3 as (X, Y) and Z, the way it is returned and stored, into
 //                         lanes (X, Y, Z, 0) and back
@@ -24,6 +28,7 @@
 
 #include <OrvixMath/Matrix.h>
 #include <OrvixMath/Plane.h>
+#include <OrvixMath/Quaternion.h>
 #include <OrvixMath/Vector3.h>
 
 #include <cstring>
@@ -162,5 +167,27 @@ inline Vector3 Vector3FromLanes(F32x4 lanes)
     return Vector3(GetLane<0>(lanes), GetLane<1>(lanes), GetLane<2>(lanes));
 #endif
 }
+
+#if defined(ORVIX_MATH_SIMD_SSE2) && defined(__clang__)
+inline Quaternion ReadApart(const Quaternion& qua)
+{
+    return FromLanes<Quaternion>(LoadRecord(&qua.X));
+}
+
+inline Vector3 ReadApart(const Vector3& vec)
+{
+    return Vector3FromLanes(LoadVector3(&vec.X));
+}
+#else
+inline Quaternion ReadApart(const Quaternion& qua)
+{
+    return qua;
+}
+
+inline Vector3 ReadApart(const Vector3& vec)
+{
+    return vec;
+}
+#endif
 
 } // namespace Orvix::detail
