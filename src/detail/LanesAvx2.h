@@ -156,7 +156,7 @@ inline F32x8Avx2 DotDouble3(F32x8Avx2 x1, F32x8Avx2 y1, F32x8Avx2 z1, F32x8Avx2 
 
 // Sixteen lanes as two F32x8Avx2, one 4x4 matrix per value: the per-group operations of
 // the other lane types plus the few a whole-matrix kernel needs (LoadGroups,
-// TransposeGroups, StoreByGroups, HasNonFinite, GetFirstLane; MatrixInverseWide.h). The
+// StoreTransposed, HasNonFinite, GetFirstLane; MatrixInverseWide.h). The
 // AVX-512 table uses it too: on processors that split 512-bit operations in two (Zen 4) it
 // is the faster width, and compiled for AVX-512F it has 32 registers.
 struct F32x16Avx2 {
@@ -209,16 +209,21 @@ F32x16Avx2 Broadcast(F32x16Avx2 a)
     return Shuffle<i, i, i, i>(a);
 }
 
-// Lane j of group i takes lane i of group j: the matrix transposed.
-inline F32x16Avx2 TransposeGroups(F32x16Avx2 a)
+// The value transposed (lane j of group i taking lane i of group j) and stored to p as
+// four 16-byte rows, so that each of a caller's row loads is forwarded from one store.
+inline void StoreTransposed(float* p, F32x16Avx2 a)
 {
-    const __m256i pairs = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-    const __m256 r12 = _mm256_permutevar8x32_ps(a.lo.v, pairs); // r1[0] r2[0] r1[1] r2[1] | r1[2] r2[2] r1[3] r2[3]
-    const __m256 r34 = _mm256_permutevar8x32_ps(a.hi.v, pairs); // the same of rows 3 and 4
-    const __m256 c13 = _mm256_shuffle_ps(r12, r34, _MM_SHUFFLE(1, 0, 1, 0)); // column 1 | column 3
-    const __m256 c24 = _mm256_shuffle_ps(r12, r34, _MM_SHUFFLE(3, 2, 3, 2)); // column 2 | column 4
-    return F32x16Avx2{F32x8Avx2{_mm256_permute2f128_ps(c13, c24, 0x20)},
-                      F32x8Avx2{_mm256_permute2f128_ps(c13, c24, 0x31)}};
+    // g0 = a.lo's low half, g1 its high half, g2 and g3 those of a.hi.
+    const __m256 t0 = _mm256_unpacklo_ps(a.lo.v, a.hi.v); // g0[0] g2[0] g0[1] g2[1] | g1[0] g3[0] g1[1] g3[1]
+    const __m256 t1 = _mm256_unpackhi_ps(a.lo.v, a.hi.v); // g0[2] g2[2] g0[3] g2[3] | g1[2] g3[2] g1[3] g3[3]
+    const __m256 u0 = _mm256_permute2f128_ps(t0, t1, 0x20); // the low halves of t0 and t1
+    const __m256 u1 = _mm256_permute2f128_ps(t0, t1, 0x31); // their high halves
+    const __m256 rows02 = _mm256_unpacklo_ps(u0, u1);       // row 1 | row 3
+    const __m256 rows13 = _mm256_unpackhi_ps(u0, u1);       // row 2 | row 4
+    _mm_storeu_ps(p, _mm256_castps256_ps128(rows02));
+    _mm_storeu_ps(p + 4, _mm256_castps256_ps128(rows13));
+    _mm_storeu_ps(p + 8, _mm256_extractf128_ps(rows02, 1));
+    _mm_storeu_ps(p + 12, _mm256_extractf128_ps(rows13, 1));
 }
 
 // A lane NaN or infinite (an all-ones exponent field).
@@ -228,16 +233,6 @@ inline bool HasNonFinite(F32x16Avx2 a)
     const __m256i lo = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_castps_si256(a.lo.v), exponent), exponent);
     const __m256i hi = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_castps_si256(a.hi.v), exponent), exponent);
     return _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_or_si256(lo, hi))) != 0;
-}
-
-// The four groups to p, p + 4, p + 8, p + 12 as four 16-byte stores: a caller's loads of
-// the rows are then each forwarded from one store.
-inline void StoreByGroups(float* p, F32x16Avx2 a)
-{
-    _mm_storeu_ps(p, _mm256_castps256_ps128(a.lo.v));
-    _mm_storeu_ps(p + 4, _mm256_extractf128_ps(a.lo.v, 1));
-    _mm_storeu_ps(p + 8, _mm256_castps256_ps128(a.hi.v));
-    _mm_storeu_ps(p + 12, _mm256_extractf128_ps(a.hi.v, 1));
 }
 
 inline float GetFirstLane(F32x16Avx2 a)

@@ -11,10 +11,10 @@
 //  - the determinant is row 1 times column 1, summed in pairs as there; column 1 is formed
 //    once more in every group for it, so that the reciprocal does not wait for the whole
 //    adjugate and no operation moves data between groups before the last one;
-//  - the adjugate times 1 / det, transposed across the groups into rows.
+//  - the adjugate times 1 / det, transposed across the groups into rows as it is stored.
 //
 // Each operand is loaded from the rows it needs (LoadGroups), row by row as callers store
-// a matrix, and the result is stored row by row. A zero determinant and results outside
+// a matrix, and the result is stored row by row (StoreTransposed). A zero determinant and results outside
 // single precision's range take the same double-precision paths as the four-lane body
 // (WideFallback.h). Include the lane header of W before this one; everything here has
 // internal linkage.
@@ -80,16 +80,17 @@ Matrix InverseWhole(const Matrix& mat)
     if (det == 0.0f) {
         return InverseAtZeroDeterminant(mat);
     }
-    const W inverse = TransposeGroups(Mul(adjugate, Div(W::Splat(1.0f), determinant)));
+    // The adjugate's columns times 1 / det; transposed into rows as they are stored.
+    const W inverse = Mul(adjugate, Div(W::Splat(1.0f), determinant));
     if (HasNonFinite(inverse) || !IsFiniteFloat(det)) {
         float elements[16];
-        Store(elements, inverse);
+        StoreTransposed(elements, inverse);
         return InverseOutOfRange(mat, elements);
     }
     // A trivial copy (no call into code compiled for another instruction set), overwritten
-    // whole, row by row, so that each of the caller's row loads is forwarded from one store.
+    // whole.
     Matrix result = mat;
-    StoreByGroups(&result.M11, inverse);
+    StoreTransposed(&result.M11, inverse);
     return result;
 }
 
