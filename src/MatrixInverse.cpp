@@ -138,8 +138,8 @@ Matrix detail::InverseOne(const Matrix& m)
 #if !defined(ORVIX_MATH_MULTIPLY_JUMP)
 Matrix Matrix::Inverse(const Matrix& m)
 {
-    // The widest body the CPU has, chosen at load time (the wider ones hold the whole
-    // matrix in one AVX-512 register or two AVX registers), all with the same bits.
+    // The body chosen for the CPU at load time (with AVX2 the whole matrix in two AVX
+    // registers, MatrixInverseWide.h), all with the same bits.
     return detail::Kernels().inverse(m);
 }
 #endif
