@@ -7,6 +7,7 @@
 // has. A name the CPU cannot run, or does not know, is ignored.
 #include "detail/ArrayKernels.h"
 #include "detail/ArrayLoops.h"
+#include "detail/FunctionKernels.h"
 
 #include <OrvixMath/Matrix.h>
 
@@ -48,6 +49,31 @@ namespace detail {
 namespace {
 
 const ArrayKernels* g_kernels = &ScalarKernels;
+const FunctionKernels* g_functions = &ScalarFunctions;
+
+// The functions' table of the instruction set of the chosen array kernels.
+const FunctionKernels* FunctionsFor(const ArrayKernels* kernels)
+{
+#if defined(ORVIX_MATH_DISPATCH_X86)
+#  if defined(ORVIX_MATH_DISPATCH_AVX)
+    if (kernels == &Avx512Kernels) {
+        return &Avx512Functions;
+    }
+    if (kernels == &Avx2Kernels) {
+        return &Avx2Functions;
+    }
+#  endif
+    if (kernels == &Sse2Kernels) {
+        return &Sse2Functions;
+    }
+#elif defined(ORVIX_MATH_DISPATCH_NEON)
+    if (kernels == &NeonKernels) {
+        return &NeonFunctions;
+    }
+#endif
+    (void)kernels;
+    return &ScalarFunctions;
+}
 
 struct Candidate {
     const char* name;
@@ -99,6 +125,7 @@ struct Chooser {
     Chooser()
     {
         g_kernels = Choose();
+        g_functions = FunctionsFor(g_kernels);
 #if defined(ORVIX_MATH_MULTIPLY_JUMP)
         orvix_math_multiply = g_kernels->multiply;
 #endif
@@ -111,6 +138,11 @@ const Chooser g_chooser;
 const ArrayKernels& Kernels()
 {
     return *g_kernels;
+}
+
+const FunctionKernels& Functions()
+{
+    return *g_functions;
 }
 
 } // namespace detail
