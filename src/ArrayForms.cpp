@@ -1,5 +1,6 @@
 // The array forms: argument handling and the byte-stride variants, around the kernels of
 // the table chosen at load time (detail/ArrayKernels.h).
+#include <OrvixMath/Config.h>
 #include <OrvixMath/Matrix.h>
 #include <OrvixMath/Quaternion.h>
 #include <OrvixMath/SQTTransform.h>
@@ -7,6 +8,7 @@
 #include <OrvixMath/Vector4.h>
 
 #include "detail/ArrayKernels.h"
+#include "detail/FunctionKernels.h"
 
 #include <cstring>
 
@@ -171,7 +173,12 @@ void Quaternion::Multiply(Quaternion* out, const Quaternion* qua1, std::size_t c
 void Quaternion::Slerp(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2,
                        std::size_t count, float amount)
 {
+#if ORVIX_MATH_PORTABLE_MATH
+    // The arcs and sines of a block through the array forms of the functions.
+    detail::SlerpArray(out, qua1, qua2, count, amount);
+#else
     detail::Kernels().slerp(out, qua1, qua2, count, amount);
+#endif
 }
 
 } // namespace Orvix

@@ -39,3 +39,15 @@ extern const FunctionKernels NeonFunctions;
 const FunctionKernels& Functions();
 
 } // namespace Orvix::detail
+
+namespace Orvix {
+class Quaternion;
+}
+
+namespace Orvix::detail {
+
+// Quaternion::Slerp's array form through the chosen table (ArrayFunctions.cpp).
+void SlerpArray(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2, std::size_t count,
+                float amount);
+
+} // namespace Orvix::detail
