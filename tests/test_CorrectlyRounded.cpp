@@ -7,11 +7,14 @@
 
 #include "crmath/CorrectlyRounded.h"
 
+#include <OrvixMath/Math.h>
+
 #include "TestSupport.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 using OrvixTest::Describe;
@@ -41,11 +44,49 @@ constexpr std::uint32_t kQuarterPi = 0x3f490fdbu; // pi/4
 constexpr std::uint32_t kThreeQuarterPi = 0x4016cbe4u;
 constexpr std::uint32_t kNeg = 0x80000000u;
 
-void ExpectUnary(const char* name, float (*function)(float), const std::vector<UnaryCase>& cases)
+using UnaryArray = void (*)(float*, const float*, std::size_t);
+
+// The widest lane block (sixteen floats): each case is checked at every position in it.
+constexpr std::size_t kBlockPositions = 16;
+
+// The cases once more through Math's array form (the lanes of the instruction set the
+// suite runs on, ORVIX_MATH_ISA), at every position of a block among ordinary neighbours,
+// and in place. With the C library's functions the array forms are theirs, not these.
+void ExpectArray(const char* name, UnaryArray array, const std::vector<UnaryCase>& cases)
+{
+#if ORVIX_MATH_PORTABLE_MATH
+    for (std::size_t lead = 0; lead < kBlockPositions; ++lead) {
+        std::vector<float> in(lead, 0.5f);
+        for (const UnaryCase& c : cases) {
+            in.push_back(FromBits(c.x));
+        }
+        std::vector<float> out(in.size());
+        array(out.data(), in.data(), in.size());
+        array(in.data(), in.data(), in.size());
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const float x = FromBits(cases[i].x);
+            EXPECT_BITS(out[lead + i], FromBits(cases[i].expected))
+                << name << "(" << Describe(x) << ") through the array form at " << lead;
+            EXPECT_BITS(in[lead + i], FromBits(cases[i].expected))
+                << name << "(" << Describe(x) << ") through the array form in place at " << lead;
+        }
+    }
+#else
+    static_cast<void>(name);
+    static_cast<void>(array);
+    static_cast<void>(cases);
+#endif
+}
+
+void ExpectUnary(const char* name, float (*function)(float), const std::vector<UnaryCase>& cases,
+                 UnaryArray array = nullptr)
 {
     for (const UnaryCase& c : cases) {
         const float x = FromBits(c.x);
         EXPECT_BITS(function(x), FromBits(c.expected)) << name << "(" << Describe(x) << ")";
+    }
+    if (array != nullptr) {
+        ExpectArray(name, array, cases);
     }
 }
 
@@ -86,7 +127,7 @@ TEST(CorrectlyRounded, Sin)
         {0x7a817b08u, 0x3e1b493eu}, // 4.14e-09 ulp
         {0x6d734599u, 0xbf5b5135u}, // 4.38e-09 ulp
         {0x3ef3830fu, 0x3eea6f45u}, // 4.49e-09 ulp
-    });
+    }, Orvix::Math::Sin);
 }
 
 TEST(CorrectlyRounded, Cos)
@@ -117,7 +158,7 @@ TEST(CorrectlyRounded, Cos)
         {0x7a38ab34u, 0x3f7b3195u}, // 5.96e-09 ulp
         {0x52d9d3feu, 0xbf5e187bu}, // 6.04e-09 ulp
         {0x42378db8u, 0xbea87a07u}, // 6.26e-09 ulp
-    });
+    }, Orvix::Math::Cos);
 }
 
 // CrSinCos shares the reduction of the pair and must give CrSin and CrCos exactly (both
@@ -180,7 +221,7 @@ TEST(CorrectlyRounded, Tan)
         {0x7a98d2c2u, 0x3f4aef73u}, // 8.66e-09 ulp
         {0x39b89ba2u, 0x39b89ba2u}, // 1.03e-08 ulp
         {0x68058f5du, 0x3e9076c9u}, // 1.05e-08 ulp
-    });
+    }, Orvix::Math::Tan);
 }
 
 TEST(CorrectlyRounded, Asin)
@@ -211,7 +252,7 @@ TEST(CorrectlyRounded, Asin)
         {0x3a1285ffu, 0x3a128600u}, // 6.2e-08 ulp
         {0x3b1b2966u, 0x3b1b2970u}, // 6.65e-08 ulp
         {0x3e9f4c6bu, 0x3ea1fcc8u}, // 6.76e-08 ulp
-    });
+    }, Orvix::Math::Asin);
 }
 
 TEST(CorrectlyRounded, Acos)
@@ -239,7 +280,7 @@ TEST(CorrectlyRounded, Acos)
         {0x3bc1dfd8u, 0x3fc84dfau}, // 1.69e-08 ulp
         {0xbf006330u, 0x40062738u}, // 1.71e-08 ulp
         {0xbd56bd25u, 0x3fcfc68du}, // 1.83e-08 ulp
-    });
+    }, Orvix::Math::Acos);
 }
 
 TEST(CorrectlyRounded, Atan2)
@@ -306,6 +347,29 @@ TEST(CorrectlyRounded, Atan2)
         EXPECT_BITS(Orvix::detail::CrAtan2(y, x), FromBits(c.expected))
             << "atan2(" << Describe(y) << ", " << Describe(x) << ")";
     }
+#if ORVIX_MATH_PORTABLE_MATH
+    // Through the array form at every position of a block, and in place of y.
+    for (std::size_t lead = 0; lead < kBlockPositions; ++lead) {
+        std::vector<float> y(lead, 0.5f);
+        std::vector<float> x(lead, 2.0f);
+        for (const BinaryCase& c : cases) {
+            y.push_back(FromBits(c.y));
+            x.push_back(FromBits(c.x));
+        }
+        std::vector<float> out(y.size());
+        Orvix::Math::Atan2(out.data(), y.data(), x.data(), y.size());
+        Orvix::Math::Atan2(y.data(), y.data(), x.data(), y.size());
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const BinaryCase& c = cases[i];
+            EXPECT_BITS(out[lead + i], FromBits(c.expected))
+                << "atan2(" << Describe(FromBits(c.y)) << ", " << Describe(FromBits(c.x))
+                << ") through the array form at " << lead;
+            EXPECT_BITS(y[lead + i], FromBits(c.expected))
+                << "atan2(" << Describe(FromBits(c.y)) << ", " << Describe(FromBits(c.x))
+                << ") through the array form in place at " << lead;
+        }
+    }
+#endif
 }
 
 // Quotients y/x exactly halfway between two subnormal floats (the only exact midpoints a
