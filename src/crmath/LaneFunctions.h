@@ -51,14 +51,32 @@ inline void UnaryBlocks(float* out, const float* in, std::size_t count, Eval eva
 {
     constexpr std::size_t n = static_cast<std::size_t>(D::Lanes);
     std::size_t i = 0;
-    for (; i + n <= count; i += n) {
+    // Two registers per step: their long dependency chains overlap.
+    for (; i + 2 * n <= count; i += 2 * n) {
+        MaskOf<D> redo0;
+        MaskOf<D> redo1;
+        const D y0 = eval(D::LoadFloats(in + i), redo0);
+        const D y1 = eval(D::LoadFloats(in + i + n), redo1);
+        const unsigned bits = MaskBits(redo0) | (MaskBits(redo1) << n);
+        if (bits == 0u) {
+            StoreFloats(out + i, y0);
+            StoreFloats(out + i + n, y1);
+            continue;
+        }
+        float result[2 * n];
+        StoreFloats(result, y0);
+        StoreFloats(result + n, y1);
+        for (std::size_t k = 0; k < 2 * n; ++k) {
+            if ((bits >> k) & 1u) {
+                result[k] = kScalar(in[i + k]);
+            }
+        }
+        std::memcpy(out + i, result, sizeof result);
+    }
+    if (i + n <= count) {
         MaskOf<D> redo;
         const D y = eval(D::LoadFloats(in + i), redo);
         const unsigned bits = MaskBits(redo);
-        if (bits == 0u) {
-            StoreFloats(out + i, y);
-            continue;
-        }
         float result[n];
         StoreFloats(result, y);
         for (std::size_t k = 0; k < n; ++k) {
@@ -67,6 +85,7 @@ inline void UnaryBlocks(float* out, const float* in, std::size_t count, Eval eva
             }
         }
         std::memcpy(out + i, result, sizeof result);
+        i += n;
     }
     for (; i < count; ++i) {
         out[i] = kScalar(in[i]);
