@@ -229,13 +229,20 @@ void AddArrayFunctions(Hasher& h, Randomizer& r)
     }
     std::vector<Quaternion> qa;
     std::vector<Quaternion> qb;
+    // (The components drawn one statement at a time: the order in which a call's
+    // arguments are evaluated differs between compilers.)
+    auto draw = [&r] {
+        float c[4];
+        for (float& v : c) {
+            v = r.GetFloatRange(-1.0f, 1.0f);
+        }
+        Quaternion q(c[0], c[1], c[2], c[3]);
+        q.Normalize();
+        return q;
+    };
     for (int i = 0; i < 300; ++i) {
-        Quaternion a(r.GetFloatRange(-1.0f, 1.0f), r.GetFloatRange(-1.0f, 1.0f), r.GetFloatRange(-1.0f, 1.0f),
-                     r.GetFloatRange(-1.0f, 1.0f));
-        a.Normalize();
-        Quaternion b(r.GetFloatRange(-1.0f, 1.0f), r.GetFloatRange(-1.0f, 1.0f), r.GetFloatRange(-1.0f, 1.0f),
-                     r.GetFloatRange(-1.0f, 1.0f));
-        b.Normalize();
+        const Quaternion a = draw();
+        const Quaternion b = draw();
         qa.push_back(a);
         qb.push_back(i % 3 == 0 ? a : b);
     }
