@@ -1,7 +1,8 @@
 #pragma once
 
 // Constants of the fast paths shared by the scalar functions (CorrectlyRounded.cpp) and
-// their lane forms (LaneFunctions.h).
+// their lane forms (LaneFunctions.h). tools/crmath/coefficients.py --check regenerates the
+// constants from their definitions and measures the polynomials' errors.
 
 #include "crmath/DoubleDouble.h"
 
