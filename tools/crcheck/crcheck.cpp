@@ -49,6 +49,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -334,6 +336,8 @@ struct Options {
     std::uint64_t rangeLo = 0;
     std::uint64_t rangeHi = 1ull << 32;
     bool lanes = false;
+    std::string writeHardest;
+    std::string cases;
 };
 
 Result Run(const Options& options, Function f)
@@ -623,6 +627,107 @@ std::uint64_t RunLanes(const Options& options)
     return wrongTotal;
 }
 
+// ---------------------------------------------------------------------------------
+// The hardest cases as data: --write-hardest and --cases.
+
+const char* const kHardestHeader =
+    "# The results nearest a rounding boundary among the inputs orvix-crcheck checks: all 2^32\n"
+    "# floats for sin, cos, tan, asin and acos, its seeded pairs for atan2 (exact halfway\n"
+    "# quotients first, distance 0). An evaluation that is merely very accurate rounds these\n"
+    "# the wrong way. Read by tests/test_CorrectlyRounded.cpp (every case through the scalar\n"
+    "# functions and the array forms) and by orvix-crcheck --cases (against MPFR).\n"
+    "# Regenerate (the full run, about an hour on 8 threads):\n"
+    "#   build/crcheck/tools/crcheck/orvix-crcheck --hardest=16 --write-hardest=tests/data/hardest-cases.txt\n"
+    "# function input [input2] expected distance (float ulps from the nearest boundary)\n";
+
+void AppendCases(std::string& text, Function f, const std::vector<Case>& list)
+{
+    char line[128];
+    for (const Case& c : list) {
+        if (f == kAtan2) {
+            std::snprintf(line, sizeof line, "%s %08" PRIx32 " %08" PRIx32 " %08" PRIx32 " %.3g\n", kNames[f],
+                          Bits(c.a), Bits(c.b), Bits(c.expected), c.hardness);
+        } else {
+            std::snprintf(line, sizeof line, "%s %08" PRIx32 " %08" PRIx32 " %.3g\n", kNames[f], Bits(c.a),
+                          Bits(c.expected), c.hardness);
+        }
+        text += line;
+    }
+}
+
+// Each listed case against MPFR, the scalar function and every lane path (the case at
+// every position of a block of ordinary arguments). Returns the number of failures.
+std::uint64_t RunCases(const Options& options)
+{
+    std::ifstream file(options.cases);
+    if (!file) {
+        std::fprintf(stderr, "cannot read %s\n", options.cases.c_str());
+        return 1;
+    }
+    mpfr_set_emin(-148);
+    mpfr_set_emax(128);
+    Reference ref;
+    const std::vector<const Orvix::detail::FunctionKernels*> tables = LaneTables();
+    std::uint64_t counts[kFunctionCount] = {};
+    std::uint64_t failures = 0;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string name;
+        std::uint32_t a = 0, b = 0, listed = 0;
+        fields >> name >> std::hex >> a;
+        const auto found = std::find_if(std::begin(kNames), std::end(kNames),
+                                        [&](const char* n) { return name == n; });
+        if (found == std::end(kNames) || *found == kNames[kSinCos]) {
+            std::fprintf(stderr, "unknown function in: %s\n", line.c_str());
+            ++failures;
+            continue;
+        }
+        const Function f = static_cast<Function>(found - std::begin(kNames));
+        if (f == kAtan2) {
+            fields >> b;
+        }
+        fields >> listed;
+        double hardness = 0.5;
+        const float x = FromBits(a), y = FromBits(b);
+        const float expected = Expected(ref, f, x, y, hardness);
+        bool ok = Bits(expected) == listed && Same(Own(f, x, y), expected);
+        for (const Orvix::detail::FunctionKernels* table : tables) {
+            for (std::size_t position = 0; position < 16; ++position) {
+                float in[16], in2[16], out[16];
+                for (std::size_t k = 0; k < 16; ++k) {
+                    in[k] = 0.5f;
+                    in2[k] = 2.0f;
+                }
+                in[position] = x;
+                in2[position] = y;
+                if (f == kAtan2) {
+                    table->atan2(out, in, in2, 16);
+                } else {
+                    UnaryOf(*table, f)(out, in, 16);
+                }
+                ok = ok && Same(out[position], expected);
+            }
+        }
+        ++counts[f];
+        if (!ok) {
+            ++failures;
+            std::printf("  WRONG %s", line.c_str());
+            std::printf(" (MPFR: %08" PRIx32 ")\n", Bits(expected));
+        }
+    }
+    for (int f = 0; f < kFunctionCount; ++f) {
+        if (counts[f] != 0) {
+            std::printf("%-6s %" PRIu64 " listed cases checked against MPFR, the scalar function and %zu paths\n",
+                        kNames[f], counts[f], tables.size());
+        }
+    }
+    return failures;
+}
+
 bool ParseOptions(int argc, char** argv, Options& options)
 {
     for (int i = 1; i < argc; ++i) {
@@ -662,6 +767,10 @@ bool ParseOptions(int argc, char** argv, Options& options)
                 std::fprintf(stderr, "--range wants LO:HI with LO < HI <= 100000000 (hex)\n");
                 return false;
             }
+        } else if (const char* w = value("--write-hardest=")) {
+            options.writeHardest = w;
+        } else if (const char* k = value("--cases=")) {
+            options.cases = k;
         } else if (arg == "--lanes") {
             options.lanes = true;
         } else if (const char* h = value("--hardest=")) {
@@ -693,6 +802,12 @@ int main(int argc, char** argv)
                                     : std::to_string(options.sample).c_str(),
                 options.rangeLo, options.rangeHi - 1, options.pairs, mpfr_get_version());
     std::uint64_t wrongTotal = 0;
+    if (!options.cases.empty()) {
+        wrongTotal = RunCases(options);
+        std::printf("%s\n", wrongTotal == 0 ? "no wrong results" : "WRONG RESULTS");
+        return wrongTotal == 0 ? 0 : 1;
+    }
+    std::string hardestText = kHardestHeader;
     if (options.lanes) {
         wrongTotal = RunLanes(options);
         std::printf("%s\n", wrongTotal == 0 ? "no wrong results" : "WRONG RESULTS");
@@ -718,13 +833,24 @@ int main(int argc, char** argv)
         for (const Case& c : result.hardest) {
             PrintCase(f, c);
         }
+        AppendCases(hardestText, f, result.hardest);
         if (!result.hardest.empty() && result.hardest.front().hardness == 0.0) {
             std::printf("  hardest of those not exactly halfway:\n");
             for (const Case& c : result.hardestOff) {
                 PrintCase(f, c);
             }
+            AppendCases(hardestText, f, result.hardestOff);
         }
         std::fflush(stdout);
+    }
+    if (!options.writeHardest.empty()) {
+        std::ofstream out(options.writeHardest);
+        out << hardestText;
+        if (!out) {
+            std::fprintf(stderr, "cannot write %s\n", options.writeHardest.c_str());
+            return 2;
+        }
+        std::printf("hardest cases written to %s\n", options.writeHardest.c_str());
     }
     std::printf("%s\n", wrongTotal == 0 ? "no wrong results" : "WRONG RESULTS");
     return wrongTotal == 0 ? 0 : 1;
