@@ -1,6 +1,6 @@
 #pragma once
 
-// Constants of the fast paths shared by the scalar functions (CorrectlyRounded.cpp) and
+// Constants of the fast paths shared by the scalar functions (Trigonometric.cpp, Arc.cpp, Atan2.cpp) and
 // their lane forms (LaneFunctions.h). tools/crmath/coefficients.py --check regenerates the
 // constants from their definitions and measures the polynomials' errors.
 

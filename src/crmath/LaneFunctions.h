@@ -184,7 +184,7 @@ inline D TanLanes(D x, MaskOf<D>& redo)
 }
 
 // ---------------------------------------------------------------------------------
-// Arc sine and arc cosine as a + b asin(s) (the forms of CorrectlyRounded.cpp).
+// Arc sine and arc cosine as a + b asin(s) (the forms of Arc.cpp).
 
 template <class D>
 inline D AsinPolyLanes(D z)

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The constants, tables and polynomials of the correctly rounded functions.
 
-Regenerates every constant and table of src/crmath/CorrectlyRounded.cpp and
-src/crmath/FastPathConstants.h from their definitions with mpmath (Debian:
+Regenerates every constant and table of the functions' sources (src/crmath/*.cpp,
+FastPathConstants.h, Precise.h) from their definitions with mpmath (Debian:
 python3-mpmath), bit for bit, and measures the error of each committed polynomial
 against the bound its comment documents.
 
@@ -167,8 +167,9 @@ def main(argv):
     for a in argv:
         if a.startswith("--root="):
             root = a[len("--root="):]
-    sources = "".join(open(os.path.join(root, p)).read()
-                      for p in ("src/crmath/CorrectlyRounded.cpp", "src/crmath/FastPathConstants.h"))
+    directory = os.path.join(root, "src", "crmath")
+    sources = "".join(open(os.path.join(directory, p)).read() for p in sorted(os.listdir(directory))
+                      if p.endswith((".cpp", ".h")))
     generated = constants()
     if "--fit" in argv:
         name = argv[argv.index("--fit") + 1]
