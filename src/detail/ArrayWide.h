@@ -73,7 +73,8 @@ inline void ForBlocks(const float* in, float* out, std::size_t count, Body body)
     }
 }
 
-// The four sums of each point of (x, y, z, 1) * mat: ((x*M1j + y*M2j) + z*M3j) + M4j.
+// The four sums of each point of (x, y, z, 1) * mat, PointRowSums (MatrixKernels.h) with
+// one point per lane and the elements of column j in every lane.
 template <class V>
 struct PointSums {
     V m[4][4]; // m[i][j] = M(i+1)(j+1) in every lane
@@ -88,12 +89,7 @@ struct PointSums {
         }
     }
 
-    V Sum(int j, V x, V y, V z) const
-    {
-        const V sum12 = Add(Mul(x, m[0][j]), Mul(y, m[1][j]));
-        const V sum123 = Add(sum12, Mul(z, m[2][j]));
-        return Add(sum123, m[3][j]);
-    }
+    V Sum(int j, V x, V y, V z) const { return PointRowSums(x, y, z, m[0][j], m[1][j], m[2][j], m[3][j]); }
 };
 
 // Vector3::TransformCoord: the four sums, r = 1 / h, then tx*r, ty*r, tz*r.

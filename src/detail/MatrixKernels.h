@@ -40,8 +40,9 @@ inline void MultiplyMatrix(const float* a, const float* b, float* out)
     Store(out + 12, r4);
 }
 
-// The four sums of a point (x, y, z, 1) times the rows m1..m4, side by side:
-// ((x*M1j + y*M2j) + z*M3j) + M4j. x, y and z come broadcast.
+// The sums of a point (x, y, z, 1) times the rows m1..m4: ((x*M1j + y*M2j) + z*M3j) + M4j.
+// The single calls pass x, y and z broadcast and whole rows (the four sums side by side);
+// the array kernels one point per lane and column j's elements in every lane.
 template <class V>
 inline V PointRowSums(V x, V y, V z, V m1, V m2, V m3, V m4)
 {
