@@ -307,11 +307,8 @@ Vector3 Vector3::Project(const Vector3& vec, const Matrix& worldViewProj, float 
                          float minZ, float maxZ)
 {
     const Vector3 p = TransformPoint(vec.X, vec.Y, vec.Z, worldViewProj);
-    // y is flipped: clip y = 1 is the viewport's top edge.
-    const float sx = ((p.X + 1.0f) * 0.5f) * viewportWidth + viewportX;
-    const float sy = ((1.0f - p.Y) * 0.5f) * viewportHeight + viewportY;
-    const float sz = (maxZ - minZ) * p.Z + minZ;
-    return Vector3(sx, sy, sz);
+    const detail::ViewportMapping<float> map(viewportX, viewportY, viewportWidth, viewportHeight, minZ, maxZ);
+    return Vector3(map.X(p.X), map.Y(p.Y), map.Z(p.Z));
 }
 
 Vector3 Vector3::Unproject(const Vector3& vec, const Matrix& worldViewProj, float viewportX,

@@ -130,29 +130,19 @@ void TransformPoint4Wide(Vector4* out, const Vector3* in, std::size_t count, con
     });
 }
 
-// Vector3::Project: the point transform, then the viewport mapping.
+// Vector3::Project: the point transform, then the viewport mapping (MatrixKernels.h).
 template <class V>
 void ProjectWide(Vector3* out, const Vector3* in, std::size_t count, const Matrix& mat,
                  const Viewport& v)
 {
     constexpr std::size_t n = LaneCount<V>;
     const PointSums<V> s(mat);
-    const V one = V::Splat(1.0f);
-    const V half = V::Splat(0.5f);
-    const V width = V::Splat(v.width);
-    const V height = V::Splat(v.height);
-    const V left = V::Splat(v.x);
-    const V top = V::Splat(v.y);
-    const V depth = V::Splat(v.maxZ - v.minZ);
-    const V nearZ = V::Splat(v.minZ);
+    const ViewportMapping<V> map(v.x, v.y, v.width, v.height, v.minZ, v.maxZ);
     ForBlocks<V, n, 3, 3>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
         V x, y, z;
         LoadComponents3(src, x, y, z);
         const Coord<V> p = TransformCoordLanes(s, x, y, z);
-        const V sx = Add(Mul(Mul(Add(p.x, one), half), width), left);
-        const V sy = Add(Mul(Mul(Sub(one, p.y), half), height), top);
-        const V sz = Add(Mul(depth, p.z), nearZ);
-        StoreComponents3(dst, sx, sy, sz);
+        StoreComponents3(dst, map.X(p.x), map.Y(p.y), map.Z(p.z));
     });
 }
 

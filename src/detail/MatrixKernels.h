@@ -9,6 +9,7 @@
 // Include the lane headers of the types to be used before this one.
 
 #include "Lanes.h"
+#include "LanesFloat.h"
 
 namespace Orvix::detail {
 
@@ -60,6 +61,24 @@ inline V TransformPointLanes(V x, V y, V z, V m1, V m2, V m3, V m4)
     const V r = Div(V::Splat(1.0f), Broadcast<3>(t));
     return Mul(t, r);
 }
+
+// Vector3::Project's viewport mapping of a transformed point, over a lane type or float
+// (LanesFloat.h): ((x + 1) * 0.5) * width + left, ((1 - y) * 0.5) * height + top (y is
+// flipped: clip y = 1 is the viewport's top edge) and (maxZ - minZ) * z + minZ.
+template <class T>
+struct ViewportMapping {
+    T one, half, width, height, left, top, depth, nearZ;
+
+    ViewportMapping(float x, float y, float w, float h, float minZ, float maxZ)
+        : one(SplatTo<T>(1.0f)), half(SplatTo<T>(0.5f)), width(SplatTo<T>(w)), height(SplatTo<T>(h)),
+          left(SplatTo<T>(x)), top(SplatTo<T>(y)), depth(SplatTo<T>(maxZ - minZ)), nearZ(SplatTo<T>(minZ))
+    {
+    }
+
+    T X(T px) const { return Add(Mul(Mul(Add(px, one), half), width), left); }
+    T Y(T py) const { return Add(Mul(Mul(Sub(one, py), half), height), top); }
+    T Z(T pz) const { return Add(Mul(depth, pz), nearZ); }
+};
 
 // Lanes of the table below: X = (c2, c1, c1, c1), Y = (c3, c3, c2, c2),
 // Z = (c4, c4, c4, c3) of a row's columns c1..c4.
