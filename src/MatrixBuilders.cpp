@@ -21,9 +21,7 @@ namespace Orvix {
 namespace {
 
 // A 3x3 rotation block, row by row: R[0] = R11, R[1] = R12, ... R[8] = R33.
-struct Block3 {
-    float R[9];
-};
+using Block3 = detail::RotationBlock;
 
 // The rotation block about an axis; the axis is used unchanged when its squared length
 // is exactly 1 and normalised otherwise (a NaN length counts as not 1).
@@ -56,15 +54,7 @@ Block3 AxisBlock(float x, float y, float z, float angle)
 // The rotation block of a quaternion, used as given.
 Block3 QuaternionBlock(const Quaternion& qua)
 {
-    const float x = qua.X;
-    const float y = qua.Y;
-    const float z = qua.Z;
-    const float w = qua.W;
-    return Block3{{
-        1.0f - (z * z + y * y) * 2.0f, (w * z + y * x) * 2.0f,        (z * x - w * y) * 2.0f,
-        (y * x - w * z) * 2.0f,        1.0f - (z * z + x * x) * 2.0f, (w * x + z * y) * 2.0f,
-        (w * y + z * x) * 2.0f,        (z * y - w * x) * 2.0f,        1.0f - (y * y + x * x) * 2.0f,
-    }};
+    return detail::QuaternionRotationBlock(qua.X, qua.Y, qua.Z, qua.W);
 }
 
 // Identity border around a rotation block.
@@ -81,9 +71,9 @@ void ApplyBlockToRow(float& r1, float& r2, float& r3, const Block3& b)
     const float o1 = r1;
     const float o2 = r2;
     const float o3 = r3;
-    r1 = detail::Sum3(o2 * b.R[3], o1 * b.R[0], o3 * b.R[6]);
-    r2 = detail::Sum3(o2 * b.R[4], o1 * b.R[1], o3 * b.R[7]);
-    r3 = detail::Sum3(o2 * b.R[5], o1 * b.R[2], o3 * b.R[8]);
+    r1 = detail::BlockRowSum(o1, o2, o3, b.R[0], b.R[3], b.R[6]);
+    r2 = detail::BlockRowSum(o1, o2, o3, b.R[1], b.R[4], b.R[7]);
+    r3 = detail::BlockRowSum(o1, o2, o3, b.R[2], b.R[5], b.R[8]);
 }
 
 void ApplyBlock(Matrix& m, const Block3& b)

@@ -176,6 +176,32 @@ inline bool InverseMatrix(const float* m, float* out, float* determinant = nullp
     return true;
 }
 
+// A 3x3 rotation block, row by row: R[0] = R11, R[1] = R12, ... R[8] = R33.
+struct RotationBlock {
+    float R[9];
+};
+
+// The rotation block of the quaternion (x, y, z, w), used as given (no normalisation):
+// Matrix::RotationQuaternion's, RotateQuaternion's and Matrix(SQTTransform)'s. Internal
+// linkage: the array kernels of every instruction set use it.
+static inline RotationBlock QuaternionRotationBlock(float x, float y, float z, float w)
+{
+    return RotationBlock{{
+        1.0f - (z * z + y * y) * 2.0f, (w * z + y * x) * 2.0f,        (z * x - w * y) * 2.0f,
+        (y * x - w * z) * 2.0f,        1.0f - (z * z + x * x) * 2.0f, (w * x + z * y) * 2.0f,
+        (w * y + z * x) * 2.0f,        (z * y - w * x) * 2.0f,        1.0f - (y * y + x * x) * 2.0f,
+    }};
+}
+
+// Element j of a row (r1, r2, r3) times a rotation block, over a lane type or float:
+// (r2*R2j + r1*R1j) + r3*R3j with b1..b3 = R1j..R3j. The in-place rotations pass the
+// row's floats, Matrix(SQTTransform) the row broadcast and whole block rows.
+template <class T>
+inline T BlockRowSum(T r1, T r2, T r3, T b1, T b2, T b3)
+{
+    return Add(Add(Mul(r2, b2), Mul(r1, b1)), Mul(r3, b3));
+}
+
 // A 3x3 block, row by row (R[0] = R11, R[1] = R12, ... R[8] = R33), stored with the
 // identity border around it: whole rows assembled in registers and stored at once, so
 // a caller reading the result by rows never waits on separate element stores.
