@@ -260,54 +260,47 @@ void Quaternion::RotateAxis(const Vector3& axis, float angle)
     *this = Multiply(*this, FromAxisAngle(axis, angle));
 }
 
-// The three single-axis rotations are the product this * (s, 0, 0, c) (and likewise for
-// Y and Z) with the terms that multiply a zero component of the rotation left out.
-void Quaternion::RotateX(float angle)
+namespace {
+
+// this * (s * e_i, c), e_i the unit vector of axis i and (s, c) the sine and cosine of
+// half the angle, with the terms that multiply a zero component of the rotation left out.
+// With j, k the axes after i in cyclic order:
+//   q_i = s*w + c*q_i,  q_j = c*q_j - s*q_k,  q_k = c*q_k + s*q_j,  w = c*w - s*q_i.
+template <int i>
+void RotateAboutAxis(Quaternion& q, float angle)
 {
+    constexpr int j = (i + 1) % 3;
+    constexpr int k = (i + 2) % 3;
     const float h = angle * 0.5f;
     float s;
     float c;
     detail::SinCosF(h, s, c);
-    const float x = X;
-    const float y = Y;
-    const float z = Z;
-    const float w = W;
-    X = s * w + c * x;
-    Y = c * y - s * z;
-    Z = c * z + s * y;
-    W = c * w - s * x;
+    float* p = &q.X;
+    const float qi = p[i];
+    const float qj = p[j];
+    const float qk = p[k];
+    const float w = q.W;
+    p[i] = s * w + c * qi;
+    p[j] = c * qj - s * qk;
+    p[k] = c * qk + s * qj;
+    q.W = c * w - s * qi;
+}
+
+} // namespace
+
+void Quaternion::RotateX(float angle)
+{
+    RotateAboutAxis<0>(*this, angle);
 }
 
 void Quaternion::RotateY(float angle)
 {
-    const float h = angle * 0.5f;
-    float s;
-    float c;
-    detail::SinCosF(h, s, c);
-    const float x = X;
-    const float y = Y;
-    const float z = Z;
-    const float w = W;
-    X = s * z + c * x;
-    Y = s * w + c * y;
-    Z = c * z - s * x;
-    W = c * w - s * y;
+    RotateAboutAxis<1>(*this, angle);
 }
 
 void Quaternion::RotateZ(float angle)
 {
-    const float h = angle * 0.5f;
-    float s;
-    float c;
-    detail::SinCosF(h, s, c);
-    const float x = X;
-    const float y = Y;
-    const float z = Z;
-    const float w = W;
-    X = c * x - s * y;
-    Y = c * y + s * x;
-    Z = s * w + c * z;
-    W = c * w - s * z;
+    RotateAboutAxis<2>(*this, angle);
 }
 
 Quaternion Quaternion::RotationYawPitchRoll(float yaw, float pitch, float roll)
