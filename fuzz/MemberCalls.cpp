@@ -31,7 +31,11 @@ void RunMembers(const std::uint8_t* data, std::size_t size, OrvixFuzz::Sink& sin
             MatrixCalls(in, sink, which + (selector & 1u) * 32u);
             break;
         case 6:
-            PlaneCalls(in, sink, which);
+            if ((which & 16u) != 0) {
+                VolumeCalls(in, sink, which);
+            } else {
+                PlaneCalls(in, sink, which);
+            }
             break;
         default:
             if ((which & 1u) != 0) {

@@ -135,6 +135,8 @@ void Vector4Calls(Input& in, Sink& sink, unsigned which);
 void QuaternionCalls(Input& in, Sink& sink, unsigned which);
 void MatrixCalls(Input& in, Sink& sink, unsigned which);
 void PlaneCalls(Input& in, Sink& sink, unsigned which);
+// Bounding volumes, ray tests, the further projections and matrix members (VolumeCalls.cpp).
+void VolumeCalls(Input& in, Sink& sink, unsigned which);
 void MathCalls(Input& in, Sink& sink, unsigned which);
 void RandomizerCalls(Input& in, Sink& sink, Randomizer& random, unsigned which);
 

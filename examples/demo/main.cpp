@@ -3,7 +3,9 @@
 // Boxes placed by SQTTransform records (orientations blended with Quaternion::Slerp
 // between keyframes) stand on a ground grid; a camera orbits them (Matrix::LookAtLH,
 // Matrix::PerspectiveFovLH); every vertex goes through world x view x projection and
-// Vector3::Project to the viewport, and the edges are drawn as depth-shaded strokes.
+// Vector3::Project to the viewport, and the edges are drawn as depth-shaded strokes. A
+// box shows only the edges of the faces that look at the camera (the eye carried into
+// the box's own space by Matrix::InverseAffine).
 // Each frame also picks a screen point: Vector3::Unproject at depths 0 and 1 gives a
 // ray, Plane::Intersects finds where it meets the ground, and the hit is marked.
 //
@@ -249,17 +251,37 @@ struct Box {
     std::vector<Quaternion> Keys; // orientation keyframes, evenly spaced over the animation
 };
 
-// The twelve edges of the unit cube centred on the origin.
-std::vector<Segment> CubeEdges()
+// The edges of the unit cube that a viewer at eyeLocal (in the cube's own space) sees: an
+// edge is drawn when one of the two faces it bounds faces the viewer. Face (axis, side)
+// is the plane x_axis = side * 0.5 with the outward normal along side * axis; it faces the
+// viewer when the eye lies beyond it. For a convex solid those edges are exactly the
+// visible ones: the back faces are culled, the outline and the front faces stay.
+std::vector<Segment> VisibleCubeEdges(const Vector3& eyeLocal)
 {
-    std::vector<Segment> edges;
+    const float eye[3] = {eyeLocal.X, eyeLocal.Y, eyeLocal.Z};
+    const auto faces = [&eye](int axis, bool positive) {
+        return positive ? eye[axis] > 0.5f : eye[axis] < -0.5f;
+    };
     const float h = 0.5f;
     const auto corner = [h](int i) {
         return Vector3((i & 1) != 0 ? h : -h, (i & 2) != 0 ? h : -h, (i & 4) != 0 ? h : -h);
     };
+    std::vector<Segment> edges;
     for (int i = 0; i < 8; ++i) {
-        for (int bit = 1; bit < 8; bit <<= 1) {
-            if ((i & bit) == 0) {
+        for (int axis = 0; axis < 3; ++axis) {
+            const int bit = 1 << axis;
+            if ((i & bit) != 0) {
+                continue;
+            }
+            // The edge along axis from corner i bounds one face of each other axis, on
+            // the side of corner i.
+            bool seen = false;
+            for (int other = 0; other < 3; ++other) {
+                if (other != axis && faces(other, (i & (1 << other)) != 0)) {
+                    seen = true;
+                }
+            }
+            if (seen) {
                 edges.push_back({corner(i), corner(i | bit)});
             }
         }
@@ -367,6 +389,7 @@ void AddObject(const std::vector<Segment>& segments, const Matrix& world, const 
 
 struct Pick {
     Vector3 Screen; // the picked point, picture coordinates
+    Vector3 Pixel;  // the same point in its frame's own pixels (origin at the frame's corner)
     bool Hit;
     Vector3 Ground;   // where the ray meets the ground
     Vector3 Reprojected; // the hit carried back to the screen
@@ -377,7 +400,8 @@ Pick PickGround(const Vector3& screen, const Camera& camera, const Viewport& vp,
                 const Plane& ground)
 {
     const Matrix viewProj = Matrix::Multiply(camera.View, camera.Projection);
-    Pick pick{screen, false, Vector3::Zero, Vector3::Zero};
+    Pick pick{screen, Vector3(screen.X - vp.X, screen.Y - vp.Y, 0.0f), false, Vector3::Zero,
+              Vector3::Zero};
     const Vector3 onNear = Vector3::Unproject(Vector3(screen.X, screen.Y, 0.0f), viewProj, vp.X,
                                               vp.Y, vp.Width, vp.Height, 0.0f, 1.0f);
     const Vector3 onFar = Vector3::Unproject(Vector3(screen.X, screen.Y, 1.0f), viewProj, vp.X,
@@ -426,10 +450,12 @@ FrameSummary RenderFrame(Output& out, int frame, int frames, const Viewport& vp)
 
     std::vector<Stroke> strokes;
     AddObject(GridLines(), Matrix::Identity, camera, vp, {70.0f, 78.0f, 90.0f}, 1.6f, &strokes);
-    const std::vector<Segment> cube = CubeEdges();
     for (const Box& box : SceneBoxes()) {
         const SQTTransform placement(box.Scale, SampleKeys(box.Keys, t), box.Translation);
-        AddObject(cube, Matrix(placement), camera, vp, box.Stroke, 3.2f, &strokes);
+        const Matrix world(placement);
+        // Back faces culled: the eye in the box's own space decides which faces it sees.
+        const Vector3 eyeLocal = Vector3::TransformCoord(camera.Eye, Matrix::InverseAffine(world));
+        AddObject(VisibleCubeEdges(eyeLocal), world, camera, vp, box.Stroke, 3.2f, &strokes);
     }
 
     // Picking: a fixed screen point in the lower left of the frame, open ground in
@@ -474,22 +500,33 @@ FrameSummary RenderFrame(Output& out, int frame, int frames, const Viewport& vp)
                   py.c_str());
     }
     out.Text("</g>\n");
+    // The captions sit on bands of paper at the top and bottom of the frame, over the
+    // grid, so no line runs through their text.
+    const float band = 32.0f;
+    out.Write("<g fill=\"#fafaf7\" fill-opacity=\"0.94\" stroke=\"#d8d8d0\">\n"
+              "<rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\"/>\n"
+              "<rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\"/>\n</g>\n",
+              Fixed(vp.X).c_str(), Fixed(vp.Y - 1.0f).c_str(), Fixed(vp.Width).c_str(),
+              Fixed(band + 1.0f).c_str(), Fixed(vp.X).c_str(), Fixed(vp.Y + vp.Height - band).c_str(),
+              Fixed(vp.Width).c_str(), Fixed(band + 1.0f).c_str());
     const std::string labelX = Fixed(vp.X + 12.0f);
+    const std::string pixelX = Fixed(pick.Pixel.X);
+    const std::string pixelY = Fixed(pick.Pixel.Y);
     out.Write("<text x=\"%s\" y=\"%s\" font-family=\"monospace\" font-size=\"14\" "
               "fill=\"#333333\">frame %d/%d  t=%s  camera yaw %s deg</text>\n",
-              labelX.c_str(), Fixed(vp.Y + 22.0f).c_str(), frame + 1, frames, Fixed(t).c_str(),
+              labelX.c_str(), Fixed(vp.Y + 21.0f).c_str(), frame + 1, frames, Fixed(t).c_str(),
               Fixed(cameraDegrees).c_str());
     if (pick.Hit) {
         out.Write("<text x=\"%s\" y=\"%s\" font-family=\"monospace\" font-size=\"14\" "
-                  "fill=\"#d21e28\">pick (%s, %s) -&gt; ground (%s, %s, %s)</text>\n",
-                  labelX.c_str(), Fixed(vp.Y + vp.Height - 14.0f).c_str(), sx.c_str(),
-                  sy.c_str(), Fixed(pick.Ground.X).c_str(), Fixed(pick.Ground.Y).c_str(),
+                  "fill=\"#d21e28\">pixel (%s, %s) of this frame picks ground (%s, %s, %s)</text>\n",
+                  labelX.c_str(), Fixed(vp.Y + vp.Height - 11.0f).c_str(), pixelX.c_str(),
+                  pixelY.c_str(), Fixed(pick.Ground.X).c_str(), Fixed(pick.Ground.Y).c_str(),
                   Fixed(pick.Ground.Z).c_str());
     } else {
         out.Write("<text x=\"%s\" y=\"%s\" font-family=\"monospace\" font-size=\"14\" "
-                  "fill=\"#d21e28\">pick (%s, %s) -&gt; no ground</text>\n",
-                  labelX.c_str(), Fixed(vp.Y + vp.Height - 14.0f).c_str(), sx.c_str(),
-                  sy.c_str());
+                  "fill=\"#d21e28\">pixel (%s, %s) of this frame misses the ground</text>\n",
+                  labelX.c_str(), Fixed(vp.Y + vp.Height - 11.0f).c_str(), pixelX.c_str(),
+                  pixelY.c_str());
     }
     out.Write("<rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" fill=\"none\" "
               "stroke=\"#999999\"/>\n",
@@ -591,13 +628,13 @@ int main(int argc, char** argv)
         if (s.Picked.Hit) {
             std::fprintf(report,
                          "  frame %zu: t=%s, pixel (%s, %s) picks ground point (%s, %s, %s)\n",
-                         i + 1, Fixed(s.T).c_str(), Fixed(s.Picked.Screen.X).c_str(),
-                         Fixed(s.Picked.Screen.Y).c_str(), Fixed(s.Picked.Ground.X).c_str(),
+                         i + 1, Fixed(s.T).c_str(), Fixed(s.Picked.Pixel.X).c_str(),
+                         Fixed(s.Picked.Pixel.Y).c_str(), Fixed(s.Picked.Ground.X).c_str(),
                          Fixed(s.Picked.Ground.Y).c_str(), Fixed(s.Picked.Ground.Z).c_str());
         } else {
             std::fprintf(report, "  frame %zu: t=%s, pixel (%s, %s) misses the ground\n",
-                         i + 1, Fixed(s.T).c_str(), Fixed(s.Picked.Screen.X).c_str(),
-                         Fixed(s.Picked.Screen.Y).c_str());
+                         i + 1, Fixed(s.T).c_str(), Fixed(s.Picked.Pixel.X).c_str(),
+                         Fixed(s.Picked.Pixel.Y).c_str());
         }
     }
     if (picture.ToStandardOutput()) {

@@ -14,8 +14,10 @@ namespace Orvix {
 class Matrix;
 class Vector4;
 
-/// The plane Normal . p + D = 0. DotCoord is positive on the side Normal points to;
-/// the inside (CheckInside) is the negative side. Normal is not kept at unit length.
+/// An infinite plane: the points p with Dot(Normal, p) + D = 0.
+///
+/// DotCoord is positive on the side Normal points to; the inside (CheckInside) is the
+/// negative side. Normal is not kept at unit length.
 class ORVIX_MATH_API Plane {
 public:
     Vector3 Normal; ///< (a, b, c) of a*x + b*y + c*z + D = 0.
@@ -126,7 +128,15 @@ public:
     /// and a sphere (center, radius) lies wholly outside when DotCoord(plane, center) <
     /// -radius for one of them. CheckInside tests the negative side, so with these planes
     /// it reports the outside; (-plane).CheckInside(center, radius) is true when the sphere
-    /// reaches inside that plane.
+    /// reaches inside that plane. BoundingSphere::Classify and BoundingBox::Classify take
+    /// these planes as they come.
+    ///
+    /// With a reversed-depth projection (Matrix::PerspectiveFovReversedLH, ...) the fifth
+    /// plane (z >= 0) is the far plane and the sixth the near one. With an infinite far
+    /// plane one plane has a zero normal, (0, 0, 0, nearZ) before Normalize and so a NaN
+    /// normal with D +inf after: the sixth for PerspectiveFovInfiniteLH/RH, the fifth for
+    /// PerspectiveFovInfiniteReversedLH/RH. It bounds nothing; test against the other five
+    /// (a NaN plane makes Classify report Outside).
     static std::array<Plane, 6> FrustumPlanes(const Matrix& viewProjection);
     /// @}
 

@@ -260,6 +260,20 @@ inline Quaternion operator*(float value, const Quaternion& qua)
     return qua * value;
 }
 
+/// @name Rotating a vector is a member call
+/// There is no q * v operator: Vector3::Transform(vec, qua) rotates vec by the rotation
+/// matrix of qua (a rotation only for a unit quaternion). These are deleted so that the
+/// compiler's first message names that member.
+/// @{
+
+/// Deleted: call Vector3::Transform(vec, qua).
+Vector3 operator*(const Quaternion& qua, const Vector3& vec) = delete; // use Vector3::Transform(vec, qua)
+/// Deleted: call Vector3::Transform(vec, qua).
+Vector3 operator*(const Vector3& vec, const Quaternion& qua) = delete; // use Vector3::Transform(vec, qua)
+/// Deleted: call vec = Vector3::Transform(vec, qua).
+Vector3& operator*=(Vector3& vec, const Quaternion& qua) = delete; // use vec = Vector3::Transform(vec, qua)
+/// @}
+
 static_assert(std::is_standard_layout<Quaternion>::value, "Quaternion must stay standard-layout");
 static_assert(std::is_trivially_copyable<Quaternion>::value, "Quaternion must stay trivially copyable");
 static_assert(sizeof(Quaternion) == 4 * sizeof(float), "Quaternion must be 4 packed floats");

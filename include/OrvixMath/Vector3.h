@@ -135,13 +135,16 @@ public:
     /// z' = ((xz - wy)*x + (yz + wx)*y) + ((1 - xx) - yy)*z.
     /// This is the rotation q v q^-1 only for a unit quaternion: for qua = (1, 0, 0, 1) and
     /// vec = (0, 1, 0) it gives (0, -1, 2), where q v q^-1 is (0, 0, 1).
-    static Vector3 Transform(const Vector3& vec, const Quaternion& qua);
+    ORVIX_MATH_NO_PLT static Vector3 Transform(const Vector3& vec, const Quaternion& qua);
     /// @name Point transform
     /// @{
 
-    /// (x, y, z, 1) * mat divided by its w through one reciprocal; w is dropped, and a w
-    /// of 0 gives infinities or NaN. The in-place form reads every component before writing.
+    /// This point becomes TransformCoord(*this, mat); every component is read before any
+    /// is written.
     void TransformCoord(const Matrix& mat);
+    /// (x, y, z, 1) * mat divided by its w through one reciprocal; w is dropped, and a w
+    /// of 0 gives infinities or NaN: the row-vector product p * M of a point, for which
+    /// there is no operator.
     ORVIX_MATH_NO_PLT static Vector3 TransformCoord(const Vector3& vec, const Matrix& mat);
     /// @}
     /// Maps a point through worldViewProj to the viewport: x from viewportX to
@@ -219,11 +222,15 @@ public:
     /// @name Constants
     /// @{
 
-    /// (0, 0, 0), the unit axes and (1, 1, 1).
+    /// (0, 0, 0).
     static const Vector3 Zero;
+    /// (1, 0, 0).
     static const Vector3 UnitX;
+    /// (0, 1, 0).
     static const Vector3 UnitY;
+    /// (0, 0, 1).
     static const Vector3 UnitZ;
+    /// (1, 1, 1).
     static const Vector3 One;
     /// @}
 
@@ -279,12 +286,13 @@ public:
     static float DistanceSquared(const Vector3& vec1, const Vector3& vec2);
     /// sqrt(DistanceSquared(vec1, vec2)).
     static float Distance(const Vector3& vec1, const Vector3& vec2);
+    /// This direction becomes TransformNormal(*this, mat); every component is read before
+    /// any is written.
+    void TransformNormal(const Matrix& mat);
     /// (x, y, z, 0) * mat, a direction through the upper-left 3x3 block:
     /// ((x*M11 + y*M21) + z*M31) and likewise for the other two columns; the fourth row
     /// and column are not read. A surface normal under non-uniform scale needs the
-    /// inverse transpose of the matrix that moves the points. The in-place form reads
-    /// every component before writing.
-    void TransformNormal(const Matrix& mat);
+    /// inverse transpose of the matrix that moves the points (Matrix::InverseTranspose).
     static Vector3 TransformNormal(const Vector3& vec, const Matrix& mat);
     /// @}
 };

@@ -320,13 +320,185 @@ void AddWorkloads(Hasher& h)
     }
 }
 
+
+// Bounding boxes and spheres from random points, merged, transformed and tested against
+// each other, the planes of a view volume and rays; the ray tests against triangles. Its
+// own generator, so the other sections' draws stay as they are.
+void AddVolumes(Hasher& h)
+{
+    Randomizer r(2323);
+    const auto frustum = Plane::FrustumPlanes(
+        Matrix::LookAtLH(Vector3(1.0f, 2.0f, -12.0f), Vector3(0.0f, 0.0f, 0.0f), Vector3::UnitY) *
+        Matrix::PerspectiveFovLH(1.1f, 1.5f, 0.5f, 40.0f));
+    std::vector<BoundingBox> boxes;
+    std::vector<BoundingSphere> spheres;
+    for (int i = 0; i < 400; ++i) {
+        Vector3 points[7];
+        const Vector3 base = RandomVector3(r, 30.0f);
+        for (Vector3& p : points) {
+            p = base + RandomVector3(r, 3.0f);
+        }
+        const BoundingBox box = BoundingBox::FromPoints(points, 7);
+        const BoundingSphere sphere = BoundingSphere::FromPoints(points, 7);
+        h.AddRecord(box);
+        h.AddRecord(sphere);
+        h.AddRecord(box.GetCenter());
+        h.AddRecord(box.GetExtents());
+        h.AddRecord(BoundingBox::FromSphere(sphere));
+        h.AddRecord(BoundingSphere::FromBox(box));
+        if (!boxes.empty()) {
+            h.AddRecord(BoundingBox::Merge(box, boxes.back()));
+            h.AddRecord(BoundingSphere::Merge(sphere, spheres.back()));
+            h.Add(box.Intersects(boxes.back()));
+            h.Add(box.Contains(boxes.back()));
+            h.Add(sphere.Intersects(spheres.back()));
+            h.Add(sphere.Contains(spheres.back()));
+            h.Add(box.Intersects(spheres.back()));
+            h.Add(sphere.Intersects(boxes.back()));
+        }
+        h.Add(box.Contains(points[3]));
+        h.Add(sphere.Contains(base));
+        // One draw per statement: the order in which arguments are evaluated is the
+        // compiler's choice.
+        const float sx = r.GetFloatRange(0.2f, 3.0f);
+        const float sy = r.GetFloatRange(0.2f, 3.0f);
+        const float sz = r.GetFloatRange(0.2f, 3.0f);
+        Matrix world = Matrix::Scaling(sx, sy, sz);
+        world.RotateQuaternion(RandomRotation(r));
+        world.Translate(RandomVector3(r, 5.0f));
+        h.AddRecord(BoundingBox::Transform(box, world));
+        h.AddRecord(BoundingSphere::Transform(sphere, world));
+        h.Add(static_cast<int>(box.Classify(frustum.data(), frustum.size())));
+        h.Add(static_cast<int>(sphere.Classify(frustum.data(), frustum.size())));
+        const Vector3 origin = RandomVector3(r, 40.0f);
+        const Vector3 direction = box.GetCenter() + RandomVector3(r, 4.0f) - origin;
+        float t = -1.0f;
+        h.Add(box.IntersectsRay(origin, direction, &t));
+        h.Add(t);
+        t = -1.0f;
+        h.Add(sphere.IntersectsRay(origin, direction, &t));
+        h.Add(t);
+        const Triangle triangle(points[0], points[1], points[2]);
+        for (bool frontOnly : {false, true}) {
+            t = -1.0f;
+            h.Add(triangle.IntersectsRay(origin, points[4] - origin, frontOnly, &t));
+            h.Add(t);
+        }
+        boxes.push_back(box);
+        spheres.push_back(sphere);
+    }
+    std::vector<Containment> out(boxes.size());
+    BoundingBox::Classify(out.data(), boxes.data(), boxes.size(), frustum.data(), frustum.size());
+    for (Containment c : out) {
+        h.Add(static_cast<int>(c));
+    }
+    BoundingSphere::Classify(out.data(), spheres.data(), spheres.size(), frustum.data(), frustum.size());
+    for (Containment c : out) {
+        h.Add(static_cast<int>(c));
+    }
+    // Edges: empty volumes, NaN, parallel rays, signed zeros.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const BoundingBox unit(Vector3(-1.0f, -1.0f, -1.0f), Vector3(1.0f, 1.0f, 1.0f));
+    const Vector3 zeros[] = {Vector3(-0.0f, 0.0f, -0.0f), Vector3(0.0f, -0.0f, nan)};
+    h.AddRecord(BoundingBox::FromPoints(zeros, 2));
+    h.AddRecord(BoundingSphere::FromPoints(zeros, 0));
+    h.AddRecord(BoundingBox::Transform(BoundingBox::Empty, Matrix::RotationX(0.5f)));
+    h.Add(static_cast<int>(BoundingBox::Empty.Classify(frustum.data(), frustum.size())));
+    const Vector3 directions[] = {Vector3(1.0f, 0.0f, 0.0f), Vector3(1.0f, -0.0f, 0.0f), Vector3(nan, 1.0f, 0.0f),
+                                  Vector3(0.0f, 0.0f, 0.0f)};
+    for (const Vector3& d : directions) {
+        float t = -1.0f;
+        h.Add(unit.IntersectsRay(Vector3(-5.0f, 1.0f, 0.0f), d, &t));
+        h.Add(t);
+        t = -1.0f;
+        h.Add(BoundingSphere(Vector3(), 1.0f).IntersectsRay(Vector3(-5.0f, 1.0f, 0.0f), d, &t));
+        h.Add(t);
+    }
+}
+
+// The further projections and the planes of their volumes, the affine inverse, the
+// inverse transpose, element-wise arithmetic and the arc-tangent Euler readback.
+void AddProjections(Hasher& h)
+{
+    Randomizer r(2424);
+    for (int i = 0; i < 300; ++i) {
+        const float fov = r.GetFloatRange(0.3f, 2.5f);
+        const float aspect = r.GetFloatRange(0.5f, 2.5f);
+        const float n = r.GetFloatRange(0.05f, 2.0f);
+        const float f = n + r.GetFloatRange(1.0f, 500.0f);
+        const float left = r.GetFloatRange(-3.0f, -0.1f);
+        const float right = r.GetFloatRange(0.1f, 3.0f);
+        const float bottom = r.GetFloatRange(-3.0f, -0.1f);
+        const float top = r.GetFloatRange(0.1f, 3.0f);
+        const Matrix projections[] = {
+            Matrix::PerspectiveFovReversedLH(fov, aspect, n, f),
+            Matrix::PerspectiveFovReversedRH(fov, aspect, n, f),
+            Matrix::PerspectiveFovInfiniteLH(fov, aspect, n),
+            Matrix::PerspectiveFovInfiniteRH(fov, aspect, n),
+            Matrix::PerspectiveFovInfiniteReversedLH(fov, aspect, n),
+            Matrix::PerspectiveFovInfiniteReversedRH(fov, aspect, n),
+            Matrix::PerspectiveOffCenterLH(left, right, bottom, top, n, f),
+            Matrix::PerspectiveOffCenterRH(left, right, bottom, top, n, f),
+            Matrix::OrthoOffCenterLH(left, right, bottom, top, n, f),
+            Matrix::OrthoOffCenterRH(left, right, bottom, top, n, f),
+        };
+        const Vector3 eye = RandomVector3(r, 20.0f);
+        const Vector3 target = RandomVector3(r, 2.0f);
+        const Matrix view = Matrix::LookAtRH(eye, target, Vector3::UnitY);
+        for (const Matrix& p : projections) {
+            h.AddRecord(p);
+            for (const Plane& plane : Plane::FrustumPlanes(view * p)) {
+                h.AddRecord(plane);
+            }
+        }
+        const float sx = r.GetFloatRange(0.2f, 3.0f);
+        const float sy = r.GetFloatRange(0.2f, 3.0f);
+        const float sz = r.GetFloatRange(-3.0f, -0.2f);
+        Matrix world = Matrix::Scaling(sx, sy, sz);
+        world.RotateQuaternion(RandomRotation(r));
+        world.Translate(RandomVector3(r, 50.0f));
+        h.AddRecord(Matrix::InverseAffine(world));
+        h.AddRecord(Matrix::InverseTranspose(world));
+        const float w = r.GetFloatRange(-1.0f, 2.0f);
+        h.AddRecord(world + view);
+        h.AddRecord(world - view);
+        h.AddRecord(world * w);
+        h.AddRecord((world * w + view * (1.0f - w)) + projections[0] * 0.25f);
+        const Vector3 angles = RandomVector3(r, 3.2f);
+        const RotationOrder order = static_cast<RotationOrder>(i % 3);
+        bool unique = false;
+        h.AddRecord(Matrix::RotationEulerAngles(angles, order).ToEulerAnglesAccurate(order, &unique));
+        h.Add(unique);
+        h.AddRecord(world.ToEulerAnglesAccurate(order, &unique));
+        h.Add(unique);
+    }
+    // Near and at the lock, a singular block, and non-finite input.
+    for (int order = 0; order < 3; ++order) {
+        const RotationOrder o = static_cast<RotationOrder>(order);
+        for (float middle : {1.5707964f, 1.5707963f, 1.5697f, -1.5707964f}) {
+            const Vector3 angles = o == RotationOrder::XYZ   ? Vector3(0.4f, middle, -0.9f)
+                                   : o == RotationOrder::YZX ? Vector3(-0.9f, 0.4f, middle)
+                                                             : Vector3(middle, -0.9f, 0.4f);
+            bool unique = false;
+            h.AddRecord(Matrix::RotationEulerAngles(angles, o).ToEulerAnglesAccurate(o, &unique));
+            h.Add(unique);
+        }
+    }
+    h.AddRecord(Matrix(0, 0, -1, 0, 0.6f, 0.8f, 0, 0, 0.8f, -0.6f, 0, 0, 0, 0, 0, 1)
+                    .ToEulerAnglesAccurate(RotationOrder::XYZ));
+    h.AddRecord(Matrix::InverseAffine(Matrix::Scaling(1.0f, 0.0f, 1.0f)));
+    Matrix withNaN = Matrix::RotationY(0.3f);
+    withNaN.M23 = std::numeric_limits<float>::quiet_NaN();
+    h.AddRecord(Matrix::InverseAffine(withNaN));
+    h.AddRecord(withNaN.ToEulerAnglesAccurate(RotationOrder::ZXY));
+}
 } // namespace
 
 const char* SectionName(int section)
 {
     static const char* const names[kSectionCount] = {
         "vectors", "quaternions", "matrix_builders", "inverse", "camera", "planes", "random",
-        "selects", "functions", "ranges", "workloads"};
+        "selects", "functions", "ranges", "workloads", "volumes", "projections"};
     return names[section];
 }
 
@@ -577,6 +749,10 @@ Hashes Run()
 
     h.Begin(Section::Workloads);
     AddWorkloads(h);
+    h.Begin(Section::Volumes);
+    AddVolumes(h);
+    h.Begin(Section::Projections);
+    AddProjections(h);
     return h.Value();
 }
 

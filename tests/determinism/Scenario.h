@@ -11,8 +11,12 @@ namespace OrvixScenario {
 // (clamps and Min/Max on signed zeros and NaN, whose bits are hashed as they are) and
 // "functions" (Math::Sin ... Math::Atan2 over every magnitude) and "ranges" (inputs at the
 // edges of the exponent range: the double-precision steps of Normalize and Inverse, and
-// non-finite rotation blocks) are checked on their own, and so is "workloads" (skinning,
-// plane distances, sphere culling and hierarchies from SQT records, from its own seed).
+// non-finite rotation blocks) are checked on their own; so are "workloads" (skinning,
+// plane distances, sphere culling and hierarchies from SQT records, from its own seed),
+// "volumes" (bounding boxes and spheres, their plane tests and transforms, and the ray
+// tests) and "projections" (the reversed, infinite and off-centre projections and their
+// planes, the affine inverse, element-wise matrix arithmetic and the arc-tangent Euler
+// readback).
 enum class Section {
     Vectors,
     Quaternions,
@@ -24,10 +28,12 @@ enum class Section {
     Selects,
     Functions,
     Ranges,
-    Workloads
+    Workloads,
+    Volumes,
+    Projections
 };
 constexpr int kScenarioSectionCount = 7;
-constexpr int kSectionCount = 11;
+constexpr int kSectionCount = 13;
 
 struct Hashes {
     std::uint64_t overall;
