@@ -17,17 +17,15 @@ namespace Orvix {
 
 namespace {
 
-#if defined(ORVIX_MATH_SIMD_SSE2)
-// Four packed products, the w lane's difference formed so that it is exactly the scalar
-// formula of Multiply (detail/QuaternionKernels.h); both operands are read (as their
-// callers store them, LoadRecord) before anything is written.
+// Multiply's four sums in lanes (detail/QuaternionKernels.h, the array kernels' product
+// too), on every target; both operands are read (as their callers store them,
+// LoadRecord) before anything is written.
 detail::F32x4 ProductLanes(const Quaternion& qua1, const Quaternion& qua2)
 {
     const detail::F32x4 a = detail::LoadRecord(&qua1.X);
     const detail::F32x4 b = detail::LoadRecord(&qua2.X);
     return detail::QuaternionProduct(a, detail::QuaternionRight<detail::F32x4>(b));
 }
-#endif
 
 // The rotation by angle about axis. An axis whose squared length is exactly 1 is used as
 // it is; any other (NaN included) is divided by its length, one division per component.
@@ -85,12 +83,8 @@ Quaternion& Quaternion::operator-=(const Quaternion& qua)
 
 Quaternion& Quaternion::operator*=(const Quaternion& qua)
 {
-    // Multiply reads both operands before anything is written, so qua may be *this.
-#if defined(ORVIX_MATH_SIMD_SSE2)
+    // Both operands are read before anything is written, so qua may be *this.
     detail::StoreRecord(&X, ProductLanes(*this, qua));
-#else
-    *this = Multiply(*this, qua);
-#endif
     return *this;
 }
 
@@ -194,25 +188,8 @@ void Quaternion::Multiply(const Quaternion& qua)
 
 Quaternion Quaternion::Multiply(const Quaternion& qua1, const Quaternion& qua2)
 {
-#if defined(ORVIX_MATH_SIMD_SSE2)
     // Returned in registers.
     return detail::FromLanes<Quaternion>(ProductLanes(qua1, qua2));
-#else
-    // Read everything first: qua1 or qua2 may be the object that receives the result.
-    const float x1 = qua1.X;
-    const float y1 = qua1.Y;
-    const float z1 = qua1.Z;
-    const float w1 = qua1.W;
-    const float x2 = qua2.X;
-    const float y2 = qua2.Y;
-    const float z2 = qua2.Z;
-    const float w2 = qua2.W;
-    const float x = ((w1 * x2 + x1 * w2) + z1 * y2) - y1 * z2;
-    const float y = ((w1 * y2 + y1 * w2) + x1 * z2) - z1 * x2;
-    const float z = ((w1 * z2 + z1 * w2) + y1 * x2) - x1 * y2;
-    const float w = w1 * w2 - detail::Sum3(x1 * x2, y1 * y2, z1 * z2);
-    return Quaternion(x, y, z, w);
-#endif
 }
 
 bool Quaternion::IsNaNOrInf() const
