@@ -9,6 +9,7 @@
 #include "detail/FixedOrder.h"
 #include "Simd.h"
 #include "detail/MatrixKernels.h"
+#include "detail/QuaternionKernels.h"
 #include "detail/Ordering.h"
 #include "detail/Records.h"
 #include "detail/WideFallback.h"
@@ -289,14 +290,8 @@ Vector3 Vector3::Transform(const Vector3& vec, const Quaternion& qua)
     // Both records read the way callers store them (ReadApart).
     const Quaternion q = detail::ReadApart(qua);
     const Vector3 v = detail::ReadApart(vec);
-    const detail::RotationCoefficients c = detail::QuaternionRotationCoefficients(q);
-    const float x = v.X;
-    const float y = v.Y;
-    const float z = v.Z;
-    const float rx = (c.c11 * x + c.c21 * y) + c.c31 * z;
-    const float ry = (c.c12 * x + c.c22 * y) + c.c32 * z;
-    const float rz = (c.c13 * x + c.c23 * y) + c.c33 * z;
-    return detail::MakeVector3(rx, ry, rz);
+    const detail::RotationSums<float> r(detail::QuaternionRotationCoefficients(q));
+    return detail::MakeVector3(r.X(v.X, v.Y, v.Z), r.Y(v.X, v.Y, v.Z), r.Z(v.X, v.Y, v.Z));
 }
 
 void Vector3::TransformCoord(const Matrix& mat)

@@ -146,23 +146,17 @@ void ProjectWide(Vector3* out, const Vector3* in, std::size_t count, const Matri
     });
 }
 
-// Vector3::Transform by a quaternion: the nine coefficients formed once, as the single
-// call forms them, then three sums of three products per point.
+// Vector3::Transform by a quaternion: RotationSums (QuaternionKernels.h), one point per
+// lane.
 template <class V>
 void RotateWide(Vector3* out, const Vector3* in, std::size_t count, const Quaternion& qua)
 {
     constexpr std::size_t n = LaneCount<V>;
-    const RotationCoefficients r = QuaternionRotationCoefficients(qua);
-    const V c11 = V::Splat(r.c11), c21 = V::Splat(r.c21), c31 = V::Splat(r.c31);
-    const V c12 = V::Splat(r.c12), c22 = V::Splat(r.c22), c32 = V::Splat(r.c32);
-    const V c13 = V::Splat(r.c13), c23 = V::Splat(r.c23), c33 = V::Splat(r.c33);
+    const RotationSums<V> r(QuaternionRotationCoefficients(qua));
     ForBlocks<V, n, 3, 3>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
         V x, y, z;
         LoadComponents3(src, x, y, z);
-        const V rx = Add(Add(Mul(c11, x), Mul(c21, y)), Mul(c31, z));
-        const V ry = Add(Add(Mul(c12, x), Mul(c22, y)), Mul(c32, z));
-        const V rz = Add(Add(Mul(c13, x), Mul(c23, y)), Mul(c33, z));
-        StoreComponents3(dst, rx, ry, rz);
+        StoreComponents3(dst, r.X(x, y, z), r.Y(x, y, z), r.Z(x, y, z));
     });
 }
 
