@@ -16,10 +16,6 @@
 
 #include <cmath>
 
-#if defined(ORVIX_MATH_SIMD_SSE2)
-#  include <emmintrin.h>
-#endif
-
 namespace Orvix {
 
 namespace {
@@ -176,24 +172,7 @@ Vector3 Vector3::Normalize(float x, float y, float z)
 
 float Vector3::Dot(const Vector3& vec1, const Vector3& vec2)
 {
-#if defined(ORVIX_MATH_SIMD_SSE2)
-    // detail::DotYXZ on two double lanes: X and Y widened and multiplied together (each
-    // product is exact in double), then yy + xx, then + zz, each sum rounded once as in
-    // the scalar form. X and Y are read as one 8-byte load, which a caller's 8-byte store
-    // of a returned vector forwards.
-    const __m128d xy1 =
-        _mm_cvtps_pd(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&vec1.X)));
-    const __m128d xy2 =
-        _mm_cvtps_pd(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&vec2.X)));
-    const __m128d products = _mm_mul_pd(xy1, xy2);
-    const __m128d yy = _mm_unpackhi_pd(products, products);
-    const __m128d z1 = _mm_cvtps_pd(_mm_load_ss(&vec1.Z));
-    const __m128d z2 = _mm_cvtps_pd(_mm_load_ss(&vec2.Z));
-    const __m128d sum = _mm_add_sd(_mm_add_sd(yy, products), _mm_mul_sd(z1, z2));
-    return static_cast<float>(_mm_cvtsd_f64(sum));
-#else
     return static_cast<float>(detail::DotYXZ(vec1, vec2));
-#endif
 }
 
 Vector3 Vector3::Cross(const Vector3& vec1, const Vector3& vec2)
