@@ -16,6 +16,10 @@
 
 #include <cmath>
 
+#if defined(ORVIX_MATH_SIMD_SSE2)
+#  include <emmintrin.h>
+#endif
+
 namespace Orvix {
 
 namespace {
@@ -172,7 +176,24 @@ Vector3 Vector3::Normalize(float x, float y, float z)
 
 float Vector3::Dot(const Vector3& vec1, const Vector3& vec2)
 {
+#if defined(ORVIX_MATH_SIMD_SSE2)
+    // The products of detail::DotYXZ on two double lanes, X and Y read as one 8-byte load
+    // (which a caller's 8-byte store of a returned vector forwards) and Z on its own, then
+    // its sums, detail::SumYXZ. Each product of two widened floats is exact in double.
+    const __m128d xy1 =
+        _mm_cvtps_pd(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&vec1.X)));
+    const __m128d xy2 =
+        _mm_cvtps_pd(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&vec2.X)));
+    const __m128d products = _mm_mul_pd(xy1, xy2);
+    const __m128d z1 = _mm_cvtps_pd(_mm_load_ss(&vec1.Z));
+    const __m128d z2 = _mm_cvtps_pd(_mm_load_ss(&vec2.Z));
+    const double xx = _mm_cvtsd_f64(products);
+    const double yy = _mm_cvtsd_f64(_mm_unpackhi_pd(products, products));
+    const double zz = _mm_cvtsd_f64(_mm_mul_sd(z1, z2));
+    return static_cast<float>(detail::SumYXZ(yy, xx, zz));
+#else
     return static_cast<float>(detail::DotYXZ(vec1, vec2));
+#endif
 }
 
 Vector3 Vector3::Cross(const Vector3& vec1, const Vector3& vec2)
