@@ -22,9 +22,7 @@ namespace Orvix {
 namespace {
 
 // A 3x3 rotation block, row by row: R[0] = R11, R[1] = R12, ... R[8] = R33.
-struct Block3 {
-    float R[9];
-};
+using Block3 = detail::RotationBlock;
 
 // The rotation block about an axis; the axis is used unchanged when its squared length
 // is exactly 1 and normalised otherwise (a NaN length counts as not 1).
@@ -59,15 +57,8 @@ Block3 QuaternionBlock(const Quaternion& qua)
 {
     // Read as two halves, the way callers store a quaternion.
     const detail::F32x4 q = detail::LoadRecord(&qua.X);
-    const float x = detail::GetLane<0>(q);
-    const float y = detail::GetLane<1>(q);
-    const float z = detail::GetLane<2>(q);
-    const float w = detail::GetLane<3>(q);
-    return Block3{{
-        1.0f - (z * z + y * y) * 2.0f, (w * z + y * x) * 2.0f,        (z * x - w * y) * 2.0f,
-        (y * x - w * z) * 2.0f,        1.0f - (z * z + x * x) * 2.0f, (w * x + z * y) * 2.0f,
-        (w * y + z * x) * 2.0f,        (z * y - w * x) * 2.0f,        1.0f - (y * y + x * x) * 2.0f,
-    }};
+    return detail::QuaternionRotationBlock(detail::GetLane<0>(q), detail::GetLane<1>(q),
+                                           detail::GetLane<2>(q), detail::GetLane<3>(q));
 }
 
 // Identity border around a rotation block.
@@ -84,9 +75,9 @@ void ApplyBlockToRow(float& r1, float& r2, float& r3, const Block3& b)
     const float o1 = r1;
     const float o2 = r2;
     const float o3 = r3;
-    r1 = detail::Sum3(o2 * b.R[3], o1 * b.R[0], o3 * b.R[6]);
-    r2 = detail::Sum3(o2 * b.R[4], o1 * b.R[1], o3 * b.R[7]);
-    r3 = detail::Sum3(o2 * b.R[5], o1 * b.R[2], o3 * b.R[8]);
+    r1 = detail::BlockRowSum(o1, o2, o3, b.R[0], b.R[3], b.R[6]);
+    r2 = detail::BlockRowSum(o1, o2, o3, b.R[1], b.R[4], b.R[7]);
+    r3 = detail::BlockRowSum(o1, o2, o3, b.R[2], b.R[5], b.R[8]);
 }
 
 void ApplyBlock(Matrix& m, const Block3& b)
@@ -97,30 +88,28 @@ void ApplyBlock(Matrix& m, const Block3& b)
     ApplyBlockToRow(m.M41, m.M42, m.M43, b);
 }
 
-// One row of RotateX / RotateY / RotateZ: (u, v) are the two columns the rotation mixes,
-// in the roles of the formulas below.
-void RotateRowX(float& m2, float& m3, float s, float c)
+// One row of RotateX / RotateY / RotateZ: u and v are the two columns the rotation mixes,
+// (2, 3) for X, (3, 1) for Y and (1, 2) for Z, each from the row's old values:
+// u = (c*u) - (v*s), v = (v*c) + (s*u).
+void RotateRow(float& u, float& v, float s, float c)
 {
-    const float o2 = m2;
-    const float o3 = m3;
-    m2 = (c * o2) - (o3 * s);
-    m3 = (o3 * c) + (s * o2);
+    const float ou = u;
+    const float ov = v;
+    u = (c * ou) - (ov * s);
+    v = (ov * c) + (s * ou);
 }
 
-void RotateRowY(float& m1, float& m3, float s, float c)
+// this * R about one axis: the rows' columns (u, v) rotated.
+template <int u, int v>
+void RotateAboutAxis(Matrix& m, float angle)
 {
-    const float o1 = m1;
-    const float o3 = m3;
-    m1 = (o3 * s) + (c * o1);
-    m3 = (o3 * c) - (s * o1);
-}
-
-void RotateRowZ(float& m1, float& m2, float s, float c)
-{
-    const float o1 = m1;
-    const float o2 = m2;
-    m1 = (c * o1) - (o2 * s);
-    m2 = (o2 * c) + (s * o1);
+    float s;
+    float c;
+    detail::SinCosF(angle, s, c);
+    float* e = &m.M11;
+    for (int row = 0; row < 16; row += 4) {
+        RotateRow(e[row + u - 1], e[row + v - 1], s, c);
+    }
 }
 
 // The three rotations of an order applied in turn; false for an unknown order, in
@@ -242,35 +231,17 @@ Matrix Matrix::RotationZ(float angle)
 
 void Matrix::RotateX(float angle)
 {
-    float s;
-    float c;
-    detail::SinCosF(angle, s, c);
-    RotateRowX(M12, M13, s, c);
-    RotateRowX(M22, M23, s, c);
-    RotateRowX(M32, M33, s, c);
-    RotateRowX(M42, M43, s, c);
+    RotateAboutAxis<2, 3>(*this, angle);
 }
 
 void Matrix::RotateY(float angle)
 {
-    float s;
-    float c;
-    detail::SinCosF(angle, s, c);
-    RotateRowY(M11, M13, s, c);
-    RotateRowY(M21, M23, s, c);
-    RotateRowY(M31, M33, s, c);
-    RotateRowY(M41, M43, s, c);
+    RotateAboutAxis<3, 1>(*this, angle);
 }
 
 void Matrix::RotateZ(float angle)
 {
-    float s;
-    float c;
-    detail::SinCosF(angle, s, c);
-    RotateRowZ(M11, M12, s, c);
-    RotateRowZ(M21, M22, s, c);
-    RotateRowZ(M31, M32, s, c);
-    RotateRowZ(M41, M42, s, c);
+    RotateAboutAxis<1, 2>(*this, angle);
 }
 
 Matrix Matrix::RotationAxis(const Vector3& axis, float angle)

@@ -13,15 +13,15 @@ namespace Orvix {
 
 namespace {
 
-// The view matrix from a normalised view direction: the axes as columns and the
-// negated projections of eye on them in the fourth row. Only the direction of the cross
-// product counts, so an up whose products leave single precision's range is scaled by a
-// power of two first.
+// The view matrix from a normalised view direction: the axes (detail::ViewAxes) as
+// columns and the negated projections of eye on them in the fourth row. Only the
+// direction of the cross product counts, so an up whose products leave single
+// precision's range is scaled by a power of two first.
 Matrix LookAt(const Vector3& eye, const Vector3& zAxis, const Vector3& up)
 {
-    const Vector3 cross = detail::CrossOfDirections(up, zAxis);
-    const Vector3 xAxis = Vector3::Normalize(cross.X, cross.Y, cross.Z);
-    const Vector3 yAxis = Vector3::Cross(zAxis, xAxis);
+    Vector3 xAxis;
+    Vector3 yAxis;
+    detail::ViewAxes(zAxis, up, xAxis, yAxis);
     const float px = detail::Dot3(eye, xAxis);
     const float py = detail::Dot3(eye, yAxis);
     const float pz = detail::Dot3(eye, zAxis);

@@ -17,17 +17,15 @@ namespace Orvix {
 
 namespace {
 
-#if defined(ORVIX_MATH_SIMD_SSE2)
-// Four packed products, the w lane's difference formed so that it is exactly the scalar
-// formula of Multiply (detail/QuaternionKernels.h); both operands are read (as their
-// callers store them, LoadRecord) before anything is written.
+// Multiply's four sums in lanes (detail/QuaternionKernels.h, the array kernels' product
+// too), on every target; both operands are read (as their callers store them,
+// LoadRecord) before anything is written.
 detail::F32x4 ProductLanes(const Quaternion& qua1, const Quaternion& qua2)
 {
     const detail::F32x4 a = detail::LoadRecord(&qua1.X);
     const detail::F32x4 b = detail::LoadRecord(&qua2.X);
     return detail::QuaternionProduct(a, detail::QuaternionRight<detail::F32x4>(b));
 }
-#endif
 
 // The rotation by angle about axis. An axis whose squared length is exactly 1 is used as
 // it is; any other (NaN included) is divided by its length, one division per component.
@@ -85,12 +83,8 @@ Quaternion& Quaternion::operator-=(const Quaternion& qua)
 
 Quaternion& Quaternion::operator*=(const Quaternion& qua)
 {
-    // Multiply reads both operands before anything is written, so qua may be *this.
-#if defined(ORVIX_MATH_SIMD_SSE2)
+    // Both operands are read before anything is written, so qua may be *this.
     detail::StoreRecord(&X, ProductLanes(*this, qua));
-#else
-    *this = Multiply(*this, qua);
-#endif
     return *this;
 }
 
@@ -194,25 +188,8 @@ void Quaternion::Multiply(const Quaternion& qua)
 
 Quaternion Quaternion::Multiply(const Quaternion& qua1, const Quaternion& qua2)
 {
-#if defined(ORVIX_MATH_SIMD_SSE2)
     // Returned in registers.
     return detail::FromLanes<Quaternion>(ProductLanes(qua1, qua2));
-#else
-    // Read everything first: qua1 or qua2 may be the object that receives the result.
-    const float x1 = qua1.X;
-    const float y1 = qua1.Y;
-    const float z1 = qua1.Z;
-    const float w1 = qua1.W;
-    const float x2 = qua2.X;
-    const float y2 = qua2.Y;
-    const float z2 = qua2.Z;
-    const float w2 = qua2.W;
-    const float x = ((w1 * x2 + x1 * w2) + z1 * y2) - y1 * z2;
-    const float y = ((w1 * y2 + y1 * w2) + x1 * z2) - z1 * x2;
-    const float z = ((w1 * z2 + z1 * w2) + y1 * x2) - x1 * y2;
-    const float w = w1 * w2 - detail::Sum3(x1 * x2, y1 * y2, z1 * z2);
-    return Quaternion(x, y, z, w);
-#endif
 }
 
 bool Quaternion::IsNaNOrInf() const
@@ -230,54 +207,47 @@ void Quaternion::RotateAxis(const Vector3& axis, float angle)
     *this = Multiply(*this, FromAxisAngle(axis, angle));
 }
 
-// The three single-axis rotations are the product this * (s, 0, 0, c) (and likewise for
-// Y and Z) with the terms that multiply a zero component of the rotation left out.
-void Quaternion::RotateX(float angle)
+namespace {
+
+// this * (s * e_i, c), e_i the unit vector of axis i and (s, c) the sine and cosine of
+// half the angle, with the terms that multiply a zero component of the rotation left out.
+// With j, k the axes after i in cyclic order:
+//   q_i = s*w + c*q_i,  q_j = c*q_j - s*q_k,  q_k = c*q_k + s*q_j,  w = c*w - s*q_i.
+template <int i>
+void RotateAboutAxis(Quaternion& q, float angle)
 {
+    constexpr int j = (i + 1) % 3;
+    constexpr int k = (i + 2) % 3;
     const float h = angle * 0.5f;
     float s;
     float c;
     detail::SinCosF(h, s, c);
-    const float x = X;
-    const float y = Y;
-    const float z = Z;
-    const float w = W;
-    X = s * w + c * x;
-    Y = c * y - s * z;
-    Z = c * z + s * y;
-    W = c * w - s * x;
+    float* p = &q.X;
+    const float qi = p[i];
+    const float qj = p[j];
+    const float qk = p[k];
+    const float w = q.W;
+    p[i] = s * w + c * qi;
+    p[j] = c * qj - s * qk;
+    p[k] = c * qk + s * qj;
+    q.W = c * w - s * qi;
+}
+
+} // namespace
+
+void Quaternion::RotateX(float angle)
+{
+    RotateAboutAxis<0>(*this, angle);
 }
 
 void Quaternion::RotateY(float angle)
 {
-    const float h = angle * 0.5f;
-    float s;
-    float c;
-    detail::SinCosF(h, s, c);
-    const float x = X;
-    const float y = Y;
-    const float z = Z;
-    const float w = W;
-    X = s * z + c * x;
-    Y = s * w + c * y;
-    Z = c * z - s * x;
-    W = c * w - s * y;
+    RotateAboutAxis<1>(*this, angle);
 }
 
 void Quaternion::RotateZ(float angle)
 {
-    const float h = angle * 0.5f;
-    float s;
-    float c;
-    detail::SinCosF(h, s, c);
-    const float x = X;
-    const float y = Y;
-    const float z = Z;
-    const float w = W;
-    X = c * x - s * y;
-    Y = c * y + s * x;
-    Z = s * w + c * z;
-    W = c * w - s * z;
+    RotateAboutAxis<2>(*this, angle);
 }
 
 Quaternion Quaternion::RotationYawPitchRoll(float yaw, float pitch, float roll)

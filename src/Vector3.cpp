@@ -9,6 +9,7 @@
 #include "detail/FixedOrder.h"
 #include "Simd.h"
 #include "detail/MatrixKernels.h"
+#include "detail/QuaternionKernels.h"
 #include "detail/Ordering.h"
 #include "detail/Records.h"
 #include "detail/WideFallback.h"
@@ -176,20 +177,20 @@ Vector3 Vector3::Normalize(float x, float y, float z)
 float Vector3::Dot(const Vector3& vec1, const Vector3& vec2)
 {
 #if defined(ORVIX_MATH_SIMD_SSE2)
-    // detail::DotYXZ on two double lanes: X and Y widened and multiplied together (each
-    // product is exact in double), then yy + xx, then + zz, each sum rounded once as in
-    // the scalar form. X and Y are read as one 8-byte load, which a caller's 8-byte store
-    // of a returned vector forwards.
+    // The products of detail::DotYXZ on two double lanes, X and Y read as one 8-byte load
+    // (which a caller's 8-byte store of a returned vector forwards) and Z on its own, then
+    // its sums, detail::SumYXZ. Each product of two widened floats is exact in double.
     const __m128d xy1 =
         _mm_cvtps_pd(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&vec1.X)));
     const __m128d xy2 =
         _mm_cvtps_pd(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&vec2.X)));
     const __m128d products = _mm_mul_pd(xy1, xy2);
-    const __m128d yy = _mm_unpackhi_pd(products, products);
     const __m128d z1 = _mm_cvtps_pd(_mm_load_ss(&vec1.Z));
     const __m128d z2 = _mm_cvtps_pd(_mm_load_ss(&vec2.Z));
-    const __m128d sum = _mm_add_sd(_mm_add_sd(yy, products), _mm_mul_sd(z1, z2));
-    return static_cast<float>(_mm_cvtsd_f64(sum));
+    const double xx = _mm_cvtsd_f64(products);
+    const double yy = _mm_cvtsd_f64(_mm_unpackhi_pd(products, products));
+    const double zz = _mm_cvtsd_f64(_mm_mul_sd(z1, z2));
+    return static_cast<float>(detail::SumYXZ(yy, xx, zz));
 #else
     return static_cast<float>(detail::DotYXZ(vec1, vec2));
 #endif
@@ -289,14 +290,8 @@ Vector3 Vector3::Transform(const Vector3& vec, const Quaternion& qua)
     // Both records read the way callers store them (ReadApart).
     const Quaternion q = detail::ReadApart(qua);
     const Vector3 v = detail::ReadApart(vec);
-    const detail::RotationCoefficients c = detail::QuaternionRotationCoefficients(q);
-    const float x = v.X;
-    const float y = v.Y;
-    const float z = v.Z;
-    const float rx = (c.c11 * x + c.c21 * y) + c.c31 * z;
-    const float ry = (c.c12 * x + c.c22 * y) + c.c32 * z;
-    const float rz = (c.c13 * x + c.c23 * y) + c.c33 * z;
-    return detail::MakeVector3(rx, ry, rz);
+    const detail::RotationSums<float> r(detail::QuaternionRotationCoefficients(q));
+    return detail::MakeVector3(r.X(v.X, v.Y, v.Z), r.Y(v.X, v.Y, v.Z), r.Z(v.X, v.Y, v.Z));
 }
 
 void Vector3::TransformCoord(const Matrix& mat)
@@ -314,11 +309,8 @@ Vector3 Vector3::Project(const Vector3& vec, const Matrix& worldViewProj, float 
                          float minZ, float maxZ)
 {
     const Vector3 p = TransformPoint(vec.X, vec.Y, vec.Z, worldViewProj);
-    // y is flipped: clip y = 1 is the viewport's top edge.
-    const float sx = ((p.X + 1.0f) * 0.5f) * viewportWidth + viewportX;
-    const float sy = ((1.0f - p.Y) * 0.5f) * viewportHeight + viewportY;
-    const float sz = (maxZ - minZ) * p.Z + minZ;
-    return Vector3(sx, sy, sz);
+    const detail::ViewportMapping<float> map(viewportX, viewportY, viewportWidth, viewportHeight, minZ, maxZ);
+    return Vector3(map.X(p.X), map.Y(p.Y), map.Z(p.Z));
 }
 
 Vector3 Vector3::Unproject(const Vector3& vec, const Matrix& worldViewProj, float viewportX,

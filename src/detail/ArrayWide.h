@@ -73,7 +73,8 @@ inline void ForBlocks(const float* in, float* out, std::size_t count, Body body)
     }
 }
 
-// The four sums of each point of (x, y, z, 1) * mat: ((x*M1j + y*M2j) + z*M3j) + M4j.
+// The four sums of each point of (x, y, z, 1) * mat, PointRowSums (MatrixKernels.h) with
+// one point per lane and the elements of column j in every lane.
 template <class V>
 struct PointSums {
     V m[4][4]; // m[i][j] = M(i+1)(j+1) in every lane
@@ -88,12 +89,7 @@ struct PointSums {
         }
     }
 
-    V Sum(int j, V x, V y, V z) const
-    {
-        const V sum12 = Add(Mul(x, m[0][j]), Mul(y, m[1][j]));
-        const V sum123 = Add(sum12, Mul(z, m[2][j]));
-        return Add(sum123, m[3][j]);
-    }
+    V Sum(int j, V x, V y, V z) const { return PointRowSums(x, y, z, m[0][j], m[1][j], m[2][j], m[3][j]); }
 };
 
 // Vector3::TransformCoord: the four sums, r = 1 / h, then tx*r, ty*r, tz*r.
@@ -134,49 +130,33 @@ void TransformPoint4Wide(Vector4* out, const Vector3* in, std::size_t count, con
     });
 }
 
-// Vector3::Project: the point transform, then the viewport mapping.
+// Vector3::Project: the point transform, then the viewport mapping (MatrixKernels.h).
 template <class V>
 void ProjectWide(Vector3* out, const Vector3* in, std::size_t count, const Matrix& mat,
                  const Viewport& v)
 {
     constexpr std::size_t n = LaneCount<V>;
     const PointSums<V> s(mat);
-    const V one = V::Splat(1.0f);
-    const V half = V::Splat(0.5f);
-    const V width = V::Splat(v.width);
-    const V height = V::Splat(v.height);
-    const V left = V::Splat(v.x);
-    const V top = V::Splat(v.y);
-    const V depth = V::Splat(v.maxZ - v.minZ);
-    const V nearZ = V::Splat(v.minZ);
+    const ViewportMapping<V> map(v.x, v.y, v.width, v.height, v.minZ, v.maxZ);
     ForBlocks<V, n, 3, 3>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
         V x, y, z;
         LoadComponents3(src, x, y, z);
         const Coord<V> p = TransformCoordLanes(s, x, y, z);
-        const V sx = Add(Mul(Mul(Add(p.x, one), half), width), left);
-        const V sy = Add(Mul(Mul(Sub(one, p.y), half), height), top);
-        const V sz = Add(Mul(depth, p.z), nearZ);
-        StoreComponents3(dst, sx, sy, sz);
+        StoreComponents3(dst, map.X(p.x), map.Y(p.y), map.Z(p.z));
     });
 }
 
-// Vector3::Transform by a quaternion: the nine coefficients formed once, as the single
-// call forms them, then three sums of three products per point.
+// Vector3::Transform by a quaternion: RotationSums (QuaternionKernels.h), one point per
+// lane.
 template <class V>
 void RotateWide(Vector3* out, const Vector3* in, std::size_t count, const Quaternion& qua)
 {
     constexpr std::size_t n = LaneCount<V>;
-    const RotationCoefficients r = QuaternionRotationCoefficients(qua);
-    const V c11 = V::Splat(r.c11), c21 = V::Splat(r.c21), c31 = V::Splat(r.c31);
-    const V c12 = V::Splat(r.c12), c22 = V::Splat(r.c22), c32 = V::Splat(r.c32);
-    const V c13 = V::Splat(r.c13), c23 = V::Splat(r.c23), c33 = V::Splat(r.c33);
+    const RotationSums<V> r(QuaternionRotationCoefficients(qua));
     ForBlocks<V, n, 3, 3>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
         V x, y, z;
         LoadComponents3(src, x, y, z);
-        const V rx = Add(Add(Mul(c11, x), Mul(c21, y)), Mul(c31, z));
-        const V ry = Add(Add(Mul(c12, x), Mul(c22, y)), Mul(c32, z));
-        const V rz = Add(Add(Mul(c13, x), Mul(c23, y)), Mul(c33, z));
-        StoreComponents3(dst, rx, ry, rz);
+        StoreComponents3(dst, r.X(x, y, z), r.Y(x, y, z), r.Z(x, y, z));
     });
 }
 

@@ -115,12 +115,20 @@ inline double DotYX(const A& a, const B& b)
     return yy + xx;
 }
 
-// (a.Y*b.Y + a.X*b.X) + a.Z*b.Z in double: Y first, then X, then Z.
+// (yy + xx) + zz: the sums of DotYXZ from its products, which are exact in double.
+inline double SumYXZ(double yy, double xx, double zz)
+{
+    return (yy + xx) + zz;
+}
+
+// (a.Y*b.Y + a.X*b.X) + a.Z*b.Z in double: Y first, then X, then Z (SumYXZ).
 template <class A, class B>
 inline double DotYXZ(const A& a, const B& b)
 {
+    const double yy = static_cast<double>(ApartY(a.Y)) * static_cast<double>(ApartY(b.Y));
+    const double xx = static_cast<double>(a.X) * static_cast<double>(b.X);
     const double zz = static_cast<double>(a.Z) * static_cast<double>(b.Z);
-    return DotYX(a, b) + zz;
+    return SumYXZ(yy, xx, zz);
 }
 
 // The axes of a rotation order (0 = X, 1 = Y, 2 = Z) in the order its rotations apply,

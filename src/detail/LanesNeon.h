@@ -56,11 +56,17 @@ F32x4Neon Shuffle(F32x4Neon a)
 {
     static_assert(l0 >= 0 && l0 < 4 && l1 >= 0 && l1 < 4 && l2 >= 0 && l2 < 4 && l3 >= 0 && l3 < 4,
                   "lanes of the group");
+#if defined(__clang__)
+    return F32x4Neon{__builtin_shufflevector(a.v, a.v, l0, l1, l2, l3)};
+#elif defined(__GNUC__)
+    return F32x4Neon{__builtin_shuffle(a.v, uint32x4_t{l0, l1, l2, l3})};
+#else
     float32x4_t r = vdupq_laneq_f32(a.v, l0);
     r = vcopyq_laneq_f32(r, 1, a.v, l1);
     r = vcopyq_laneq_f32(r, 2, a.v, l2);
     r = vcopyq_laneq_f32(r, 3, a.v, l3);
     return F32x4Neon{r};
+#endif
 }
 
 template <int i>

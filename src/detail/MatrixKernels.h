@@ -9,6 +9,7 @@
 // Include the lane headers of the types to be used before this one.
 
 #include "Lanes.h"
+#include "LanesFloat.h"
 
 namespace Orvix::detail {
 
@@ -40,8 +41,9 @@ inline void MultiplyMatrix(const float* a, const float* b, float* out)
     Store(out + 12, r4);
 }
 
-// The four sums of a point (x, y, z, 1) times the rows m1..m4, side by side:
-// ((x*M1j + y*M2j) + z*M3j) + M4j. x, y and z come broadcast.
+// The sums of a point (x, y, z, 1) times the rows m1..m4: ((x*M1j + y*M2j) + z*M3j) + M4j.
+// The single calls pass x, y and z broadcast and whole rows (the four sums side by side);
+// the array kernels one point per lane and column j's elements in every lane.
 template <class V>
 inline V PointRowSums(V x, V y, V z, V m1, V m2, V m3, V m4)
 {
@@ -59,6 +61,24 @@ inline V TransformPointLanes(V x, V y, V z, V m1, V m2, V m3, V m4)
     const V r = Div(V::Splat(1.0f), Broadcast<3>(t));
     return Mul(t, r);
 }
+
+// Vector3::Project's viewport mapping of a transformed point, over a lane type or float
+// (LanesFloat.h): ((x + 1) * 0.5) * width + left, ((1 - y) * 0.5) * height + top (y is
+// flipped: clip y = 1 is the viewport's top edge) and (maxZ - minZ) * z + minZ.
+template <class T>
+struct ViewportMapping {
+    T one, half, width, height, left, top, depth, nearZ;
+
+    ViewportMapping(float x, float y, float w, float h, float minZ, float maxZ)
+        : one(SplatTo<T>(1.0f)), half(SplatTo<T>(0.5f)), width(SplatTo<T>(w)), height(SplatTo<T>(h)),
+          left(SplatTo<T>(x)), top(SplatTo<T>(y)), depth(SplatTo<T>(maxZ - minZ)), nearZ(SplatTo<T>(minZ))
+    {
+    }
+
+    T X(T px) const { return Add(Mul(Mul(Add(px, one), half), width), left); }
+    T Y(T py) const { return Add(Mul(Mul(Sub(one, py), half), height), top); }
+    T Z(T pz) const { return Add(Mul(depth, pz), nearZ); }
+};
 
 // Lanes of the table below: X = (c2, c1, c1, c1), Y = (c3, c3, c2, c2),
 // Z = (c4, c4, c4, c3) of a row's columns c1..c4.
@@ -154,6 +174,32 @@ inline bool InverseMatrix(const float* m, float* out, float* determinant = nullp
     Store(out + 8, c3);
     Store(out + 12, c4);
     return true;
+}
+
+// A 3x3 rotation block, row by row: R[0] = R11, R[1] = R12, ... R[8] = R33.
+struct RotationBlock {
+    float R[9];
+};
+
+// The rotation block of the quaternion (x, y, z, w), used as given (no normalisation):
+// Matrix::RotationQuaternion's, RotateQuaternion's and Matrix(SQTTransform)'s. Internal
+// linkage: the array kernels of every instruction set use it.
+static inline RotationBlock QuaternionRotationBlock(float x, float y, float z, float w)
+{
+    return RotationBlock{{
+        1.0f - (z * z + y * y) * 2.0f, (w * z + y * x) * 2.0f,        (z * x - w * y) * 2.0f,
+        (y * x - w * z) * 2.0f,        1.0f - (z * z + x * x) * 2.0f, (w * x + z * y) * 2.0f,
+        (w * y + z * x) * 2.0f,        (z * y - w * x) * 2.0f,        1.0f - (y * y + x * x) * 2.0f,
+    }};
+}
+
+// Element j of a row (r1, r2, r3) times a rotation block, over a lane type or float:
+// (r2*R2j + r1*R1j) + r3*R3j with b1..b3 = R1j..R3j. The in-place rotations pass the
+// row's floats, Matrix(SQTTransform) the row broadcast and whole block rows.
+template <class T>
+inline T BlockRowSum(T r1, T r2, T r3, T b1, T b2, T b3)
+{
+    return Add(Add(Mul(r2, b2), Mul(r1, b1)), Mul(r3, b3));
 }
 
 // A 3x3 block, row by row (R[0] = R11, R[1] = R12, ... R[8] = R33), stored with the

@@ -1,10 +1,13 @@
 #pragma once
 
 // The quaternion product written once over a lane type (Lanes.h), one quaternion
-// (x, y, z, w) per group of four lanes: the single call's body on SSE2 and the array
-// kernels' on every instruction set.
+// (x, y, z, w) per group of four lanes, and the rotation of a vector by a quaternion's
+// coefficients over a lane type or float (LanesFloat.h): the single calls' bodies and the
+// array kernels' on every instruction set.
 
+#include "FixedOrder.h"
 #include "Lanes.h"
+#include "LanesFloat.h"
 
 namespace Orvix::detail {
 
@@ -34,5 +37,24 @@ inline V QuaternionProduct(V a, const QuaternionRight<V>& b)
     const V t = Add(Add(p1, p2), p3);
     return Sub(FlipSigns<0, 0, 0, 1>(t), p4);
 }
+
+// Vector3::Transform by a quaternion: the nine coefficients (QuaternionRotationCoefficients,
+// formed once) in every lane, then per point
+//   x' = (c11*x + c21*y) + c31*z,  y' = (c12*x + c22*y) + c32*z,  z' = (c13*x + c23*y) + c33*z.
+template <class T>
+struct RotationSums {
+    T c11, c21, c31, c12, c22, c32, c13, c23, c33;
+
+    explicit RotationSums(const RotationCoefficients& r)
+        : c11(SplatTo<T>(r.c11)), c21(SplatTo<T>(r.c21)), c31(SplatTo<T>(r.c31)),
+          c12(SplatTo<T>(r.c12)), c22(SplatTo<T>(r.c22)), c32(SplatTo<T>(r.c32)),
+          c13(SplatTo<T>(r.c13)), c23(SplatTo<T>(r.c23)), c33(SplatTo<T>(r.c33))
+    {
+    }
+
+    T X(T x, T y, T z) const { return Add(Add(Mul(c11, x), Mul(c21, y)), Mul(c31, z)); }
+    T Y(T x, T y, T z) const { return Add(Add(Mul(c12, x), Mul(c22, y)), Mul(c32, z)); }
+    T Z(T x, T y, T z) const { return Add(Add(Mul(c13, x), Mul(c23, y)), Mul(c33, z)); }
+};
 
 } // namespace Orvix::detail

@@ -7,7 +7,7 @@
 // being forwarded. So a record is read as two 8-byte halves and a result is handed back
 // in registers, never stored and reloaded. Include Lanes.h first.
 //
-//   LoadRecord(p)         the four floats at p, as two 8-byte loads on SSE2
+//   LoadRecord(p)         the four floats at p, as two 8-byte loads on SSE2 and NEON
 //   StoreRecord(p, v)     the four lanes to p in one store (which forwards to any load
 //                         within it)
 //   FromLanes<R>(v)       a 16-byte record built from the lanes in registers
@@ -55,6 +55,14 @@ inline F32x4 LoadRecord(const float* p)
     __m128 low = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p));
     KeepApart(low);
     return F32x4{_mm_loadh_pi(low, reinterpret_cast<const __m64*>(p + 2))};
+#elif defined(ORVIX_MATH_SIMD_NEON)
+    // Compilers merge the two halves into one 16-byte load; the empty statement keeps
+    // them apart.
+    float32x2_t low = vld1_f32(p);
+#  if defined(__GNUC__) || defined(__clang__)
+    __asm__("" : "+w"(low));
+#  endif
+    return F32x4{vcombine_f32(low, vld1_f32(p + 2))};
 #else
     return F32x4::Load(p);
 #endif

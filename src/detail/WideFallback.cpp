@@ -21,42 +21,46 @@ bool AllFinite(const Matrix& mat)
     return !AnyNonFinite(v, 16);
 }
 
-// The cofactor formula of Matrix::Inverse in double precision, bracket for bracket:
-// the determinant along the first row and the sixteen elements of the adjugate in
-// storage order (adj[0] = C11, adj[1] = A12, ...). Float elements widened to double
+// The cofactor formula of Matrix::Inverse in precision T on the elements widened to T,
+// bracket for bracket: the determinant along the first row and the sixteen elements of
+// the adjugate in storage order (adj[0] = C11, adj[1] = A12, ...), from the minors
+// dab_jk = Maj*Mbk - Mak*Mbj of rows a, b and columns j, k. In double, float elements
 // neither overflow nor underflow in any of these steps.
-double WideCofactors(const Matrix& mat, double adj[16])
+template <class T>
+T CofactorsOf(const Matrix& mat, T adj[16])
 {
-    const double m11 = Wide(mat.M11), m12 = Wide(mat.M12), m13 = Wide(mat.M13), m14 = Wide(mat.M14);
-    const double m21 = Wide(mat.M21), m22 = Wide(mat.M22), m23 = Wide(mat.M23), m24 = Wide(mat.M24);
-    const double m31 = Wide(mat.M31), m32 = Wide(mat.M32), m33 = Wide(mat.M33), m34 = Wide(mat.M34);
-    const double m41 = Wide(mat.M41), m42 = Wide(mat.M42), m43 = Wide(mat.M43), m44 = Wide(mat.M44);
+    const auto W = [](float value) { return static_cast<T>(value); };
+    const auto minor = [](T aj, T bk, T ak, T bj) { return aj * bk - ak * bj; };
+    const T m11 = W(mat.M11), m12 = W(mat.M12), m13 = W(mat.M13), m14 = W(mat.M14);
+    const T m21 = W(mat.M21), m22 = W(mat.M22), m23 = W(mat.M23), m24 = W(mat.M24);
+    const T m31 = W(mat.M31), m32 = W(mat.M32), m33 = W(mat.M33), m34 = W(mat.M34);
+    const T m41 = W(mat.M41), m42 = W(mat.M42), m43 = W(mat.M43), m44 = W(mat.M44);
 
-    const double d34_12 = m31 * m42 - m32 * m41;
-    const double d34_13 = m31 * m43 - m33 * m41;
-    const double d34_14 = m31 * m44 - m34 * m41;
-    const double d34_23 = m32 * m43 - m33 * m42;
-    const double d34_24 = m32 * m44 - m34 * m42;
-    const double d34_34 = m33 * m44 - m34 * m43;
+    const T d34_12 = minor(m31, m42, m32, m41);
+    const T d34_13 = minor(m31, m43, m33, m41);
+    const T d34_14 = minor(m31, m44, m34, m41);
+    const T d34_23 = minor(m32, m43, m33, m42);
+    const T d34_24 = minor(m32, m44, m34, m42);
+    const T d34_34 = minor(m33, m44, m34, m43);
 
-    const double d24_12 = m21 * m42 - m22 * m41;
-    const double d24_13 = m21 * m43 - m23 * m41;
-    const double d24_14 = m21 * m44 - m24 * m41;
-    const double d24_23 = m22 * m43 - m23 * m42;
-    const double d24_24 = m22 * m44 - m24 * m42;
-    const double d24_34 = m23 * m44 - m24 * m43;
+    const T d24_12 = minor(m21, m42, m22, m41);
+    const T d24_13 = minor(m21, m43, m23, m41);
+    const T d24_14 = minor(m21, m44, m24, m41);
+    const T d24_23 = minor(m22, m43, m23, m42);
+    const T d24_24 = minor(m22, m44, m24, m42);
+    const T d24_34 = minor(m23, m44, m24, m43);
 
-    const double d23_12 = m21 * m32 - m22 * m31;
-    const double d23_13 = m21 * m33 - m23 * m31;
-    const double d23_14 = m21 * m34 - m24 * m31;
-    const double d23_23 = m22 * m33 - m23 * m32;
-    const double d23_24 = m22 * m34 - m24 * m32;
-    const double d23_34 = m23 * m34 - m24 * m33;
+    const T d23_12 = minor(m21, m32, m22, m31);
+    const T d23_13 = minor(m21, m33, m23, m31);
+    const T d23_14 = minor(m21, m34, m24, m31);
+    const T d23_23 = minor(m22, m33, m23, m32);
+    const T d23_24 = minor(m22, m34, m24, m32);
+    const T d23_34 = minor(m23, m34, m24, m33);
 
-    const double c11 = (m22 * d34_34 - m23 * d34_24) + m24 * d34_23;
-    const double c12 = -((m21 * d34_34 - m23 * d34_14) + m24 * d34_13);
-    const double c13 = (m21 * d34_24 - m22 * d34_14) + m24 * d34_12;
-    const double c14 = -((m21 * d34_23 - m22 * d34_13) + m23 * d34_12);
+    const T c11 = (m22 * d34_34 - m23 * d34_24) + m24 * d34_23;
+    const T c12 = -((m21 * d34_34 - m23 * d34_14) + m24 * d34_13);
+    const T c13 = (m21 * d34_24 - m22 * d34_14) + m24 * d34_12;
+    const T c14 = -((m21 * d34_23 - m22 * d34_13) + m23 * d34_12);
 
     adj[0] = c11;
     adj[1] = -((m12 * d34_34 - m13 * d34_24) + m14 * d34_23);
@@ -102,7 +106,7 @@ Matrix InverseAtZeroDeterminant(const Matrix& mat)
         return Matrix::Identity;
     }
     double adj[16];
-    const double det = WideCofactors(mat, adj);
+    const double det = CofactorsOf(mat, adj);
     // Non-zero but below FLT_MIN: the float determinant underflowed. At FLT_MIN or
     // above, the float zero came from cancellation in a nearly singular matrix.
     if (det != 0.0 && std::fabs(det) < static_cast<double>(FLT_MIN)) {
@@ -119,7 +123,7 @@ Matrix InverseOutOfRange(const Matrix& mat, const float* result)
         return single;
     }
     double adj[16];
-    const double wideDet = WideCofactors(mat, adj);
+    const double wideDet = CofactorsOf(mat, adj);
     if (wideDet == 0.0) {
         return Matrix::Identity;
     }

@@ -118,6 +118,16 @@ inline Vector3 CrossOfDirections(const Vector3& a, const Vector3& b)
     return c;
 }
 
+// The x and y axes of a view from its normalised z axis and an up vector:
+// x = Normalize(CrossOfDirections(up, z)), y = Cross(z, x). Matrix::LookAtLH/RH place the
+// three axes in columns, Quaternion::LookRotationLH/RH in rows.
+inline void ViewAxes(const Vector3& zAxis, const Vector3& up, Vector3& xAxis, Vector3& yAxis)
+{
+    const Vector3 cross = CrossOfDirections(up, zAxis);
+    xAxis = Vector3::Normalize(cross.X, cross.Y, cross.Z);
+    yAxis = Vector3::Cross(zAxis, xAxis);
+}
+
 // --- ToEulerAngles ---------------------------------------------------------------------
 
 // True when an element of the upper-left 3x3 block is NaN or infinite.

@@ -46,32 +46,26 @@ namespace {
 // The rows of Matrix(SQTTransform) of the ten floats at t (scale 3, rotation 4,
 // translation 3), LaneCount<V> / 4 rows per register: Scale on the identity (each of the
 // first three columns times its factor, zeros included), then each row's first three
-// elements times the rotation block of the quaternion, (r2*R2j + r1*R1j) + r3*R3j as
-// Matrix::RotateQuaternion takes them, column 4 kept, then the translation added to the
-// fourth row. The record is read float by float, which any way of storing it forwards.
+// elements times the rotation block of the quaternion (QuaternionRotationBlock and
+// BlockRowSum of MatrixKernels.h, as Matrix::RotateQuaternion takes them), column 4
+// kept, then the translation added to the fourth row. The record is read float by
+// float, which any way of storing it forwards.
 template <class V>
 inline void TransformRows(const float* t, V* rows)
 {
     constexpr std::size_t n = LaneCount<V>;
     alignas(16) static const float identity[16] = {1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f,
                                                    0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
-    const float x = t[3];
-    const float y = t[4];
-    const float z = t[5];
-    const float w = t[6];
     // The block as Matrix::RotationQuaternion forms it, one row per group.
-    const V r1 = SetGroup<V>(1.0f - (z * z + y * y) * 2.0f, (w * z + y * x) * 2.0f,
-                             (z * x - w * y) * 2.0f, 0.0f);
-    const V r2 = SetGroup<V>((y * x - w * z) * 2.0f, 1.0f - (z * z + x * x) * 2.0f,
-                             (w * x + z * y) * 2.0f, 0.0f);
-    const V r3 = SetGroup<V>((w * y + z * x) * 2.0f, (z * y - w * x) * 2.0f,
-                             1.0f - (y * y + x * x) * 2.0f, 0.0f);
+    const RotationBlock b = QuaternionRotationBlock(t[3], t[4], t[5], t[6]);
+    const V r1 = SetGroup<V>(b.R[0], b.R[1], b.R[2], 0.0f);
+    const V r2 = SetGroup<V>(b.R[3], b.R[4], b.R[5], 0.0f);
+    const V r3 = SetGroup<V>(b.R[6], b.R[7], b.R[8], 0.0f);
     const V s = SetGroup<V>(t[0], t[1], t[2], 1.0f);
     const V move = SetGroup<V>(t[7], t[8], t[9], 0.0f);
     for (std::size_t k = 0; k < 16; k += n) {
         const V e = Mul(V::Load(identity + k), s);
-        const V sum12 = Add(Mul(Broadcast<1>(e), r2), Mul(Broadcast<0>(e), r1));
-        V row = KeepLane3(Add(sum12, Mul(Broadcast<2>(e), r3)), e);
+        V row = KeepLane3(BlockRowSum(Broadcast<0>(e), Broadcast<1>(e), Broadcast<2>(e), r1, r2, r3), e);
         if (k + n == 16) {
             row = LastGroupXYZ(row, Add(row, move));
         }
