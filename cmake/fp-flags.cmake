@@ -39,7 +39,7 @@ function(orvix_math_reproducible_fp target)
 endfunction()
 
 # The array kernels of the wider instruction sets, one source file each, compiled for that
-# set only and chosen at run time by CPU detection (src/Dispatch.cpp). Their flags follow
+# set only and chosen at run time by CPU detection (src/kernels/Dispatch.cpp). Their flags follow
 # the target's, so they override its -mno-avx512f for that file alone. They never fuse:
 # -ffp-contract=off holds for them too, the vectorisers that form fused add-subtract
 # patterns on their own are off, and a test disassembles the library to make sure. They
@@ -52,28 +52,28 @@ function(orvix_math_isa_sources target)
     orvix_math_function_sources(${target})
     if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT EMSCRIPTEN
        AND CMAKE_SIZEOF_VOID_P EQUAL 8 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
-        target_sources(${target} PRIVATE "${dir}/ArraySse2.cpp")
+        target_sources(${target} PRIVATE "${dir}/kernels/TableSse2.cpp")
         target_compile_definitions(${target} PRIVATE ORVIX_MATH_ISA_TABLES_X86)
         # Not on Windows: GCC there cannot realign the stack for the AVX registers it
         # spills (mingw-w64), so the SSE2 code serves.
         if(WIN32)
             return()
         endif()
-        target_sources(${target} PRIVATE "${dir}/ArrayAvx2.cpp" "${dir}/ArrayAvx512.cpp")
+        target_sources(${target} PRIVATE "${dir}/kernels/TableAvx2.cpp" "${dir}/kernels/TableAvx512.cpp")
         target_compile_definitions(${target} PRIVATE ORVIX_MATH_ISA_TABLES_AVX)
         set(common -fno-tree-vectorize -fno-tree-slp-vectorize -fno-lto)
-        set_source_files_properties("${dir}/ArrayAvx2.cpp" TARGET_DIRECTORY ${target}
+        set_source_files_properties("${dir}/kernels/TableAvx2.cpp" TARGET_DIRECTORY ${target}
             PROPERTIES COMPILE_OPTIONS "-mavx2;-mno-fma;${common}")
         # AVX-512F implies FMA in the compilers' option model, so -mno-fma cannot stay.
-        set_source_files_properties("${dir}/ArrayAvx512.cpp" TARGET_DIRECTORY ${target}
+        set_source_files_properties("${dir}/kernels/TableAvx512.cpp" TARGET_DIRECTORY ${target}
             PROPERTIES COMPILE_OPTIONS "-mavx512f;${common}")
     elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
-        target_sources(${target} PRIVATE "${dir}/ArrayNeon.cpp")
+        target_sources(${target} PRIVATE "${dir}/kernels/TableNeon.cpp")
         target_compile_definitions(${target} PRIVATE ORVIX_MATH_ISA_TABLES_NEON)
     endif()
 endfunction()
 
-# The lane tables of the correctly rounded functions (src/Functions*.cpp), under the same
+# The lane tables of the correctly rounded functions (src/kernels/FunctionTable*.cpp), under the same
 # conditions and flags as the array kernels' tables: part of orvix_math_isa_sources, and
 # on their own for the proof tool, which compiles the functions itself.
 function(orvix_math_function_sources target)
@@ -83,20 +83,20 @@ function(orvix_math_function_sources target)
     endif()
     if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT EMSCRIPTEN
        AND CMAKE_SIZEOF_VOID_P EQUAL 8 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
-        target_sources(${target} PRIVATE "${dir}/FunctionsSse2.cpp")
+        target_sources(${target} PRIVATE "${dir}/kernels/FunctionTableSse2.cpp")
         target_compile_definitions(${target} PRIVATE ORVIX_MATH_ISA_TABLES_X86)
         if(WIN32)
             return()
         endif()
-        target_sources(${target} PRIVATE "${dir}/FunctionsAvx2.cpp" "${dir}/FunctionsAvx512.cpp")
+        target_sources(${target} PRIVATE "${dir}/kernels/FunctionTableAvx2.cpp" "${dir}/kernels/FunctionTableAvx512.cpp")
         target_compile_definitions(${target} PRIVATE ORVIX_MATH_ISA_TABLES_AVX)
         set(common -fno-tree-vectorize -fno-tree-slp-vectorize -fno-lto)
-        set_source_files_properties("${dir}/FunctionsAvx2.cpp" TARGET_DIRECTORY ${target}
+        set_source_files_properties("${dir}/kernels/FunctionTableAvx2.cpp" TARGET_DIRECTORY ${target}
             PROPERTIES COMPILE_OPTIONS "-mavx2;-mno-fma;${common}")
-        set_source_files_properties("${dir}/FunctionsAvx512.cpp" TARGET_DIRECTORY ${target}
+        set_source_files_properties("${dir}/kernels/FunctionTableAvx512.cpp" TARGET_DIRECTORY ${target}
             PROPERTIES COMPILE_OPTIONS "-mavx512f;${common}")
     elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
-        target_sources(${target} PRIVATE "${dir}/FunctionsNeon.cpp")
+        target_sources(${target} PRIVATE "${dir}/kernels/FunctionTableNeon.cpp")
         target_compile_definitions(${target} PRIVATE ORVIX_MATH_ISA_TABLES_NEON)
     endif()
 endfunction()

@@ -9,7 +9,7 @@
 // The sanitizers (ASan, UBSan) watch every table's loads, stores and strides.
 #include "KernelCases.h"
 
-#include "detail/ArrayKernels.h"
+#include "kernels/ArrayKernels.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 // - Print writes what snprintf writes for the same format and values (the documented
 //   default format when the format is null), and nothing for a refused format.
 #include "FuzzSupport.h"
-#include "PrintFormat.h"
+#include "detail/PrintFormat.h"
 
 #include <OrvixMath/OrvixMath.h>
 

@@ -1,5 +1,5 @@
 // The array forms: argument handling and the byte-stride variants, around the kernels of
-// the table chosen at load time (detail/ArrayKernels.h).
+// the table chosen at load time (kernels/ArrayKernels.h).
 #include <OrvixMath/Config.h>
 #include <OrvixMath/Matrix.h>
 #include <OrvixMath/Plane.h>
@@ -8,9 +8,9 @@
 #include <OrvixMath/Vector3.h>
 #include <OrvixMath/Vector4.h>
 
-#include "detail/ArrayKernels.h"
-#include "detail/Records.h"
-#include "detail/FunctionKernels.h"
+#include "kernels/ArrayKernels.h"
+#include "kernels/Records.h"
+#include "kernels/FunctionKernels.h"
 
 #include <cstring>
 
@@ -18,7 +18,7 @@ namespace Orvix {
 
 namespace {
 
-// The caller's quaternion copied through two 8-byte loads (detail/Records.h), the way a
+// The caller's quaternion copied through two 8-byte loads (kernels/Records.h), the way a
 // quaternion just returned to the caller was stored.
 Quaternion CopyQuaternion(const Quaternion& qua)
 {

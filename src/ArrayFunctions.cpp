@@ -2,7 +2,7 @@
 // of their kernels (loops over the scalar functions, the reference of the wider tables).
 #include "crmath/CorrectlyRounded.h"
 #include "detail/FixedOrder.h"
-#include "detail/FunctionKernels.h"
+#include "kernels/FunctionKernels.h"
 #include "detail/Transcendental.h"
 
 #include <OrvixMath/Math.h>

@@ -7,7 +7,7 @@
 #include <OrvixMath/Plane.h>
 
 #include "detail/FixedOrder.h"
-#include "detail/Lanes.h"
+#include "kernels/Lanes.h"
 #include "detail/Ordering.h"
 
 #include <cmath>

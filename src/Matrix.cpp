@@ -2,10 +2,10 @@
 
 #include <OrvixMath/Math.h>
 
-#include "PrintFormat.h"
-#include "detail/ArrayKernels.h"
-#include "detail/MatrixKernels.h"
-#include "detail/Records.h"
+#include "detail/PrintFormat.h"
+#include "kernels/ArrayKernels.h"
+#include "kernels/MatrixKernels.h"
+#include "kernels/Records.h"
 
 #include <cstdint>
 #include <cstring>
@@ -13,7 +13,7 @@
 // Comparison, product, transpose and text output. The builders are in
 // MatrixBuilders.cpp, the view and projection matrices in MatrixCamera.cpp, the inverse
 // and the decompositions in MatrixInverse.cpp; the product and the inverse run on the
-// lane kernels (detail/MatrixKernels.h).
+// lane kernels (kernels/MatrixKernels.h).
 
 namespace Orvix {
 

@@ -5,10 +5,10 @@
 #include <OrvixMath/SQTTransform.h>
 #include <OrvixMath/Vector3.h>
 
-#include "detail/ArrayKernels.h"
+#include "kernels/ArrayKernels.h"
 #include "detail/FixedOrder.h"
-#include "detail/MatrixKernels.h"
-#include "detail/Records.h"
+#include "kernels/MatrixKernels.h"
+#include "kernels/Records.h"
 #include "detail/Transcendental.h"
 
 #include <cmath>

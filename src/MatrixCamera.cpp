@@ -3,9 +3,9 @@
 #include <OrvixMath/Vector3.h>
 
 #include "detail/FixedOrder.h"
-#include "detail/Records.h"
+#include "kernels/Records.h"
 #include "detail/Transcendental.h"
-#include "detail/WideFallback.h"
+#include "detail/DoublePrecision.h"
 
 // View and projection matrices.
 

@@ -4,13 +4,13 @@
 #include <OrvixMath/Quaternion.h>
 #include <OrvixMath/Vector3.h>
 
-#include "detail/ArrayKernels.h"
-#include "detail/ArrayLoops.h"
+#include "kernels/ArrayKernels.h"
+#include "kernels/TableLoops.h"
 #include "detail/FixedOrder.h"
-#include "detail/MatrixKernels.h"
-#include "detail/Records.h"
+#include "kernels/MatrixKernels.h"
+#include "kernels/Records.h"
 #include "detail/Transcendental.h"
-#include "detail/WideFallback.h"
+#include "detail/DoublePrecision.h"
 
 #include <cmath>
 #include <cstring>
@@ -140,7 +140,7 @@ EulerResult EulerFromElements(const EulerElements& m)
 Matrix detail::InverseOne(const Matrix& m)
 {
     // Outside single precision's exponent range the formula is evaluated once more in
-    // double precision (WideFallback.h); the check runs on the kernel's result, so every
+    // double precision (DoublePrecision.h); the check runs on the kernel's result, so every
     // lane layer takes the same decision.
     float elements[16];
     float det;

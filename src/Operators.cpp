@@ -10,7 +10,7 @@
 #include <OrvixMath/Vector3.h>
 #include <OrvixMath/Vector4.h>
 
-#include "detail/Records.h"
+#include "kernels/Records.h"
 
 namespace Orvix {
 

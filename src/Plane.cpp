@@ -1,10 +1,10 @@
 // Plane and the reflection builder of Matrix, which takes a Plane.
 #include <OrvixMath/OrvixMath.h>
 
-#include "PrintFormat.h"
+#include "detail/PrintFormat.h"
 #include "detail/FixedOrder.h"
-#include "detail/WideFallback.h"
-#include "detail/Records.h"
+#include "detail/DoublePrecision.h"
+#include "kernels/Records.h"
 
 #include <cmath>
 

@@ -3,12 +3,12 @@
 #include <OrvixMath/Math.h>
 #include <OrvixMath/Matrix.h>
 
-#include "PrintFormat.h"
+#include "detail/PrintFormat.h"
 #include "detail/FixedOrder.h"
-#include "detail/QuaternionKernels.h"
-#include "detail/Records.h"
+#include "kernels/QuaternionKernels.h"
+#include "kernels/Records.h"
 #include "detail/Transcendental.h"
-#include "detail/WideFallback.h"
+#include "detail/DoublePrecision.h"
 
 #include <cmath>
 #include <cstring>
@@ -17,7 +17,7 @@ namespace Orvix {
 
 namespace {
 
-// Multiply's four sums in lanes (detail/QuaternionKernels.h, the array kernels' product
+// Multiply's four sums in lanes (kernels/QuaternionKernels.h, the array kernels' product
 // too), on every target; both operands are read (as their callers store them,
 // LoadRecord) before anything is written.
 detail::F32x4 ProductLanes(const Quaternion& qua1, const Quaternion& qua2)

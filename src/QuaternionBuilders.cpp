@@ -5,7 +5,7 @@
 #include <OrvixMath/Vector3.h>
 
 #include "detail/FixedOrder.h"
-#include "detail/WideFallback.h"
+#include "detail/DoublePrecision.h"
 
 #include <cmath>
 

@@ -4,11 +4,11 @@
 #include <OrvixMath/Matrix.h>
 #include <OrvixMath/Vector4.h>
 
-#include "PrintFormat.h"
+#include "detail/PrintFormat.h"
 #include "detail/FixedOrder.h"
 #include "detail/Ordering.h"
-#include "detail/Records.h"
-#include "detail/WideFallback.h"
+#include "kernels/Records.h"
+#include "detail/DoublePrecision.h"
 
 #include <cmath>
 

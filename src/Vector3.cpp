@@ -5,14 +5,14 @@
 #include <OrvixMath/Quaternion.h>
 #include <OrvixMath/Vector4.h>
 
-#include "PrintFormat.h"
+#include "detail/PrintFormat.h"
 #include "detail/FixedOrder.h"
-#include "Simd.h"
-#include "detail/MatrixKernels.h"
-#include "detail/QuaternionKernels.h"
+#include "kernels/Simd.h"
+#include "kernels/MatrixKernels.h"
+#include "kernels/QuaternionKernels.h"
 #include "detail/Ordering.h"
-#include "detail/Records.h"
-#include "detail/WideFallback.h"
+#include "kernels/Records.h"
+#include "detail/DoublePrecision.h"
 
 #include <cmath>
 

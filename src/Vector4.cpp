@@ -3,12 +3,12 @@
 #include <OrvixMath/Math.h>
 #include <OrvixMath/Matrix.h>
 
-#include "PrintFormat.h"
+#include "detail/PrintFormat.h"
 #include "detail/FixedOrder.h"
-#include "detail/MatrixKernels.h"
+#include "kernels/MatrixKernels.h"
 #include "detail/Ordering.h"
-#include "detail/Records.h"
-#include "detail/WideFallback.h"
+#include "kernels/Records.h"
+#include "detail/DoublePrecision.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The format check and output helper behind every class's Print.
-#include "PrintFormat.h"
+#include "detail/PrintFormat.h"
 
 #include "TestSupport.h"
 

@@ -12,7 +12,7 @@
 #include "MatrixElements.h"
 #include "TestSupport.h"
 
-#include "detail/MatrixKernels.h"
+#include "kernels/MatrixKernels.h"
 
 #include <cfloat>
 #include <cmath>

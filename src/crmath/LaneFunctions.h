@@ -1,7 +1,7 @@
 #pragma once
 
 // The fast paths of the correctly rounded functions in double-precision lanes, written
-// once over a lane type D (detail/LanesDouble*.h): each source file of an instruction set
+// once over a lane type D (kernels/LanesDouble*.h): each source file of an instruction set
 // includes this after its lane header and builds its table with MakeFunctionTable<D>.
 //
 // A lane computes the fast path's double approximation (the same reductions and
@@ -19,7 +19,7 @@
 
 #include "crmath/CorrectlyRounded.h"
 #include "crmath/FastPathConstants.h"
-#include "detail/FunctionKernels.h"
+#include "kernels/FunctionKernels.h"
 
 #include <cstddef>
 #include <cstring>

@@ -36,7 +36,7 @@
 // Exit status 0 when no result is wrong, 1 otherwise.
 
 #include "crmath/CorrectlyRounded.h"
-#include "detail/FunctionKernels.h"
+#include "kernels/FunctionKernels.h"
 
 #include <mpfr.h>
 

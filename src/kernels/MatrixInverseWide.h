@@ -16,12 +16,12 @@
 // Each operand is loaded from the rows it needs (LoadGroups), row by row as callers store
 // a matrix, and the result is stored row by row (StoreTransposed). A zero determinant and results outside
 // single precision's range take the same double-precision paths as the four-lane body
-// (WideFallback.h). Include the lane header of W before this one; everything here has
+// (DoublePrecision.h). Include the lane header of W before this one; everything here has
 // internal linkage.
 
 #include "LanesRecords.h"
 #include "MatrixKernels.h"
-#include "WideFallback.h"
+#include "detail/DoublePrecision.h"
 
 #include <OrvixMath/Matrix.h>
 

@@ -18,7 +18,7 @@
 // included only by source files compiled for that instruction set, which instantiate
 // the kernels of MatrixKernels.h for them and are chosen at run time.
 
-#include "../Simd.h"
+#include "kernels/Simd.h"
 #include "LanesScalar.h"
 
 #if defined(ORVIX_MATH_SIMD_SSE2)

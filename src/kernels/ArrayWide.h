@@ -19,8 +19,8 @@
 // internal linkage: the same templates are compiled for several instruction sets.
 
 #include "ArrayKernels.h"
-#include "ArrayLoops.h"
-#include "FixedOrder.h"
+#include "kernels/TableLoops.h"
+#include "detail/FixedOrder.h"
 #include "LanesRecords.h"
 #include "MatrixKernels.h"
 #include "QuaternionKernels.h"

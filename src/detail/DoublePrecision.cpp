@@ -1,4 +1,4 @@
-#include "detail/WideFallback.h"
+#include "detail/DoublePrecision.h"
 
 #include <cmath>
 #include <cstdint>

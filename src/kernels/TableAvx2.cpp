@@ -1,12 +1,12 @@
 // The avx2 table of array kernels: ArrayWide.h on the F32x8Avx2 lane type. Compiled for that
 // instruction set (cmake/fp-flags.cmake) and used only when the CPU has it.
-#include "detail/ArrayKernels.h"
+#include "kernels/ArrayKernels.h"
 
 #if defined(ORVIX_MATH_DISPATCH_AVX)
-#  include "detail/LanesAvx2.h"
-#  include "detail/LanesAvx2Groups.h"
-#  include "detail/ArrayWide.h"
-#  include "detail/MatrixInverseWide.h"
+#  include "kernels/LanesAvx2.h"
+#  include "kernels/LanesAvx2Groups.h"
+#  include "kernels/ArrayWide.h"
+#  include "kernels/MatrixInverseWide.h"
 
 namespace Orvix::detail {
 

@@ -2,9 +2,9 @@
 
 // Loops over the single calls, one per array kernel: the scalar table, and the fallback of
 // a wider table for what it does not widen. Each element has the single call's bits by
-// construction. Defined in ArrayScalar.cpp, compiled for the baseline instruction set.
+// construction. Defined in kernels/TableLoops.cpp, compiled for the baseline instruction set.
 
-#include "detail/ArrayKernels.h"
+#include "kernels/ArrayKernels.h"
 
 namespace Orvix {
 namespace detail {

@@ -5,7 +5,7 @@
 // coefficients over a lane type or float (LanesFloat.h): the single calls' bodies and the
 // array kernels' on every instruction set.
 
-#include "FixedOrder.h"
+#include "detail/FixedOrder.h"
 #include "Lanes.h"
 #include "LanesFloat.h"
 

@@ -1,6 +1,6 @@
 // The avx512 table of array kernels: ArrayWide.h on the F32x16Avx512 lane type. Compiled for that
 // instruction set (cmake/fp-flags.cmake) and used only when the CPU has it.
-#include "detail/ArrayKernels.h"
+#include "kernels/ArrayKernels.h"
 
 #if defined(ORVIX_MATH_DISPATCH_AVX)
 // GCC 12's AVX-512 intrinsics start some results from a deliberately undefined register
@@ -10,11 +10,11 @@
 #    pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #  endif
 // The single inverse runs on two AVX registers (LanesAvx2.h), the faster width for it.
-#  include "detail/LanesAvx2.h"
-#  include "detail/LanesAvx512.h"
-#  include "detail/LanesAvx512Groups.h"
-#  include "detail/ArrayWide.h"
-#  include "detail/MatrixInverseWide.h"
+#  include "kernels/LanesAvx2.h"
+#  include "kernels/LanesAvx512.h"
+#  include "kernels/LanesAvx512Groups.h"
+#  include "kernels/ArrayWide.h"
+#  include "kernels/MatrixInverseWide.h"
 
 namespace Orvix::detail {
 

@@ -1,4 +1,4 @@
-#include "PrintFormat.h"
+#include "detail/PrintFormat.h"
 
 #include <cstring>
 

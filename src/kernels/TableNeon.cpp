@@ -1,9 +1,9 @@
 // The neon table of array kernels: ArrayWide.h on the F32x4Neon lane type. Compiled for that
 // instruction set (cmake/fp-flags.cmake) and used only when the CPU has it.
-#include "detail/ArrayKernels.h"
+#include "kernels/ArrayKernels.h"
 
 #if defined(ORVIX_MATH_DISPATCH_NEON)
-#  include "detail/ArrayWide.h"
+#  include "kernels/ArrayWide.h"
 
 namespace Orvix::detail {
 
