@@ -1,1 +1,13 @@
-from ._orvixmath import *
+from ._orvixmath import Math as Math
+from ._orvixmath import Matrix as Matrix
+from ._orvixmath import Plane as Plane
+from ._orvixmath import Quaternion as Quaternion
+from ._orvixmath import Randomizer as Randomizer
+from ._orvixmath import RotationOrder as RotationOrder
+from ._orvixmath import SQTTransform as SQTTransform
+from ._orvixmath import Vector2 as Vector2
+from ._orvixmath import Vector3 as Vector3
+from ._orvixmath import Vector4 as Vector4
+from ._orvixmath import __version__ as __version__
+from ._orvixmath import portable_math as portable_math
+from ._orvixmath import version as version
