@@ -15,7 +15,8 @@ coverage-map.txt lists the exceptions, one per line:
     <Class>::<Member>(<parameter types>)   - <reason>         a member C does not need
     + <C function>   <reason>                                 a C function of no member
 Parameter types are written without names, defaults or spaces after commas, as the
-script prints them. Run with --list to print every member with the C name it maps to.
+script prints them. Run with --list to print every member with the C name it maps to,
+with --c-functions to print the C functions one per line (for a binding's export list).
 """
 
 import pathlib
@@ -242,6 +243,9 @@ def main(argv):
     members = parse_headers(include_dir)
     declared = set(re.findall(r"ORVIX_MATH_API\s+[^;(]*?\b(orvix_\w+)\s*\(", strip_comments(header.read_text())))
     mapped, extras = read_map(map_path)
+    if "--c-functions" in argv:
+        print("\n".join(sorted(declared)))
+        return 0
 
     counts = {}
     for m in members:
