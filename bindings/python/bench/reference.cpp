@@ -1,15 +1,18 @@
 // The C++ side of bench.py: Vector3::TransformCoord's array form over 10^6 points and the
 // single call, minimum times over repeated runs. Prints "array_ns_per_point <x>" and
-// "single_ns_per_call <y>".
+// "single_ns_per_call <y>". With --once, one array call and nothing else (for counting
+// instructions under callgrind).
 #include <OrvixMath/OrvixMath.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
-int main()
+int main(int argc, char** argv)
 {
+    const bool once = argc > 1 && std::strcmp(argv[1], "--once") == 0;
     using Clock = std::chrono::steady_clock;
     constexpr std::size_t n = 1000000;
     Orvix::Randomizer r(1);
@@ -24,6 +27,10 @@ int main()
     Orvix::Matrix mat = Orvix::Matrix::RotationYawPitchRoll(0.3f, -1.2f, 2.0f);
     mat.Translate(1.0f, -2.0f, 3.5f);
 
+    if (once) {
+        Orvix::Vector3::TransformCoord(out.data(), in.data(), n, mat);
+        return out[n / 2].X == 12345.0f ? 1 : 0;
+    }
     double best = 1e30;
     for (int run = 0; run < 30; ++run) {
         const auto start = Clock::now();
