@@ -1000,13 +1000,10 @@ PYBIND11_MODULE(_orvixmath, m)
 
     // Randomizer ---------------------------------------------------------------------------
     py::class_<PyRandomizer>(m, "Randomizer", "xorshift128 generator: the same sequence for a seed everywhere.")
-        .def(py::init([](py::object seed) {
-                 if (seed.is_none()) {
-                     return PyRandomizer(orvix_randomizer_create_from_time());
-                 }
-                 return PyRandomizer(orvix_randomizer_create(seed.cast<int>()));
-             }),
-             py::arg("seed") = py::none())
+        .def(py::init([]() { return PyRandomizer(orvix_randomizer_create_from_time()); }),
+             "Seeded from the calendar time.")
+        .def(py::init([](int seed) { return PyRandomizer(orvix_randomizer_create(seed)); }), py::arg("seed"),
+             "Seeded with seed (a 32-bit int; every seed <= 0 behaves like 88675123).")
         .def("__copy__", [](const PyRandomizer& r) { return PyRandomizer(r); })
         .def("__deepcopy__", [](const PyRandomizer& r, const py::object&) { return PyRandomizer(r); })
         .def("clone", [](const PyRandomizer& r) { return PyRandomizer(r); })

@@ -5,6 +5,7 @@ import copy
 import pickle
 
 import numpy as np
+import pytest
 from hypothesis import given, settings
 from hypothesis import strategies as st
 
@@ -64,6 +65,13 @@ def test_randomizer_copies_continue_the_sequence():
     assert [r.get_int() for _ in range(5)] == [c.get_int() for _ in range(5)]
     r.set_seed(7)
     assert Randomizer(7).get_float() == r.get_float()
+
+
+def test_randomizer_seeds_are_32_bit_ints():
+    Randomizer()
+    for bad in (2 ** 40, 1.5, "1"):
+        with pytest.raises(TypeError):
+            Randomizer(bad)
 
 
 def test_in_place_members_match_the_static_ones():
