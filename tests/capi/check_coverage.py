@@ -6,7 +6,13 @@ include/OrvixMath/orvix_math.h, and every C function must belong to a member. Th
 of a member is, unless coverage-map.txt says otherwise:
 
 - orvix_<class>_<member> in snake case for a member without overloads
-  (Vector3::TransformCoord... has overloads; Matrix::RotateX has none: orvix_matrix_rotate_x);
+  (Matrix::RotateX: orvix_matrix_rotate_x);
+- among the overloads of a name that the map does not list: an array form (a pointer
+  parameter and a std::size_t count) ends in _array, or _strided when it takes void*
+  records (a name with array forms only: the one the map does not list keeps the plain
+  name); of the others, one alone keeps the plain name, and a static member with one
+  in-place sibling (not static, not const) gives the sibling _in_place
+  (Vector3::Normalize(const Vector3&) and Vector3::Normalize());
 - for the operators: equals, not_equals, add, subtract, multiply, divide, negate, with
   _scalar when the operand is a float and _assign for the compound forms.
 
@@ -15,7 +21,8 @@ coverage-map.txt lists the exceptions, one per line:
     <Class>::<Member>(<parameter types>)   - <reason>         a member C does not need
     + <C function>   <reason>                                 a C function of no member
 Parameter types are written without names, defaults or spaces after commas, as the
-script prints them. Run with --list to print every member with the C name it maps to,
+script prints them; * in a member stands for any text (Vector3::Transform(void*,*,const
+Quaternion&) matches the stride form whatever the stride's type). Run with --list to print every member with the C name it maps to,
 with --c-functions to print the C functions one per line (for a binding's export list).
 """
 
@@ -198,7 +205,7 @@ def parse_class(cls, body):
 
 def default_name(member, overloaded):
     prefix = "orvix_%s_" % snake(member.cls)
-    if member.kind in ("constructor", "free"):
+    if member.kind in ("constructor", "free") or member.name.startswith("~"):
         return None
     if member.name.startswith("operator"):
         op = member.name[len("operator"):]
@@ -214,6 +221,39 @@ def default_name(member, overloaded):
     if overloaded:
         return None
     return prefix + snake(member.name)
+
+
+def is_array_form(member):
+    params = member.params.split(",")
+    return "std::size_t" in params and any(p.endswith("*") for p in params)
+
+
+def overload_defaults(group, group_all):
+    """C names for the overloads of one member name that the map does not list."""
+    names = {}
+    if not group:
+        return names
+    prefix = "orvix_%s_%s" % (snake(group[0].cls), snake(group[0].name))
+    arrays = [m for m in group if is_array_form(m)]
+    singles = [m for m in group if not is_array_form(m)]
+    all_arrays = all(is_array_form(m) for m in group_all)
+    for m in arrays:
+        names[m.key] = prefix + ("_strided" if "void*" in m.params.split(",") else "_array")
+    if all_arrays and len(arrays) == 1:
+        names[arrays[0].key] = prefix  # only array forms: the one left keeps the plain name
+    if len(singles) == 1:
+        names[singles[0].key] = prefix
+    elif len(singles) == 2:
+        statics = [m for m in singles if m.static]
+        in_place = [m for m in singles if not m.static and not m.const]
+        if len(statics) == 1 and len(in_place) == 1:
+            names[statics[0].key] = prefix
+            names[in_place[0].key] = prefix + "_in_place"
+    # A name two overloads would share is no default for either.
+    taken = {}
+    for key, name in names.items():
+        taken.setdefault(name, []).append(key)
+    return {key: name for key, name in names.items() if len(taken[name]) == 1}
 
 
 def read_map(path):
@@ -247,23 +287,48 @@ def main(argv):
         print("\n".join(sorted(declared)))
         return 0
 
-    counts = {}
+    def wildcard(pattern):
+        """The regex of a key with * parameters, or None for a plain key."""
+        match = re.match(r"^(.*?)\((.*)\)( const)?$", pattern)
+        if not match or "*" not in match.group(2).split(","):
+            return None
+        parts = [".*" if p == "*" else re.escape(p) for p in match.group(2).split(",")]
+        return re.compile(re.escape(match.group(1)) + r"\(" + ",".join(parts) + r"\)" + re.escape(match.group(3) or "") + "$")
+
+    patterns = {key: wildcard(key) for key in mapped}
+
+    def lookup(key):
+        if key in mapped:
+            return key
+        for pattern, regex in patterns.items():
+            if regex is not None and regex.match(key):
+                return pattern
+        return None
+
+    groups = {}
     for m in members:
-        if m.kind in ("function",):
-            counts[(m.cls, m.name)] = counts.get((m.cls, m.name), 0) + 1
+        if m.kind == "function":
+            groups.setdefault((m.cls, m.name), []).append(m)
+    overload_names = {}
+    for (cls, name), group in groups.items():
+        if len(group) > 1 and not name.startswith("operator"):
+            overload_names.update(overload_defaults([m for m in group if lookup(m.key) is None], group))
 
     errors = []
     claimed = {}
-    keys = set()
+    used_patterns = set()
     for m in members:
-        keys.add(m.key)
-        overloaded = counts.get((m.cls, m.name), 0) > 1
-        if m.key in mapped:
-            target = mapped[m.key]
+        pattern = lookup(m.key)
+        overloaded = len(groups.get((m.cls, m.name), [])) > 1
+        if pattern is not None:
+            used_patterns.add(pattern)
+            target = mapped[pattern]
+        elif m.key in overload_names:
+            target = overload_names[m.key]
         else:
             target = default_name(m, overloaded)
             if target is None:
-                errors.append("%s: no C name (overloaded, a constructor or an operator without a rule): "
+                errors.append("%s: no C name (overloads the rules cannot tell apart, a constructor, a destructor or an operator without a rule): "
                               "add a line to %s" % (m.key, map_path.name))
                 continue
         if "--list" in argv:
@@ -275,7 +340,7 @@ def main(argv):
         claimed.setdefault(target, []).append(m.key)
 
     for key in mapped:
-        if key not in keys:
+        if key not in used_patterns:
             errors.append("%s: listed in %s but no such public member" % (key, map_path.name))
     for name in sorted(declared):
         if name not in claimed and name not in extras:
