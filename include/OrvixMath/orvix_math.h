@@ -111,6 +111,32 @@ typedef enum OrvixRotationOrder {
     ORVIX_ROTATION_ORDER_ZXY = 2  /**< About Z, then X, then Y. */
 } OrvixRotationOrder;
 
+/** Orvix::BoundingBox: the corners Min and Max (six packed floats). */
+typedef struct OrvixBoundingBox {
+    OrvixVector3 Min; /**< The lowest corner. */
+    OrvixVector3 Max; /**< The highest corner. */
+} OrvixBoundingBox;
+
+/** Orvix::BoundingSphere: centre and radius (negative for an empty sphere). */
+typedef struct OrvixBoundingSphere {
+    OrvixVector3 Center; /**< The centre. */
+    float Radius;        /**< The radius. */
+} OrvixBoundingSphere;
+
+/** Orvix::Triangle: three corners. */
+typedef struct OrvixTriangle {
+    OrvixVector3 V0; /**< The first corner. */
+    OrvixVector3 V1; /**< The second corner. */
+    OrvixVector3 V2; /**< The third corner. */
+} OrvixTriangle;
+
+/** Orvix::Containment: where a bounding volume lies against a set of planes. */
+typedef enum OrvixContainment {
+    ORVIX_CONTAINMENT_OUTSIDE = 0,      /**< Wholly on the outer side of at least one plane. */
+    ORVIX_CONTAINMENT_INTERSECTING = 1, /**< Across at least one plane, outside none. */
+    ORVIX_CONTAINMENT_INSIDE = 2        /**< On the inner side of every plane. */
+} OrvixContainment;
+
 /** An Orvix::Randomizer, created by orvix_randomizer_create() and released by
  * orvix_randomizer_destroy(). */
 typedef struct OrvixRandomizer OrvixRandomizer;
@@ -423,27 +449,28 @@ ORVIX_MATH_API void orvix_vector3_print(const OrvixVector3* vec, const char* for
  * out[i] = TransformCoord(in[i], mat). */
 ORVIX_MATH_API void orvix_vector3_transform_coord_array(OrvixVector3* out, const OrvixVector3* in, size_t count,
                                                         const OrvixMatrix* mat);
-/** Vector3::TransformCoord(void*, size_t, const void*, size_t, size_t, const Matrix&): the
- * i-th position read at in + i * in_stride bytes, written at out + i * out_stride. */
-ORVIX_MATH_API void orvix_vector3_transform_coord_strided(void* out, size_t out_stride, const void* in,
-                                                          size_t in_stride, size_t count,
+/** Vector3::TransformCoord(void*, ptrdiff_t, const void*, ptrdiff_t, size_t, const Matrix&):
+ * the i-th position read at in + i * in_stride bytes, written at out + i * out_stride
+ * (strides may be negative). */
+ORVIX_MATH_API void orvix_vector3_transform_coord_strided(void* out, ptrdiff_t out_stride, const void* in,
+                                                          ptrdiff_t in_stride, size_t count,
                                                           const OrvixMatrix* mat);
 /** Vector3::Transform(Vector4*, const Vector3*, size_t, const Matrix&):
  * out[i] = Transform(in[i], mat). */
 ORVIX_MATH_API void orvix_vector3_transform_array(OrvixVector4* out, const OrvixVector3* in, size_t count,
                                                   const OrvixMatrix* mat);
-/** Vector3::Transform(void*, size_t, const void*, size_t, size_t, const Matrix&): a Vector3
- * read at in + i * in_stride, a Vector4 written at out + i * out_stride. */
-ORVIX_MATH_API void orvix_vector3_transform_strided(void* out, size_t out_stride, const void* in,
-                                                    size_t in_stride, size_t count, const OrvixMatrix* mat);
+/** Vector3::Transform(void*, ptrdiff_t, const void*, ptrdiff_t, size_t, const Matrix&): a
+ * Vector3 read at in + i * in_stride, a Vector4 written at out + i * out_stride. */
+ORVIX_MATH_API void orvix_vector3_transform_strided(void* out, ptrdiff_t out_stride, const void* in,
+                                                    ptrdiff_t in_stride, size_t count, const OrvixMatrix* mat);
 /** Vector3::Transform(Vector3*, const Vector3*, size_t, const Quaternion&):
  * out[i] = Transform(in[i], qua). */
 ORVIX_MATH_API void orvix_vector3_transform_quaternion_array(OrvixVector3* out, const OrvixVector3* in,
                                                              size_t count, const OrvixQuaternion* qua);
-/** Vector3::Transform(void*, size_t, const void*, size_t, size_t, const Quaternion&): the
- * byte-stride form of the above. */
-ORVIX_MATH_API void orvix_vector3_transform_quaternion_strided(void* out, size_t out_stride, const void* in,
-                                                               size_t in_stride, size_t count,
+/** Vector3::Transform(void*, ptrdiff_t, const void*, ptrdiff_t, size_t, const Quaternion&):
+ * the byte-stride form of the above. */
+ORVIX_MATH_API void orvix_vector3_transform_quaternion_strided(void* out, ptrdiff_t out_stride, const void* in,
+                                                               ptrdiff_t in_stride, size_t count,
                                                                const OrvixQuaternion* qua);
 /** Vector3::Project(Vector3*, const Vector3*, size_t, ...): out[i] = Project(in[i], ...). */
 ORVIX_MATH_API void orvix_vector3_project_array(OrvixVector3* out, const OrvixVector3* in, size_t count,
@@ -453,6 +480,16 @@ ORVIX_MATH_API void orvix_vector3_project_array(OrvixVector3* out, const OrvixVe
 /** Vector3::Dot(float*, const Vector3*, const Vector3*, size_t): out[i] = Dot(vec1[i], vec2[i]). */
 ORVIX_MATH_API void orvix_vector3_dot_array(float* out, const OrvixVector3* vec1, const OrvixVector3* vec2,
                                             size_t count);
+/** Vector3::SkinPoints: linear blend skinning with four influences per vertex (joints
+ * and weights hold 4 * count entries); 0, having written nothing, when a joint index is
+ * palette_size or more, 1 otherwise. */
+ORVIX_MATH_API int orvix_vector3_skin_points(OrvixVector3* out, const OrvixVector3* in, const uint16_t* joints,
+                                             const float* weights, size_t count, const OrvixMatrix* palette,
+                                             size_t palette_size);
+/** Vector3::SkinNormals: the same for normals and directions (TransformNormal). */
+ORVIX_MATH_API int orvix_vector3_skin_normals(OrvixVector3* out, const OrvixVector3* in, const uint16_t* joints,
+                                              const float* weights, size_t count, const OrvixMatrix* palette,
+                                              size_t palette_size);
 
 /** @} */
 
@@ -828,6 +865,59 @@ ORVIX_MATH_API int orvix_matrix_local_to_world(OrvixMatrix* world, const OrvixMa
  * scale-rotation-translation records. */
 ORVIX_MATH_API int orvix_matrix_local_to_world_sqt(OrvixMatrix* world, const OrvixSQTTransform* local,
                                                    const int32_t* parent, size_t count);
+/** Matrix::ToEulerAnglesAccurate: Euler angles that give the block back near the lock too;
+ * unique as for orvix_matrix_to_euler_angles. */
+ORVIX_MATH_API void orvix_matrix_to_euler_angles_accurate(OrvixVector3* out, const OrvixMatrix* mat,
+                                                          OrvixRotationOrder order, int* unique);
+/** Matrix::InverseAffine(const Matrix&): the inverse of an affine matrix (3x3 block and
+ * translation); Identity for a zero determinant. */
+ORVIX_MATH_API void orvix_matrix_inverse_affine(OrvixMatrix* out, const OrvixMatrix* mat);
+/** Matrix::InverseAffine(): in place. */
+ORVIX_MATH_API void orvix_matrix_inverse_affine_in_place(OrvixMatrix* mat);
+/** Matrix::InverseTranspose: Transpose(Inverse(mat)), the matrix that carries normals. */
+ORVIX_MATH_API void orvix_matrix_inverse_transpose(OrvixMatrix* out, const OrvixMatrix* mat);
+/** Matrix::PerspectiveFovReversedLH: depth near_z..far_z to 1..0. */
+ORVIX_MATH_API void orvix_matrix_perspective_fov_reversed_lh(OrvixMatrix* out, float fov_y, float aspect,
+                                                             float near_z, float far_z);
+/** Matrix::PerspectiveFovReversedRH. */
+ORVIX_MATH_API void orvix_matrix_perspective_fov_reversed_rh(OrvixMatrix* out, float fov_y, float aspect,
+                                                             float near_z, float far_z);
+/** Matrix::PerspectiveFovInfiniteLH: no far plane. */
+ORVIX_MATH_API void orvix_matrix_perspective_fov_infinite_lh(OrvixMatrix* out, float fov_y, float aspect,
+                                                             float near_z);
+/** Matrix::PerspectiveFovInfiniteRH. */
+ORVIX_MATH_API void orvix_matrix_perspective_fov_infinite_rh(OrvixMatrix* out, float fov_y, float aspect,
+                                                             float near_z);
+/** Matrix::PerspectiveFovInfiniteReversedLH: no far plane, depth reversed. */
+ORVIX_MATH_API void orvix_matrix_perspective_fov_infinite_reversed_lh(OrvixMatrix* out, float fov_y, float aspect,
+                                                                      float near_z);
+/** Matrix::PerspectiveFovInfiniteReversedRH. */
+ORVIX_MATH_API void orvix_matrix_perspective_fov_infinite_reversed_rh(OrvixMatrix* out, float fov_y, float aspect,
+                                                                      float near_z);
+/** Matrix::PerspectiveOffCenterLH: the window left..right, bottom..top at near_z. */
+ORVIX_MATH_API void orvix_matrix_perspective_off_center_lh(OrvixMatrix* out, float left, float right, float bottom,
+                                                           float top, float near_z, float far_z);
+/** Matrix::PerspectiveOffCenterRH. */
+ORVIX_MATH_API void orvix_matrix_perspective_off_center_rh(OrvixMatrix* out, float left, float right, float bottom,
+                                                           float top, float near_z, float far_z);
+/** Matrix::OrthoOffCenterLH: the box left..right, bottom..top, near_z..far_z. */
+ORVIX_MATH_API void orvix_matrix_ortho_off_center_lh(OrvixMatrix* out, float left, float right, float bottom,
+                                                     float top, float near_z, float far_z);
+/** Matrix::OrthoOffCenterRH. */
+ORVIX_MATH_API void orvix_matrix_ortho_off_center_rh(OrvixMatrix* out, float left, float right, float bottom,
+                                                     float top, float near_z, float far_z);
+/** Matrix::operator+(const Matrix&): element by element. */
+ORVIX_MATH_API void orvix_matrix_add(OrvixMatrix* out, const OrvixMatrix* mat1, const OrvixMatrix* mat2);
+/** Matrix::operator-(const Matrix&): element by element. */
+ORVIX_MATH_API void orvix_matrix_subtract(OrvixMatrix* out, const OrvixMatrix* mat1, const OrvixMatrix* mat2);
+/** Matrix::operator*(float): every element times value; also `value * mat`. */
+ORVIX_MATH_API void orvix_matrix_multiply_scalar(OrvixMatrix* out, const OrvixMatrix* mat, float value);
+/** Matrix::operator+=(const Matrix&). */
+ORVIX_MATH_API void orvix_matrix_add_assign(OrvixMatrix* mat, const OrvixMatrix* other);
+/** Matrix::operator-=(const Matrix&). */
+ORVIX_MATH_API void orvix_matrix_subtract_assign(OrvixMatrix* mat, const OrvixMatrix* other);
+/** Matrix::operator*=(float). */
+ORVIX_MATH_API void orvix_matrix_multiply_scalar_assign(OrvixMatrix* mat, float value);
 /** Matrix::Print: a null format prints four rows, a null stream means stdout. */
 ORVIX_MATH_API void orvix_matrix_print(const OrvixMatrix* mat, const char* format, FILE* stream);
 
@@ -877,6 +967,14 @@ ORVIX_MATH_API void orvix_plane_transform(OrvixPlane* out, const OrvixPlane* pla
 ORVIX_MATH_API void orvix_plane_negate(OrvixPlane* out, const OrvixPlane* plane);
 /** Plane::FrustumPlanes: the six planes left, right, bottom, top, near, far into out[0..5]. */
 ORVIX_MATH_API void orvix_plane_frustum_planes(OrvixPlane* out, const OrvixMatrix* view_projection);
+/** Plane::DotCoord(float*, const Plane&, const Vector3*, size_t): out[i] = DotCoord(plane, in[i]). */
+ORVIX_MATH_API void orvix_plane_dot_coord_array(float* out, const OrvixPlane* plane, const OrvixVector3* in,
+                                                size_t count);
+/** Plane::CullSpheres: the indices of the spheres ((X, Y, Z) centre, W radius) that reach
+ * inside every plane, in increasing order, into visible (room for count indices); returns
+ * their number. */
+ORVIX_MATH_API size_t orvix_plane_cull_spheres(uint32_t* visible, const OrvixVector4* spheres, size_t count,
+                                               const OrvixPlane* planes, size_t plane_count);
 /** Plane::Print: a null format means "%f, %f, %f, %f\n", a null stream stdout. */
 ORVIX_MATH_API void orvix_plane_print(const OrvixPlane* plane, const char* format, FILE* stream);
 
@@ -900,6 +998,116 @@ ORVIX_MATH_API void orvix_sqt_transform_inverse(OrvixSQTTransform* out, const Or
 /** SQTTransform::Blend: Lerp of scale and translation, Slerp of the rotation. */
 ORVIX_MATH_API void orvix_sqt_transform_blend(OrvixSQTTransform* out, const OrvixSQTTransform* start,
                                               const OrvixSQTTransform* end, float amount);
+
+/** @} */
+
+/** @name BoundingBox
+ * Orvix::BoundingBox's members.
+ * @{
+ */
+
+/** BoundingBox::Empty: the box that contains nothing. */
+ORVIX_MATH_API void orvix_bounding_box_empty(OrvixBoundingBox* out);
+/** BoundingBox::FromPoints: the smallest box holding the points; Empty for none. */
+ORVIX_MATH_API void orvix_bounding_box_from_points(OrvixBoundingBox* out, const OrvixVector3* points, size_t count);
+/** BoundingBox::FromSphere: the box around the sphere. */
+ORVIX_MATH_API void orvix_bounding_box_from_sphere(OrvixBoundingBox* out, const OrvixBoundingSphere* sphere);
+/** BoundingBox::Merge: the box holding both. */
+ORVIX_MATH_API void orvix_bounding_box_merge(OrvixBoundingBox* out, const OrvixBoundingBox* box1,
+                                             const OrvixBoundingBox* box2);
+/** BoundingBox::GetCenter. */
+ORVIX_MATH_API void orvix_bounding_box_get_center(OrvixVector3* out, const OrvixBoundingBox* box);
+/** BoundingBox::GetExtents: the half sizes. */
+ORVIX_MATH_API void orvix_bounding_box_get_extents(OrvixVector3* out, const OrvixBoundingBox* box);
+/** BoundingBox::IsEmpty. */
+ORVIX_MATH_API int orvix_bounding_box_is_empty(const OrvixBoundingBox* box);
+/** BoundingBox::Contains(const Vector3&). */
+ORVIX_MATH_API int orvix_bounding_box_contains_point(const OrvixBoundingBox* box, const OrvixVector3* point);
+/** BoundingBox::Contains(const BoundingBox&). */
+ORVIX_MATH_API int orvix_bounding_box_contains_box(const OrvixBoundingBox* box, const OrvixBoundingBox* other);
+/** BoundingBox::Intersects(const BoundingBox&). */
+ORVIX_MATH_API int orvix_bounding_box_intersects_box(const OrvixBoundingBox* box, const OrvixBoundingBox* other);
+/** BoundingBox::Intersects(const BoundingSphere&). */
+ORVIX_MATH_API int orvix_bounding_box_intersects_sphere(const OrvixBoundingBox* box,
+                                                        const OrvixBoundingSphere* sphere);
+/** BoundingBox::Transform(const Matrix&): in place, the box around the transformed box. */
+ORVIX_MATH_API void orvix_bounding_box_transform_in_place(OrvixBoundingBox* box, const OrvixMatrix* mat);
+/** BoundingBox::Transform(const BoundingBox&, const Matrix&). */
+ORVIX_MATH_API void orvix_bounding_box_transform(OrvixBoundingBox* out, const OrvixBoundingBox* box,
+                                                 const OrvixMatrix* mat);
+/** BoundingBox::Classify(const Plane*, size_t): against count planes. */
+ORVIX_MATH_API OrvixContainment orvix_bounding_box_classify(const OrvixBoundingBox* box, const OrvixPlane* planes,
+                                                            size_t count);
+/** BoundingBox::IntersectsRay: 1 with the entry distance through distance (may be null)
+ * when the ray meets the box. */
+ORVIX_MATH_API int orvix_bounding_box_intersects_ray(const OrvixBoundingBox* box, const OrvixVector3* origin,
+                                                     const OrvixVector3* direction, float* distance);
+/** BoundingBox::Classify(Containment*, const BoundingBox*, size_t, const Plane*, size_t):
+ * out[i] = classify(boxes[i], planes, plane_count). */
+ORVIX_MATH_API void orvix_bounding_box_classify_array(OrvixContainment* out, const OrvixBoundingBox* boxes,
+                                                      size_t count, const OrvixPlane* planes, size_t plane_count);
+/** BoundingBox::Transform(BoundingBox*, const BoundingBox*, size_t, const Matrix&):
+ * out[i] = transform(in[i], mat). */
+ORVIX_MATH_API void orvix_bounding_box_transform_array(OrvixBoundingBox* out, const OrvixBoundingBox* in,
+                                                       size_t count, const OrvixMatrix* mat);
+
+/** @} */
+
+/** @name BoundingSphere
+ * Orvix::BoundingSphere's members.
+ * @{
+ */
+
+/** BoundingSphere::FromPoints: a sphere holding the points. */
+ORVIX_MATH_API void orvix_bounding_sphere_from_points(OrvixBoundingSphere* out, const OrvixVector3* points,
+                                                      size_t count);
+/** BoundingSphere::FromBox: the sphere around the box. */
+ORVIX_MATH_API void orvix_bounding_sphere_from_box(OrvixBoundingSphere* out, const OrvixBoundingBox* box);
+/** BoundingSphere::Merge: a sphere holding both. */
+ORVIX_MATH_API void orvix_bounding_sphere_merge(OrvixBoundingSphere* out, const OrvixBoundingSphere* sphere1,
+                                                const OrvixBoundingSphere* sphere2);
+/** BoundingSphere::Contains(const Vector3&). */
+ORVIX_MATH_API int orvix_bounding_sphere_contains_point(const OrvixBoundingSphere* sphere, const OrvixVector3* point);
+/** BoundingSphere::Contains(const BoundingSphere&). */
+ORVIX_MATH_API int orvix_bounding_sphere_contains_sphere(const OrvixBoundingSphere* sphere,
+                                                         const OrvixBoundingSphere* other);
+/** BoundingSphere::Intersects(const BoundingSphere&). */
+ORVIX_MATH_API int orvix_bounding_sphere_intersects_sphere(const OrvixBoundingSphere* sphere,
+                                                           const OrvixBoundingSphere* other);
+/** BoundingSphere::Intersects(const BoundingBox&): box.Intersects(sphere), bit for bit. */
+ORVIX_MATH_API int orvix_bounding_sphere_intersects_box(const OrvixBoundingSphere* sphere,
+                                                        const OrvixBoundingBox* box);
+/** BoundingSphere::Transform(const Matrix&): in place. */
+ORVIX_MATH_API void orvix_bounding_sphere_transform_in_place(OrvixBoundingSphere* sphere, const OrvixMatrix* mat);
+/** BoundingSphere::Transform(const BoundingSphere&, const Matrix&). */
+ORVIX_MATH_API void orvix_bounding_sphere_transform(OrvixBoundingSphere* out, const OrvixBoundingSphere* sphere,
+                                                    const OrvixMatrix* mat);
+/** BoundingSphere::Classify(const Plane*, size_t): against count planes. */
+ORVIX_MATH_API OrvixContainment orvix_bounding_sphere_classify(const OrvixBoundingSphere* sphere,
+                                                               const OrvixPlane* planes, size_t count);
+/** BoundingSphere::IntersectsRay: 1 with the distance through distance (may be null) on a hit. */
+ORVIX_MATH_API int orvix_bounding_sphere_intersects_ray(const OrvixBoundingSphere* sphere, const OrvixVector3* origin,
+                                                        const OrvixVector3* direction, float* distance);
+/** BoundingSphere::Classify(Containment*, const BoundingSphere*, size_t, const Plane*, size_t):
+ * out[i] = classify(spheres[i], planes, plane_count). */
+ORVIX_MATH_API void orvix_bounding_sphere_classify_array(OrvixContainment* out, const OrvixBoundingSphere* spheres,
+                                                         size_t count, const OrvixPlane* planes, size_t plane_count);
+/** BoundingSphere::Transform(BoundingSphere*, const BoundingSphere*, size_t, const Matrix&):
+ * out[i] = transform(in[i], mat). */
+ORVIX_MATH_API void orvix_bounding_sphere_transform_array(OrvixBoundingSphere* out, const OrvixBoundingSphere* in,
+                                                          size_t count, const OrvixMatrix* mat);
+
+/** @} */
+
+/** @name Triangle
+ * Orvix::Triangle's members.
+ * @{
+ */
+
+/** Triangle::IntersectsRay: 1 with t through distance (may be null) on a hit; with
+ * front_only non-zero a ray meeting the back misses. */
+ORVIX_MATH_API int orvix_triangle_intersects_ray(const OrvixTriangle* triangle, const OrvixVector3* origin,
+                                                 const OrvixVector3* direction, int front_only, float* distance);
 
 /** @} */
 

@@ -30,6 +30,12 @@ template <>
 struct CppOf<OrvixPlane> { using type = Plane; };
 template <>
 struct CppOf<OrvixSQTTransform> { using type = SQTTransform; };
+template <>
+struct CppOf<OrvixBoundingBox> { using type = BoundingBox; };
+template <>
+struct CppOf<OrvixBoundingSphere> { using type = BoundingSphere; };
+template <>
+struct CppOf<OrvixTriangle> { using type = Triangle; };
 
 // The C++ value of *value.
 template <class C>

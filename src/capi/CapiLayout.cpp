@@ -66,6 +66,25 @@ ORVIX_CAPI_SAME_OFFSET(OrvixSQTTransform, SQTTransform, Scale);
 ORVIX_CAPI_SAME_OFFSET(OrvixSQTTransform, SQTTransform, Rotation);
 ORVIX_CAPI_SAME_OFFSET(OrvixSQTTransform, SQTTransform, Translation);
 
+ORVIX_CAPI_SAME_SIZE(OrvixBoundingBox, BoundingBox);
+ORVIX_CAPI_SAME_OFFSET(OrvixBoundingBox, BoundingBox, Min);
+ORVIX_CAPI_SAME_OFFSET(OrvixBoundingBox, BoundingBox, Max);
+
+ORVIX_CAPI_SAME_SIZE(OrvixBoundingSphere, BoundingSphere);
+ORVIX_CAPI_SAME_OFFSET(OrvixBoundingSphere, BoundingSphere, Center);
+ORVIX_CAPI_SAME_OFFSET(OrvixBoundingSphere, BoundingSphere, Radius);
+
+ORVIX_CAPI_SAME_SIZE(OrvixTriangle, Triangle);
+ORVIX_CAPI_SAME_OFFSET(OrvixTriangle, Triangle, V0);
+ORVIX_CAPI_SAME_OFFSET(OrvixTriangle, Triangle, V1);
+ORVIX_CAPI_SAME_OFFSET(OrvixTriangle, Triangle, V2);
+
+// Containment arrays are handed over as they are (the Classify array forms).
+static_assert(sizeof(OrvixContainment) == sizeof(Containment), "containments differ in size");
+static_assert(ORVIX_CONTAINMENT_OUTSIDE == static_cast<int>(Containment::Outside), "Outside differs");
+static_assert(ORVIX_CONTAINMENT_INTERSECTING == static_cast<int>(Containment::Intersecting), "Intersecting differs");
+static_assert(ORVIX_CONTAINMENT_INSIDE == static_cast<int>(Containment::Inside), "Inside differs");
+
 static_assert(sizeof(OrvixRotationOrder) == sizeof(RotationOrder), "rotation orders differ in size");
 static_assert(ORVIX_ROTATION_ORDER_XYZ == static_cast<int>(RotationOrder::XYZ), "XYZ differs");
 static_assert(ORVIX_ROTATION_ORDER_YZX == static_cast<int>(RotationOrder::YZX), "YZX differs");

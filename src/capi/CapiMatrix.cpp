@@ -270,3 +270,73 @@ int orvix_matrix_local_to_world_sqt(OrvixMatrix* world, const OrvixSQTTransform*
     return Bool(Matrix::LocalToWorld(Array(world), Array(local), parent, count));
 }
 ORVIX_CAPI_PRINT(orvix_matrix, OrvixMatrix, mat)
+void orvix_matrix_to_euler_angles_accurate(OrvixVector3* out, const OrvixMatrix* mat, OrvixRotationOrder order,
+                                           int* unique)
+{
+    bool uniqueValue = false;
+    const Vector3 angles = In(mat).ToEulerAnglesAccurate(Order(order), &uniqueValue);
+    // The member writes *unique only for the three known orders.
+    if (unique != nullptr && KnownOrder(order)) {
+        *unique = Bool(uniqueValue);
+    }
+    Out(out, angles);
+}
+void orvix_matrix_inverse_affine(OrvixMatrix* out, const OrvixMatrix* mat) { Out(out, Matrix::InverseAffine(In(mat))); }
+void orvix_matrix_inverse_affine_in_place(OrvixMatrix* mat)
+{
+    Modify(mat, [](Matrix& m) { m.InverseAffine(); });
+}
+void orvix_matrix_inverse_transpose(OrvixMatrix* out, const OrvixMatrix* mat)
+{
+    Out(out, Matrix::InverseTranspose(In(mat)));
+}
+void orvix_matrix_perspective_fov_reversed_lh(OrvixMatrix* out, float fov_y, float aspect, float near_z, float far_z)
+{
+    Out(out, Matrix::PerspectiveFovReversedLH(fov_y, aspect, near_z, far_z));
+}
+void orvix_matrix_perspective_fov_reversed_rh(OrvixMatrix* out, float fov_y, float aspect, float near_z, float far_z)
+{
+    Out(out, Matrix::PerspectiveFovReversedRH(fov_y, aspect, near_z, far_z));
+}
+void orvix_matrix_perspective_fov_infinite_lh(OrvixMatrix* out, float fov_y, float aspect, float near_z)
+{
+    Out(out, Matrix::PerspectiveFovInfiniteLH(fov_y, aspect, near_z));
+}
+void orvix_matrix_perspective_fov_infinite_rh(OrvixMatrix* out, float fov_y, float aspect, float near_z)
+{
+    Out(out, Matrix::PerspectiveFovInfiniteRH(fov_y, aspect, near_z));
+}
+void orvix_matrix_perspective_fov_infinite_reversed_lh(OrvixMatrix* out, float fov_y, float aspect, float near_z)
+{
+    Out(out, Matrix::PerspectiveFovInfiniteReversedLH(fov_y, aspect, near_z));
+}
+void orvix_matrix_perspective_fov_infinite_reversed_rh(OrvixMatrix* out, float fov_y, float aspect, float near_z)
+{
+    Out(out, Matrix::PerspectiveFovInfiniteReversedRH(fov_y, aspect, near_z));
+}
+void orvix_matrix_perspective_off_center_lh(OrvixMatrix* out, float left, float right, float bottom, float top,
+                                            float near_z, float far_z)
+{
+    Out(out, Matrix::PerspectiveOffCenterLH(left, right, bottom, top, near_z, far_z));
+}
+void orvix_matrix_perspective_off_center_rh(OrvixMatrix* out, float left, float right, float bottom, float top,
+                                            float near_z, float far_z)
+{
+    Out(out, Matrix::PerspectiveOffCenterRH(left, right, bottom, top, near_z, far_z));
+}
+void orvix_matrix_ortho_off_center_lh(OrvixMatrix* out, float left, float right, float bottom, float top,
+                                      float near_z, float far_z)
+{
+    Out(out, Matrix::OrthoOffCenterLH(left, right, bottom, top, near_z, far_z));
+}
+void orvix_matrix_ortho_off_center_rh(OrvixMatrix* out, float left, float right, float bottom, float top,
+                                      float near_z, float far_z)
+{
+    Out(out, Matrix::OrthoOffCenterRH(left, right, bottom, top, near_z, far_z));
+}
+ORVIX_CAPI_BINARY(orvix_matrix, OrvixMatrix, add, +)
+ORVIX_CAPI_BINARY(orvix_matrix, OrvixMatrix, subtract, -)
+ORVIX_CAPI_BINARY_SCALAR(orvix_matrix, OrvixMatrix, multiply, *)
+ORVIX_CAPI_COMPOUND(orvix_matrix, OrvixMatrix, add, +=)
+ORVIX_CAPI_COMPOUND(orvix_matrix, OrvixMatrix, subtract, -=)
+ORVIX_CAPI_COMPOUND_SCALAR(orvix_matrix, OrvixMatrix, multiply, *=)

@@ -78,6 +78,15 @@ void orvix_plane_frustum_planes(OrvixPlane* out, const OrvixMatrix* view_project
     }
 }
 ORVIX_CAPI_PRINT(orvix_plane, OrvixPlane, plane)
+void orvix_plane_dot_coord_array(float* out, const OrvixPlane* plane, const OrvixVector3* in, size_t count)
+{
+    Plane::DotCoord(out, In(plane), Array(in), count);
+}
+size_t orvix_plane_cull_spheres(uint32_t* visible, const OrvixVector4* spheres, size_t count, const OrvixPlane* planes,
+                                size_t plane_count)
+{
+    return Plane::CullSpheres(visible, Array(spheres), count, Array(planes), plane_count);
+}
 
 void orvix_sqt_transform_identity(OrvixSQTTransform* out) { Out(out, SQTTransform::Identity); }
 void orvix_sqt_transform_transform_point(OrvixVector3* out, const OrvixSQTTransform* transform,

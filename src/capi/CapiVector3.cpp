@@ -133,7 +133,7 @@ void orvix_vector3_transform_coord_array(OrvixVector3* out, const OrvixVector3* 
 {
     Vector3::TransformCoord(Array(out), Array(in), count, In(mat));
 }
-void orvix_vector3_transform_coord_strided(void* out, size_t out_stride, const void* in, size_t in_stride,
+void orvix_vector3_transform_coord_strided(void* out, ptrdiff_t out_stride, const void* in, ptrdiff_t in_stride,
                                            size_t count, const OrvixMatrix* mat)
 {
     Vector3::TransformCoord(out, out_stride, in, in_stride, count, In(mat));
@@ -142,7 +142,7 @@ void orvix_vector3_transform_array(OrvixVector4* out, const OrvixVector3* in, si
 {
     Vector3::Transform(Array(out), Array(in), count, In(mat));
 }
-void orvix_vector3_transform_strided(void* out, size_t out_stride, const void* in, size_t in_stride,
+void orvix_vector3_transform_strided(void* out, ptrdiff_t out_stride, const void* in, ptrdiff_t in_stride,
                                      size_t count, const OrvixMatrix* mat)
 {
     Vector3::Transform(out, out_stride, in, in_stride, count, In(mat));
@@ -152,7 +152,7 @@ void orvix_vector3_transform_quaternion_array(OrvixVector3* out, const OrvixVect
 {
     Vector3::Transform(Array(out), Array(in), count, In(qua));
 }
-void orvix_vector3_transform_quaternion_strided(void* out, size_t out_stride, const void* in, size_t in_stride,
+void orvix_vector3_transform_quaternion_strided(void* out, ptrdiff_t out_stride, const void* in, ptrdiff_t in_stride,
                                                 size_t count, const OrvixQuaternion* qua)
 {
     Vector3::Transform(out, out_stride, in, in_stride, count, In(qua));
@@ -167,4 +167,14 @@ void orvix_vector3_project_array(OrvixVector3* out, const OrvixVector3* in, size
 void orvix_vector3_dot_array(float* out, const OrvixVector3* vec1, const OrvixVector3* vec2, size_t count)
 {
     Vector3::Dot(out, Array(vec1), Array(vec2), count);
+}
+int orvix_vector3_skin_points(OrvixVector3* out, const OrvixVector3* in, const uint16_t* joints, const float* weights,
+                              size_t count, const OrvixMatrix* palette, size_t palette_size)
+{
+    return Bool(Vector3::SkinPoints(Array(out), Array(in), joints, weights, count, Array(palette), palette_size));
+}
+int orvix_vector3_skin_normals(OrvixVector3* out, const OrvixVector3* in, const uint16_t* joints, const float* weights,
+                               size_t count, const OrvixMatrix* palette, size_t palette_size)
+{
+    return Bool(Vector3::SkinNormals(Array(out), Array(in), joints, weights, count, Array(palette), palette_size));
 }

@@ -537,6 +537,98 @@ static void run_functions(Hasher* h, OrvixRandomizer* r)
     }
 }
 
+/* Plane normalisation, the frustum planes and Decompose's rows across the double-precision
+ * boundaries of their squared lengths, and the look-direction builders with an up whose
+ * cross product leaves the normal range. */
+static void run_range_normalisations(Hasher* h)
+{
+    const float denorm_min = float_of(0x00000001u);
+    const float plane_scales[10] = {5e20f, 1.9e19f, 1.8e19f, FLT_MAX, float_of(0x20000000u) /* 2^-63 */,
+                                    float_of(0x1FFFFFFFu) /* the float below it */, 1e-22f, 5e-24f, 1e-40f,
+                                    denorm_min};
+    const float frustum_scales[6] = {1e-30f, 1e-22f, 1e-19f, 1.0f, 1e20f, 1e30f};
+    const float decompose_scales[8] = {2e19f, 1.9e19f, 1.8e19f, 1e30f, FLT_MAX, 1e-19f, 1e-24f, 1e-40f};
+    const float up_scales[9] = {1e-38f, 1e-30f, 1e-19f, 1.0f, 1e19f, 1e30f, 2.4e38f, 3e38f, denorm_min};
+    const OrvixVector3 eye = vec3(1.0f, 2.0f, -6.0f);
+    const OrvixVector3 target = vec3(0.0f, 0.5f, 0.0f);
+    const OrvixVector3 forward = vec3(0.3f, -0.2f, 0.9f);
+    const OrvixVector3 look_eye = vec3(1.0f, 0.0f, 0.0f);
+    const OrvixVector3 look_lh = vec3(1.3f, -0.2f, 0.9f);
+    const OrvixVector3 look_rh = vec3(0.7f, 0.2f, -0.9f);
+    const OrvixVector3 origin = vec3(0.0f, 0.0f, 0.0f);
+    OrvixVector3 unit_y;
+    OrvixMatrix view;
+    OrvixMatrix projection;
+    OrvixMatrix view_proj;
+    size_t i;
+    int k;
+    orvix_vector3_unit_y(&unit_y);
+    for (i = 0; i < 10; ++i) {
+        const float s = plane_scales[i];
+        OrvixPlane p = plane4(0.6f * s, 0.8f * s, 0.0f, s);
+        orvix_plane_normalize(&p, &p);
+        ADD_RECORD(h, p);
+        p = plane4(-0.3f * s, 0.2f * s, 0.9f * s, -2.0f);
+        orvix_plane_normalize_in_place(&p);
+        ADD_RECORD(h, p);
+    }
+    orvix_matrix_look_at_lh(&view, &eye, &target, &unit_y);
+    orvix_matrix_perspective_fov_lh(&projection, 0.9f, 1.5f, 0.5f, 80.0f);
+    orvix_matrix_multiply(&view_proj, &view, &projection);
+    for (i = 0; i < 6; ++i) {
+        float e[16];
+        OrvixMatrix scaled;
+        OrvixPlane planes[6];
+        memcpy(e, &view_proj, sizeof e);
+        for (k = 0; k < 16; ++k) {
+            e[k] = e[k] * frustum_scales[i];
+        }
+        scaled = matrix16(e);
+        orvix_plane_frustum_planes(planes, &scaled);
+        for (k = 0; k < 6; ++k) {
+            ADD_RECORD(h, planes[k]);
+        }
+    }
+    for (i = 0; i < 8; ++i) {
+        const float s = decompose_scales[i];
+        OrvixMatrix scaling;
+        OrvixMatrix rotation;
+        OrvixMatrix m;
+        OrvixMatrix rotation_factor;
+        OrvixVector3 scale = vec3(0.0f, 0.0f, 0.0f);
+        OrvixQuaternion orientation = quat(0.0f, 0.0f, 0.0f, 1.0f);
+        OrvixVector3 translation = vec3(0.0f, 0.0f, 0.0f);
+        orvix_matrix_scaling_xyz(&scaling, s, 0.5f * s, s);
+        orvix_matrix_rotation_y(&rotation, 0.5f);
+        orvix_matrix_multiply(&m, &scaling, &rotation);
+        orvix_matrix_decompose(&m, &scale, &orientation, &translation);
+        ADD_RECORD(h, scale);
+        ADD_RECORD(h, orientation);
+        orvix_matrix_identity(&rotation_factor);
+        orvix_matrix_decompose_matrices(&m, NULL, &rotation_factor, NULL);
+        ADD_RECORD(h, rotation_factor);
+    }
+    for (i = 0; i < 9; ++i) {
+        const float s = up_scales[i];
+        const OrvixVector3 up = vec3(0.1f * s, 0.9f * s, -0.2f * s);
+        const OrvixVector3 p2 = vec3(s, 0.0f, 0.0f);
+        const OrvixVector3 p3 = vec3(0.0f, 0.5f * s, 0.25f * s);
+        OrvixQuaternion q;
+        OrvixMatrix m;
+        OrvixPlane plane;
+        orvix_quaternion_look_rotation_lh(&q, &forward, &up);
+        ADD_RECORD(h, q);
+        orvix_quaternion_look_rotation_rh(&q, &forward, &up);
+        ADD_RECORD(h, q);
+        orvix_matrix_look_at_lh(&m, &look_eye, &look_lh, &up);
+        ADD_RECORD(h, m);
+        orvix_matrix_look_at_rh(&m, &look_eye, &look_rh, &up);
+        ADD_RECORD(h, m);
+        orvix_plane_from_points(&plane, &origin, &p2, &p3);
+        ADD_RECORD(h, plane);
+    }
+}
+
 /* Inputs at the edges of the exponent range. */
 static void run_ranges(Hasher* h)
 {
@@ -648,6 +740,7 @@ static void run_ranges(Hasher* h)
     target = vec3(3e19f, 0.0f, -1e19f);
     orvix_matrix_look_at_rh(&m, &origin, &target, &unit_y);
     ADD_RECORD(h, m);
+    run_range_normalisations(h);
 }
 
 int main(void)

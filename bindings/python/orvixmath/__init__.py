@@ -7,6 +7,9 @@ return NumPy float32 arrays without copying.
 """
 
 from ._orvixmath import (  # noqa: F401
+    BoundingBox,
+    BoundingSphere,
+    Containment,
     Math,
     Matrix,
     Plane,
@@ -14,6 +17,7 @@ from ._orvixmath import (  # noqa: F401
     Randomizer,
     RotationOrder,
     SQTTransform,
+    Triangle,
     Vector2,
     Vector3,
     Vector4,
@@ -23,6 +27,9 @@ from ._orvixmath import (  # noqa: F401
 )
 
 __all__ = [
+    "BoundingBox",
+    "BoundingSphere",
+    "Containment",
     "Math",
     "Matrix",
     "Plane",
@@ -30,6 +37,7 @@ __all__ = [
     "Randomizer",
     "RotationOrder",
     "SQTTransform",
+    "Triangle",
     "Vector2",
     "Vector3",
     "Vector4",

@@ -1,3 +1,6 @@
+from ._orvixmath import BoundingBox as BoundingBox
+from ._orvixmath import BoundingSphere as BoundingSphere
+from ._orvixmath import Containment as Containment
 from ._orvixmath import Math as Math
 from ._orvixmath import Matrix as Matrix
 from ._orvixmath import Plane as Plane
@@ -11,3 +14,4 @@ from ._orvixmath import Vector4 as Vector4
 from ._orvixmath import __version__ as __version__
 from ._orvixmath import portable_math as portable_math
 from ._orvixmath import version as version
+from ._orvixmath import Triangle as Triangle

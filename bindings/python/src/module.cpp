@@ -143,6 +143,22 @@ std::string Repr<OrvixMatrix>(const char* name, const OrvixMatrix& value)
     return std::string(name) + "((" + Join(Floats(value), 16) + "))";
 }
 template <>
+std::string Repr<OrvixBoundingBox>(const char*, const OrvixBoundingBox& value)
+{
+    return "BoundingBox(" + Repr("Vector3", value.Min) + ", " + Repr("Vector3", value.Max) + ")";
+}
+template <>
+std::string Repr<OrvixBoundingSphere>(const char*, const OrvixBoundingSphere& value)
+{
+    return "BoundingSphere(" + Repr("Vector3", value.Center) + ", " + FloatText(value.Radius) + ")";
+}
+template <>
+std::string Repr<OrvixTriangle>(const char*, const OrvixTriangle& value)
+{
+    return "Triangle(" + Repr("Vector3", value.V0) + ", " + Repr("Vector3", value.V1) + ", " +
+           Repr("Vector3", value.V2) + ")";
+}
+template <>
 std::string Repr<OrvixSQTTransform>(const char*, const OrvixSQTTransform& value)
 {
     return "SQTTransform(" + Repr("Vector3", value.Scale) + ", " + Repr("Quaternion", value.Rotation) + ", " +
@@ -184,7 +200,7 @@ bool NativeByteOrder(const py::dtype& dtype)
     return order == (first == 1 ? '<' : '>');
 }
 
-enum class Kind { Float32, Int32 };
+enum class Kind { Float32, Int32, UInt16, UInt32 };
 
 // The expectation an array argument must meet, named in every error.
 struct Spec {
@@ -196,7 +212,10 @@ struct Spec {
 
     std::string Expected() const
     {
-        const char* type = kind == Kind::Float32 ? "float32" : "int32";
+        const char* type = kind == Kind::Float32 ? "float32"
+                           : kind == Kind::Int32 ? "int32"
+                           : kind == Kind::UInt16 ? "uint16"
+                                                  : "uint32";
         if (packedRows) {
             return std::string(name) + " must be a numpy.ndarray of " + type + " with shape (n, k), k >= " +
                    std::to_string(minColumns) + ", its rows packed (stride of 4 bytes between columns)";
@@ -213,8 +232,9 @@ py::array Check(const py::handle& object, const Spec& spec, bool output)
     }
     py::array array = py::reinterpret_borrow<py::array>(object);
     const py::dtype dtype = array.dtype();
-    const bool rightType = spec.kind == Kind::Float32 ? (dtype.kind() == 'f' && dtype.itemsize() == 4)
-                                                      : (dtype.kind() == 'i' && dtype.itemsize() == 4);
+    const char kind = spec.kind == Kind::Float32 ? 'f' : spec.kind == Kind::Int32 ? 'i' : 'u';
+    const py::ssize_t size = spec.kind == Kind::UInt16 ? 2 : 4;
+    const bool rightType = dtype.kind() == kind && dtype.itemsize() == size;
     if (!rightType || !NativeByteOrder(dtype)) {
         throw py::type_error(spec.Expected() + ", not an array of " + std::string(py::str(py::handle(dtype))));
     }
@@ -227,7 +247,8 @@ py::array Check(const py::handle& object, const Spec& spec, bool output)
         if (array.ndim() != 2 || array.shape(1) < spec.minColumns) {
             throw py::value_error(spec.Expected() + ", not shape " + shape);
         }
-        if (array.shape(0) > 1 && array.strides(0) < static_cast<py::ssize_t>(sizeof(float)) * spec.minColumns) {
+        const py::ssize_t rowStride = array.strides(0) < 0 ? -array.strides(0) : array.strides(0);
+        if (array.shape(0) > 1 && rowStride < static_cast<py::ssize_t>(sizeof(float)) * spec.minColumns) {
             throw py::value_error(spec.Expected() + ": its rows overlap (row stride " +
                                   std::to_string(array.strides(0)) + " bytes)");
         }
@@ -268,11 +289,17 @@ std::pair<const char*, const char*> Span(const py::array& array)
     if (array.size() == 0) {
         return {first, first};
     }
-    const char* last = first;
+    const char* low = first;
+    const char* high = first;
     for (py::ssize_t i = 0; i < array.ndim(); ++i) {
-        last += (array.shape(i) - 1) * array.strides(i);
+        const py::ssize_t reach = (array.shape(i) - 1) * array.strides(i);
+        if (reach < 0) {
+            low += reach;
+        } else {
+            high += reach;
+        }
     }
-    return {first, last + array.itemsize()};
+    return {low, high + array.itemsize()};
 }
 
 // The output may be exactly an input (same memory, same layout), never overlap it in part.
@@ -307,7 +334,11 @@ py::array Output(const py::object& out, const Spec& spec, py::ssize_t count)
     if (out.is_none()) {
         std::vector<py::ssize_t> shape{count};
         shape.insert(shape.end(), spec.trailing.begin(), spec.trailing.end());
-        return py::array(py::dtype::of<float>(), shape);
+        const py::dtype dtype = spec.kind == Kind::Float32 ? py::dtype::of<float>()
+                                : spec.kind == Kind::Int32 ? py::dtype::of<std::int32_t>()
+                                : spec.kind == Kind::UInt16 ? py::dtype::of<std::uint16_t>()
+                                                            : py::dtype::of<std::uint32_t>();
+        return py::array(dtype, shape);
     }
     py::array array = Check(out, spec, true);
     CheckCount(count, array, spec.name);
@@ -485,8 +516,8 @@ auto Strided(Call call, py::ssize_t inColumns, py::ssize_t outColumns)
         }
         {
             py::gil_scoped_release release;
-            call(output.mutable_data(), static_cast<std::size_t>(count > 1 ? output.strides(0) : 0), input.data(),
-                 static_cast<std::size_t>(count > 1 ? input.strides(0) : 0), static_cast<std::size_t>(count), arg);
+            call(output.mutable_data(), count > 1 ? output.strides(0) : 0, input.data(),
+                 count > 1 ? input.strides(0) : 0, static_cast<std::size_t>(count), arg);
         }
         return output;
     };
@@ -796,7 +827,42 @@ PYBIND11_MODULE(_orvixmath, m)
     matrix.def("__eq__", Truth(orvix_matrix_equals), py::is_operator())
         .def("__ne__", Truth(orvix_matrix_not_equals), py::is_operator())
         .def("__mul__", Result(orvix_matrix_multiply_operator), py::is_operator())
+        .def("__mul__", Result(orvix_matrix_multiply_scalar), py::is_operator())
+        .def("__rmul__", Result(orvix_matrix_multiply_scalar), py::is_operator())
+        .def("__add__", Result(orvix_matrix_add), py::is_operator())
+        .def("__sub__", Result(orvix_matrix_subtract), py::is_operator())
         .def("__imul__", Compound(orvix_matrix_multiply_assign), py::is_operator(), py::return_value_policy::reference)
+        .def("__imul__", Compound(orvix_matrix_multiply_scalar_assign), py::is_operator(),
+             py::return_value_policy::reference)
+        .def("__iadd__", Compound(orvix_matrix_add_assign), py::is_operator(), py::return_value_policy::reference)
+        .def("__isub__", Compound(orvix_matrix_subtract_assign), py::is_operator(), py::return_value_policy::reference)
+        .def_static("add", Result(orvix_matrix_add))
+        .def_static("subtract", Result(orvix_matrix_subtract))
+        .def_static("multiply_scalar", Result(orvix_matrix_multiply_scalar))
+        .def("add_assign", Change(orvix_matrix_add_assign))
+        .def("subtract_assign", Change(orvix_matrix_subtract_assign))
+        .def("multiply_scalar_assign", Change(orvix_matrix_multiply_scalar_assign))
+        .def("to_euler_angles_accurate",
+             [](const OrvixMatrix& mat, OrvixRotationOrder order) {
+                 OrvixVector3 angles{};
+                 int unique = 0;
+                 orvix_matrix_to_euler_angles_accurate(&angles, &mat, order, &unique);
+                 return std::make_tuple(angles, unique != 0);
+             },
+             "(angles, unique) for order, accurate near the lock too.")
+        .def_static("inverse_affine", Result(orvix_matrix_inverse_affine))
+        .def("inverse_affine_in_place", Change(orvix_matrix_inverse_affine_in_place))
+        .def_static("inverse_transpose", Result(orvix_matrix_inverse_transpose))
+        .def_static("perspective_fov_reversed_lh", Result(orvix_matrix_perspective_fov_reversed_lh))
+        .def_static("perspective_fov_reversed_rh", Result(orvix_matrix_perspective_fov_reversed_rh))
+        .def_static("perspective_fov_infinite_lh", Result(orvix_matrix_perspective_fov_infinite_lh))
+        .def_static("perspective_fov_infinite_rh", Result(orvix_matrix_perspective_fov_infinite_rh))
+        .def_static("perspective_fov_infinite_reversed_lh", Result(orvix_matrix_perspective_fov_infinite_reversed_lh))
+        .def_static("perspective_fov_infinite_reversed_rh", Result(orvix_matrix_perspective_fov_infinite_reversed_rh))
+        .def_static("perspective_off_center_lh", Result(orvix_matrix_perspective_off_center_lh))
+        .def_static("perspective_off_center_rh", Result(orvix_matrix_perspective_off_center_rh))
+        .def_static("ortho_off_center_lh", Result(orvix_matrix_ortho_off_center_lh))
+        .def_static("ortho_off_center_rh", Result(orvix_matrix_ortho_off_center_rh))
         .def("equals", Truth(orvix_matrix_equals))
         .def("not_equals", Truth(orvix_matrix_not_equals))
         .def_static("multiply_operator", Result(orvix_matrix_multiply_operator))
@@ -997,6 +1063,132 @@ PYBIND11_MODULE(_orvixmath, m)
         .def_static("compose", Result(orvix_sqt_transform_compose))
         .def_static("inverse", Result(orvix_sqt_transform_inverse))
         .def_static("blend", Result(orvix_sqt_transform_blend));
+
+    // BoundingBox, BoundingSphere, Triangle ----------------------------------------------
+    py::enum_<OrvixContainment>(m, "Containment", "Where a bounding volume lies against a set of planes.")
+        .value("Outside", ORVIX_CONTAINMENT_OUTSIDE)
+        .value("Intersecting", ORVIX_CONTAINMENT_INTERSECTING)
+        .value("Inside", ORVIX_CONTAINMENT_INSIDE);
+
+    py::class_<OrvixBoundingBox> box(m, "BoundingBox", py::buffer_protocol(),
+                                     "Axis-aligned box: the corners min and max (6 float32 values).");
+    box.def(py::init([]() { return OrvixBoundingBox{{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}}; }))
+        .def(py::init([](const OrvixVector3& lo, const OrvixVector3& hi) { return OrvixBoundingBox{lo, hi}; }),
+             py::arg("min"), py::arg("max"))
+        .def(py::init([](const py::object& values) { return FromFloats<OrvixBoundingBox>(values, "BoundingBox", {}); }),
+             py::arg("values"));
+    AddField(box, "min", &OrvixBoundingBox::Min);
+    AddField(box, "max", &OrvixBoundingBox::Max);
+    AddValueProtocol(box, "BoundingBox", {6});
+    box.def("__eq__", [](const OrvixBoundingBox& a, const OrvixBoundingBox& b) {
+           return orvix_vector3_equals(&a.Min, &b.Min) && orvix_vector3_equals(&a.Max, &b.Max);
+       }, py::is_operator())
+        .def_static("empty", Result(orvix_bounding_box_empty))
+        .def_static("from_points",
+                    [](const py::object& points) {
+                        py::array input = Check(points, kPoints3, false);
+                        OrvixBoundingBox result;
+                        orvix_bounding_box_from_points(&result, static_cast<const OrvixVector3*>(input.data()),
+                                                       static_cast<std::size_t>(input.shape(0)));
+                        return result;
+                    },
+                    py::arg("points"), "The smallest box holding points, a float32 (n, 3) array.")
+        .def_static("from_sphere", Result(orvix_bounding_box_from_sphere))
+        .def_static("merge", Result(orvix_bounding_box_merge))
+        .def("get_center", Result(orvix_bounding_box_get_center))
+        .def("get_extents", Result(orvix_bounding_box_get_extents))
+        .def("is_empty", Truth(orvix_bounding_box_is_empty))
+        .def("contains_point", Truth(orvix_bounding_box_contains_point))
+        .def("contains_box", Truth(orvix_bounding_box_contains_box))
+        .def("intersects_box", Truth(orvix_bounding_box_intersects_box))
+        .def("intersects_sphere", Truth(orvix_bounding_box_intersects_sphere))
+        .def("transform_in_place", Change(orvix_bounding_box_transform_in_place))
+        .def_static("transform", Result(orvix_bounding_box_transform))
+        .def("classify",
+             [](const OrvixBoundingBox& b, const std::vector<OrvixPlane>& planes) {
+                 return orvix_bounding_box_classify(&b, planes.data(), planes.size());
+             },
+             py::arg("planes"), "Containment against a list of planes.")
+        .def("intersects_ray",
+             [](const OrvixBoundingBox& b, const OrvixVector3& origin, const OrvixVector3& direction) -> py::object {
+                 float t = 0.0f;
+                 if (orvix_bounding_box_intersects_ray(&b, &origin, &direction, &t) == 0) {
+                     return py::none();
+                 }
+                 return py::float_(static_cast<double>(t));
+             },
+             "The entry distance of the ray, or None.");
+
+    py::class_<OrvixBoundingSphere> sphere(m, "BoundingSphere", py::buffer_protocol(),
+                                           "Sphere: center and radius (4 float32 values).");
+    sphere.def(py::init([]() { return OrvixBoundingSphere{{0.0f, 0.0f, 0.0f}, 0.0f}; }))
+        .def(py::init([](const OrvixVector3& center, float radius) { return OrvixBoundingSphere{center, radius}; }),
+             py::arg("center"), py::arg("radius"))
+        .def(py::init([](const py::object& values) {
+                 return FromFloats<OrvixBoundingSphere>(values, "BoundingSphere", {});
+             }),
+             py::arg("values"));
+    AddField(sphere, "center", &OrvixBoundingSphere::Center);
+    AddField(sphere, "radius", &OrvixBoundingSphere::Radius);
+    AddValueProtocol(sphere, "BoundingSphere", {4});
+    sphere.def("__eq__", [](const OrvixBoundingSphere& a, const OrvixBoundingSphere& b) {
+              return orvix_vector3_equals(&a.Center, &b.Center) && a.Radius == b.Radius;
+          }, py::is_operator())
+        .def_static("from_points",
+                    [](const py::object& points) {
+                        py::array input = Check(points, kPoints3, false);
+                        OrvixBoundingSphere result;
+                        orvix_bounding_sphere_from_points(&result, static_cast<const OrvixVector3*>(input.data()),
+                                                          static_cast<std::size_t>(input.shape(0)));
+                        return result;
+                    },
+                    py::arg("points"), "A sphere holding points, a float32 (n, 3) array.")
+        .def_static("from_box", Result(orvix_bounding_sphere_from_box))
+        .def_static("merge", Result(orvix_bounding_sphere_merge))
+        .def("contains_point", Truth(orvix_bounding_sphere_contains_point))
+        .def("contains_sphere", Truth(orvix_bounding_sphere_contains_sphere))
+        .def("intersects_sphere", Truth(orvix_bounding_sphere_intersects_sphere))
+        .def("intersects_box", Truth(orvix_bounding_sphere_intersects_box))
+        .def("transform_in_place", Change(orvix_bounding_sphere_transform_in_place))
+        .def_static("transform", Result(orvix_bounding_sphere_transform))
+        .def("classify",
+             [](const OrvixBoundingSphere& b, const std::vector<OrvixPlane>& planes) {
+                 return orvix_bounding_sphere_classify(&b, planes.data(), planes.size());
+             },
+             py::arg("planes"), "Containment against a list of planes.")
+        .def("intersects_ray",
+             [](const OrvixBoundingSphere& b, const OrvixVector3& origin, const OrvixVector3& direction) -> py::object {
+                 float t = 0.0f;
+                 if (orvix_bounding_sphere_intersects_ray(&b, &origin, &direction, &t) == 0) {
+                     return py::none();
+                 }
+                 return py::float_(static_cast<double>(t));
+             },
+             "The distance along the ray where it meets the sphere, or None.");
+
+    py::class_<OrvixTriangle> triangle(m, "Triangle", py::buffer_protocol(), "Three corners (9 float32 values).");
+    triangle.def(py::init([]() { return OrvixTriangle{}; }))
+        .def(py::init([](const OrvixVector3& v0, const OrvixVector3& v1, const OrvixVector3& v2) {
+                 return OrvixTriangle{v0, v1, v2};
+             }),
+             py::arg("v0"), py::arg("v1"), py::arg("v2"))
+        .def(py::init([](const py::object& values) { return FromFloats<OrvixTriangle>(values, "Triangle", {}); }),
+             py::arg("values"));
+    AddField(triangle, "v0", &OrvixTriangle::V0);
+    AddField(triangle, "v1", &OrvixTriangle::V1);
+    AddField(triangle, "v2", &OrvixTriangle::V2);
+    AddValueProtocol(triangle, "Triangle", {9});
+    triangle.def("intersects_ray",
+                 [](const OrvixTriangle& t, const OrvixVector3& origin, const OrvixVector3& direction,
+                    bool frontOnly) -> py::object {
+                     float distance = 0.0f;
+                     if (orvix_triangle_intersects_ray(&t, &origin, &direction, frontOnly ? 1 : 0, &distance) == 0) {
+                         return py::none();
+                     }
+                     return py::float_(static_cast<double>(distance));
+                 },
+                 py::arg("origin"), py::arg("direction"), py::arg("front_only") = false,
+                 "The ray parameter t of the hit, or None.");
 
     // Randomizer ---------------------------------------------------------------------------
     py::class_<PyRandomizer>(m, "Randomizer", "xorshift128 generator: the same sequence for a seed everywhere.")
@@ -1237,22 +1429,147 @@ PYBIND11_MODULE(_orvixmath, m)
     // Byte-stride forms: rows anywhere (a view of columns of larger records, such as
     // vertices[:, 0:3]), components packed.
     vector3.def_static("transform_coord_strided",
-                       Strided<OrvixMatrix>([](void* o, std::size_t os, const void* i, std::size_t is, std::size_t n,
+                       Strided<OrvixMatrix>([](void* o, std::ptrdiff_t os, const void* i, std::ptrdiff_t is, std::size_t n,
                                   const OrvixMatrix& mat) { orvix_vector3_transform_coord_strided(o, os, i, is, n, &mat); },
                                3, 3),
                        py::arg("points"), py::arg("mat"), py::arg("out") = py::none(),
                        "transform_coord over the first three columns of rows anywhere in memory.");
     vector3.def_static("transform_strided",
-                       Strided<OrvixMatrix>([](void* o, std::size_t os, const void* i, std::size_t is, std::size_t n,
+                       Strided<OrvixMatrix>([](void* o, std::ptrdiff_t os, const void* i, std::ptrdiff_t is, std::size_t n,
                                   const OrvixMatrix& mat) { orvix_vector3_transform_strided(o, os, i, is, n, &mat); },
                                3, 4),
                        py::arg("points"), py::arg("mat"), py::arg("out") = py::none(),
                        "transform (homogeneous, 4 columns out) over rows anywhere in memory.");
     vector3.def_static("transform_quaternion_strided",
-                       Strided<OrvixQuaternion>([](void* o, std::size_t os, const void* i, std::size_t is, std::size_t n,
+                       Strided<OrvixQuaternion>([](void* o, std::ptrdiff_t os, const void* i, std::ptrdiff_t is, std::size_t n,
                                   const OrvixQuaternion& qua) {
                            orvix_vector3_transform_quaternion_strided(o, os, i, is, n, &qua);
                        }, 3, 3),
                        py::arg("points"), py::arg("qua"), py::arg("out") = py::none(),
                        "transform_quaternion over rows anywhere in memory.");
+
+    // Array forms of the volumes, skinning and culling.
+    const Spec boxes{"boxes", Kind::Float32, {6}, false, 0};
+    const Spec spheres{"spheres", Kind::Float32, {4}, false, 0};
+    box.def_static("transform_array",
+                   Unary<OrvixMatrix>([](void* o, const void* i, std::size_t n, const OrvixMatrix& mat) {
+                       orvix_bounding_box_transform_array(static_cast<OrvixBoundingBox*>(o),
+                                                          static_cast<const OrvixBoundingBox*>(i), n, &mat);
+                   }, boxes, boxes),
+                   py::arg("boxes"), py::arg("mat"), py::arg("out") = py::none(),
+                   "out[i] = transform(boxes[i], mat) over (n, 6) arrays (min, max).");
+    sphere.def_static("transform_array",
+                      Unary<OrvixMatrix>([](void* o, const void* i, std::size_t n, const OrvixMatrix& mat) {
+                          orvix_bounding_sphere_transform_array(static_cast<OrvixBoundingSphere*>(o),
+                                                                static_cast<const OrvixBoundingSphere*>(i), n, &mat);
+                      }, spheres, spheres),
+                      py::arg("spheres"), py::arg("mat"), py::arg("out") = py::none(),
+                      "out[i] = transform(spheres[i], mat) over (n, 4) arrays (center, radius).");
+    const Spec containments{"out", Kind::Int32, {}, false, 0};
+    box.def_static(
+        "classify_array",
+        [boxes, containments](const py::object& in, const std::vector<OrvixPlane>& planes, const py::object& out) {
+            py::array input = Check(in, boxes, false);
+            const py::ssize_t count = input.shape(0);
+            py::array output = Output(out, containments, count);
+            {
+                py::gil_scoped_release release;
+                orvix_bounding_box_classify_array(static_cast<OrvixContainment*>(output.mutable_data()),
+                                                  static_cast<const OrvixBoundingBox*>(input.data()),
+                                                  static_cast<std::size_t>(count), planes.data(), planes.size());
+            }
+            return output;
+        },
+        py::arg("boxes"), py::arg("planes"), py::arg("out") = py::none(),
+        "out[i] = int(boxes[i].classify(planes)): (n, 6) float32 in, (n,) int32 out.");
+    sphere.def_static(
+        "classify_array",
+        [spheres, containments](const py::object& in, const std::vector<OrvixPlane>& planes, const py::object& out) {
+            py::array input = Check(in, spheres, false);
+            const py::ssize_t count = input.shape(0);
+            py::array output = Output(out, containments, count);
+            {
+                py::gil_scoped_release release;
+                orvix_bounding_sphere_classify_array(static_cast<OrvixContainment*>(output.mutable_data()),
+                                                     static_cast<const OrvixBoundingSphere*>(input.data()),
+                                                     static_cast<std::size_t>(count), planes.data(), planes.size());
+            }
+            return output;
+        },
+        py::arg("spheres"), py::arg("planes"), py::arg("out") = py::none(),
+        "out[i] = int(spheres[i].classify(planes)): (n, 4) float32 in, (n,) int32 out.");
+    const Spec distances{"out", Kind::Float32, {}, false, 0};
+    plane.def_static(
+        "dot_coord_array",
+        [distances](const OrvixPlane& p, const py::object& in, const py::object& out) {
+            py::array input = Check(in, kPoints3, false);
+            const py::ssize_t count = input.shape(0);
+            py::array output = Output(out, distances, count);
+            CheckOverlap(output, input, kPoints3.name);
+            {
+                py::gil_scoped_release release;
+                orvix_plane_dot_coord_array(static_cast<float*>(output.mutable_data()), &p,
+                                            static_cast<const OrvixVector3*>(input.data()),
+                                            static_cast<std::size_t>(count));
+            }
+            return output;
+        },
+        py::arg("plane"), py::arg("points"), py::arg("out") = py::none(),
+        "out[i] = dot_coord(plane, points[i]): (n, 3) in, (n,) out.");
+    const Spec cullSpheres{"spheres", Kind::Float32, {4}, false, 0};
+    plane.def_static(
+        "cull_spheres",
+        [cullSpheres](const py::object& in, const std::vector<OrvixPlane>& planes) {
+            py::array input = Check(in, cullSpheres, false);
+            const py::ssize_t count = input.shape(0);
+            py::array_t<std::uint32_t> visible(std::vector<py::ssize_t>{count});
+            std::size_t found;
+            {
+                py::gil_scoped_release release;
+                found = orvix_plane_cull_spheres(visible.mutable_data(), static_cast<const OrvixVector4*>(input.data()),
+                                                 static_cast<std::size_t>(count), planes.data(), planes.size());
+            }
+            return visible[py::slice(0, static_cast<py::ssize_t>(found), 1)];
+        },
+        py::arg("spheres"), py::arg("planes"),
+        "The indices (uint32) of the spheres, (n, 4) float32 rows (center, radius), that reach inside every plane.");
+    const Spec joints{"joints", Kind::UInt16, {4}, false, 0};
+    const Spec weights{"weights", Kind::Float32, {4}, false, 0};
+    const Spec palette{"palette", Kind::Float32, {4, 4}, false, 0};
+    auto skin = [joints, weights, palette](auto call) {
+        return [call, joints, weights, palette](const py::object& in, const py::object& j, const py::object& w,
+                                                const py::object& p, const py::object& out) {
+            py::array input = Check(in, kPoints3, false);
+            py::array jointArray = Check(j, joints, false);
+            py::array weightArray = Check(w, weights, false);
+            py::array paletteArray = Check(p, palette, false);
+            const py::ssize_t count = input.shape(0);
+            CheckCount(count, jointArray, joints.name);
+            CheckCount(count, weightArray, weights.name);
+            Spec o = kPoints3;
+            o.name = "out";
+            py::array output = Output(out, o, count);
+            CheckOverlap(output, input, kPoints3.name);
+            int ok;
+            {
+                py::gil_scoped_release release;
+                ok = call(static_cast<OrvixVector3*>(output.mutable_data()), static_cast<const OrvixVector3*>(input.data()),
+                          static_cast<const std::uint16_t*>(jointArray.data()),
+                          static_cast<const float*>(weightArray.data()), static_cast<std::size_t>(count),
+                          static_cast<const OrvixMatrix*>(paletteArray.data()),
+                          static_cast<std::size_t>(paletteArray.shape(0)));
+            }
+            if (!ok) {
+                throw py::value_error("joints must be below the palette's length " +
+                                      std::to_string(paletteArray.shape(0)));
+            }
+            return output;
+        };
+    };
+    vector3.def_static("skin_points", skin(orvix_vector3_skin_points), py::arg("points"), py::arg("joints"),
+                       py::arg("weights"), py::arg("palette"), py::arg("out") = py::none(),
+                       "Linear blend skinning: points (n, 3), joints uint16 (n, 4), weights (n, 4), palette (m, 4, 4).");
+    vector3.def_static("skin_normals", skin(orvix_vector3_skin_normals), py::arg("normals"), py::arg("joints"),
+                       py::arg("weights"), py::arg("palette"), py::arg("out") = py::none(),
+                       "The same for normals and directions.");
 }

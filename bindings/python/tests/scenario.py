@@ -337,6 +337,44 @@ def ranges(h):
     h.add(angle)
     h.add_record(Matrix.look_at_lh(Vector3(0.0, 0.0, 0.0), Vector3(1e-25, 0.0, 3e-25), Vector3.unit_y()))
     h.add_record(Matrix.look_at_rh(Vector3(0.0, 0.0, 0.0), Vector3(3e19, 0.0, -1e19), Vector3.unit_y()))
+    range_normalisations(h)
+
+
+def range_normalisations(h):
+    """Plane normalisation, the frustum planes and Decompose's rows across the boundaries of
+    their double-precision steps, and the look builders with an up at the range edges."""
+    flt_max = f32(float_of(0x7F7FFFFF))
+    denorm_min = f32(float_of(1))
+    plane_scales = [f32(5e20), f32(1.9e19), f32(1.8e19), flt_max, f32(float_of(0x20000000)),
+                    f32(float_of(0x1FFFFFFF)), f32(1e-22), f32(5e-24), f32(float_of(0x000116C2)), denorm_min]
+    for s in plane_scales:
+        h.add_record(Plane.normalize(Plane(f32(0.6) * s, f32(0.8) * s, 0.0, s)))
+        p = Plane(f32(-0.3) * s, f32(0.2) * s, f32(0.9) * s, -2.0)
+        p.normalize_in_place()
+        h.add_record(p)
+    view = Matrix.look_at_lh(Vector3(1.0, 2.0, -6.0), Vector3(0.0, 0.5, 0.0), Vector3.unit_y())
+    view_proj = Matrix.multiply(view, Matrix.perspective_fov_lh(0.9, 1.5, 0.5, 80.0))
+    for s in (f32(1e-30), f32(1e-22), f32(1e-19), f32(1.0), f32(1e20), f32(1e30)):
+        scaled = Matrix(np.asarray(view_proj).reshape(16) * s)
+        for p in Plane.frustum_planes(scaled):
+            h.add_record(p)
+    for s in (f32(2e19), f32(1.9e19), f32(1.8e19), f32(1e30), flt_max, f32(1e-19), f32(1e-24),
+              f32(float_of(0x000116C2))):
+        m = Matrix.multiply(Matrix.scaling_xyz(s, f32(0.5) * s, s), Matrix.rotation_y(0.5))
+        scale, orientation, _ = m.decompose()
+        h.add_record(scale)
+        h.add_record(orientation)
+        _, rotation_factor, _ = m.decompose_matrices()
+        h.add_record(rotation_factor)
+    forward = Vector3(0.3, -0.2, 0.9)
+    for s in (f32(1e-38), f32(1e-30), f32(1e-19), f32(1.0), f32(1e19), f32(1e30), f32(2.4e38), f32(3e38),
+              denorm_min):
+        up = Vector3(f32(0.1) * s, f32(0.9) * s, f32(-0.2) * s)
+        h.add_record(Quaternion.look_rotation_lh(forward, up))
+        h.add_record(Quaternion.look_rotation_rh(forward, up))
+        h.add_record(Matrix.look_at_lh(Vector3(1.0, 0.0, 0.0), Vector3(1.3, -0.2, 0.9), up))
+        h.add_record(Matrix.look_at_rh(Vector3(1.0, 0.0, 0.0), Vector3(0.7, 0.2, -0.9), up))
+        h.add_record(Plane(Vector3(0.0, 0.0, 0.0), Vector3(s, 0.0, 0.0), Vector3(0.0, f32(0.5) * s, f32(0.25) * s)))
 
 
 def run():

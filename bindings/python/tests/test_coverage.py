@@ -10,6 +10,8 @@ CLASSES = {
     "math": orvixmath.Math, "vector2": orvixmath.Vector2, "vector3": orvixmath.Vector3,
     "vector4": orvixmath.Vector4, "quaternion": orvixmath.Quaternion, "matrix": orvixmath.Matrix,
     "plane": orvixmath.Plane, "sqt_transform": orvixmath.SQTTransform, "randomizer": orvixmath.Randomizer,
+    "bounding_box": orvixmath.BoundingBox, "bounding_sphere": orvixmath.BoundingSphere,
+    "triangle": orvixmath.Triangle,
 }
 
 # C functions whose Python form has another name, or that Python does not need.
