@@ -1529,7 +1529,8 @@ PYBIND11_MODULE(_orvixmath, m)
                 found = orvix_plane_cull_spheres(visible.mutable_data(), static_cast<const OrvixVector4*>(input.data()),
                                                  static_cast<std::size_t>(count), planes.data(), planes.size());
             }
-            return visible[py::slice(0, static_cast<py::ssize_t>(found), 1)];
+            // The first found entries, a view of the array.
+            return py::object(visible.attr("__getitem__")(py::slice(0, static_cast<py::ssize_t>(found), 1)));
         },
         py::arg("spheres"), py::arg("planes"),
         "The indices (uint32) of the spheres, (n, 4) float32 rows (center, radius), that reach inside every plane.");

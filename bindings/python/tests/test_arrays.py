@@ -157,3 +157,55 @@ def test_empty_arrays(mat):
     empty = np.empty((0, 3), dtype=np.float32)
     assert Vector3.transform_coord_array(empty, mat).shape == (0, 3)
     assert Matrix.multiply_array(np.empty((0, 4, 4), np.float32), np.empty((0, 4, 4), np.float32)).shape == (0, 4, 4)
+
+
+def test_volume_arrays(rng, mat):
+    from orvixmath import BoundingBox, BoundingSphere, Plane
+
+    lo = points(rng, 64)
+    with np.errstate(invalid="ignore"):
+        boxes = np.concatenate([lo, lo + np.abs(points(rng, 64))], axis=1).astype(np.float32)
+    spheres = np.concatenate([points(rng, 64), np.abs(points(rng, 64))[:, :1]], axis=1).astype(np.float32)
+    same(BoundingBox.transform_array(boxes, mat), [BoundingBox.transform(BoundingBox(b), mat) for b in boxes])
+    same(BoundingSphere.transform_array(spheres, mat),
+         [BoundingSphere.transform(BoundingSphere(s), mat) for s in spheres])
+    view_proj = Matrix.multiply(Matrix.look_at_lh(Vector3(0, 1, -60), Vector3(0, 0, 0), Vector3.unit_y()),
+                                Matrix.perspective_fov_lh(1.1, 1.5, 0.25, 200.0))
+    planes = Plane.frustum_planes(view_proj)
+    assert list(BoundingBox.classify_array(boxes, planes)) == [int(BoundingBox(b).classify(planes)) for b in boxes]
+    assert list(BoundingSphere.classify_array(spheres, planes)) == [
+        int(BoundingSphere(s).classify(planes)) for s in spheres]
+    visible = Plane.cull_spheres(spheres, planes)
+    expected = [i for i, s in enumerate(spheres)
+                if all(Plane.dot_coord(p, Vector3(s[:3])) >= -s[3] for p in planes)]
+    assert visible.dtype == np.uint32 and list(visible) == expected
+    p = points(rng)
+    same(Plane.dot_coord_array(planes[0], p), [Plane.dot_coord(planes[0], Vector3(row)) for row in p])
+
+
+def test_skinning(rng):
+    n = 41
+    palette = np.stack([np.asarray(Matrix.rotation_yaw_pitch_roll(0.1 * i, -0.2 * i, 0.3) * Matrix.translation_xyz(i, 2, -i))
+                        for i in range(6)]).astype(np.float32)
+    p = points(rng, n)
+    joints = rng.integers(0, 6, size=(n, 4)).astype(np.uint16)
+    weights = rng.uniform(0, 1, size=(n, 4)).astype(np.float32)
+    expected_points = []
+    expected_normals = []
+    for i in range(n):
+        v = Vector3(p[i])
+        r = Vector4.transform(Vector4(v.x, v.y, v.z, 1.0), Matrix(palette[joints[i, 0]])).get_xyz() * weights[i, 0]
+        q = Vector3.transform_normal(v, Matrix(palette[joints[i, 0]])) * weights[i, 0]
+        for k in range(1, 4):
+            m = Matrix(palette[joints[i, k]])
+            r += Vector3.transform(v, m).get_xyz() * weights[i, k]
+            q += Vector3.transform_normal(v, m) * weights[i, k]
+        expected_points.append(r)
+        expected_normals.append(q)
+    same(Vector3.skin_points(p, joints, weights, palette), expected_points)
+    same(Vector3.skin_normals(p, joints, weights, palette), expected_normals)
+    joints[3, 2] = 6
+    with pytest.raises(ValueError, match="palette's length 6"):
+        Vector3.skin_points(p, joints, weights, palette)
+    with pytest.raises(TypeError, match="uint16"):
+        Vector3.skin_points(p, joints.astype(np.int32), weights, palette)
