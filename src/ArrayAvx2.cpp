@@ -6,10 +6,11 @@
 #  include "detail/LanesAvx2.h"
 #  include "detail/LanesAvx2Groups.h"
 #  include "detail/ArrayWide.h"
+#  include "detail/MatrixInverseWide.h"
 
 namespace Orvix::detail {
 
-const ArrayKernels Avx2Kernels = MakeWideTable<F32x8Avx2>("avx2");
+const ArrayKernels Avx2Kernels = MakeWideTable<F32x8Avx2>("avx2", InverseWhole<F32x16Avx2>);
 
 } // namespace Orvix::detail
 #endif

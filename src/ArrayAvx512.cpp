@@ -9,13 +9,16 @@
 #    pragma GCC diagnostic ignored "-Wuninitialized"
 #    pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #  endif
+// The single inverse runs on two AVX registers (LanesAvx2.h), the faster width for it.
+#  include "detail/LanesAvx2.h"
 #  include "detail/LanesAvx512.h"
 #  include "detail/LanesAvx512Groups.h"
 #  include "detail/ArrayWide.h"
+#  include "detail/MatrixInverseWide.h"
 
 namespace Orvix::detail {
 
-const ArrayKernels Avx512Kernels = MakeWideTable<F32x16Avx512>("avx512");
+const ArrayKernels Avx512Kernels = MakeWideTable<F32x16Avx512>("avx512", InverseWhole<F32x16Avx2>);
 
 } // namespace Orvix::detail
 #endif

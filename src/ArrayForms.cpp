@@ -8,12 +8,22 @@
 #include <OrvixMath/Vector4.h>
 
 #include "detail/ArrayKernels.h"
+#include "detail/Records.h"
 
 #include <cstring>
 
 namespace Orvix {
 
 namespace {
+
+// The caller's quaternion copied through two 8-byte loads (detail/Records.h), the way a
+// quaternion just returned to the caller was stored.
+Quaternion CopyQuaternion(const Quaternion& qua)
+{
+    Quaternion q;
+    detail::StoreRecord(&q.X, detail::LoadRecord(&qua.X));
+    return q;
+}
 
 // Strided records go through a small stack block, so the contiguous kernels do the work.
 constexpr std::size_t StrideBlock = 64;
@@ -77,14 +87,14 @@ void Vector3::Transform(void* out, std::ptrdiff_t outStride, const void* in, std
 
 void Vector3::Transform(Vector3* out, const Vector3* in, std::size_t count, const Quaternion& qua)
 {
-    const Quaternion q = qua;
+    const Quaternion q = CopyQuaternion(qua);
     detail::Kernels().rotate(out, in, count, q);
 }
 
 void Vector3::Transform(void* out, std::ptrdiff_t outStride, const void* in, std::ptrdiff_t inStride,
                         std::size_t count, const Quaternion& qua)
 {
-    const Quaternion q = qua;
+    const Quaternion q = CopyQuaternion(qua);
     const detail::ArrayKernels& k = detail::Kernels();
     Strided<Vector3>(out, outStride, in, inStride, count,
                      [&](Vector3* o, const Vector3* i, std::size_t n) { k.rotate(o, i, n, q); });
@@ -159,7 +169,7 @@ void Quaternion::Multiply(Quaternion* out, const Quaternion* qua1, const Quatern
 void Quaternion::Multiply(Quaternion* out, const Quaternion* qua1, std::size_t count,
                           const Quaternion& qua2)
 {
-    const Quaternion q = qua2;
+    const Quaternion q = CopyQuaternion(qua2);
     detail::Kernels().quaternionByOne(out, qua1, count, q);
 }
 

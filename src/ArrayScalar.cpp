@@ -208,6 +208,7 @@ const ArrayKernels ScalarKernels = {
     DotCoordLoop,
     CullSpheresLoop,
     LocalToWorldTransformsLoop,
+    InverseOne,
 };
 
 } // namespace detail

@@ -19,6 +19,9 @@
 extern "C" {
 __attribute__((visibility("hidden"), used)) Orvix::Matrix (*orvix_math_multiply)(
     const Orvix::Matrix&, const Orvix::Matrix&) = Orvix::detail::MultiplyOne;
+// The chosen table's single inverse, read by Matrix::Inverse's jump below likewise.
+__attribute__((visibility("hidden"), used)) Orvix::Matrix (*orvix_math_inverse)(const Orvix::Matrix&) =
+    Orvix::detail::InverseOne;
 }
 #endif
 
@@ -40,6 +43,19 @@ __asm__(".pushsection .text\n"
 #  endif
         "\tjmp *orvix_math_multiply(%rip)\n"
         ".size _ZN5Orvix6Matrix8MultiplyERKS0_S2_, .-_ZN5Orvix6Matrix8MultiplyERKS0_S2_\n"
+        ".popsection\n");
+
+// Matrix::Inverse(const Matrix&) the same way.
+__asm__(".pushsection .text\n"
+        ".globl _ZN5Orvix6Matrix7InverseERKS0_\n"
+        ".type _ZN5Orvix6Matrix7InverseERKS0_, @function\n"
+        ".p2align 4\n"
+        "_ZN5Orvix6Matrix7InverseERKS0_:\n"
+#  if defined(__CET__)
+        "\tendbr64\n"
+#  endif
+        "\tjmp *orvix_math_inverse(%rip)\n"
+        ".size _ZN5Orvix6Matrix7InverseERKS0_, .-_ZN5Orvix6Matrix7InverseERKS0_\n"
         ".popsection\n");
 #endif
 
@@ -112,6 +128,7 @@ void MakeCurrent(const ArrayKernels* kernels)
     g_kernels = kernels;
 #if defined(ORVIX_MATH_MULTIPLY_JUMP)
     orvix_math_multiply = kernels->multiply;
+    orvix_math_inverse = kernels->inverse;
 #endif
 }
 

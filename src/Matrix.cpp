@@ -5,6 +5,7 @@
 #include "PrintFormat.h"
 #include "detail/ArrayKernels.h"
 #include "detail/MatrixKernels.h"
+#include "detail/Records.h"
 
 #include <cstdint>
 #include <cstring>
@@ -88,10 +89,14 @@ void Matrix::Transpose()
 
 Matrix Matrix::Transpose(const Matrix& mat)
 {
-    return Matrix(mat.M11, mat.M21, mat.M31, mat.M41,
-                  mat.M12, mat.M22, mat.M32, mat.M42,
-                  mat.M13, mat.M23, mat.M33, mat.M43,
-                  mat.M14, mat.M24, mat.M34, mat.M44);
+    // Rows loaded and stored whole, transposed in registers.
+    using detail::F32x4;
+    F32x4 r1 = F32x4::Load(&mat.M11);
+    F32x4 r2 = F32x4::Load(&mat.M21);
+    F32x4 r3 = F32x4::Load(&mat.M31);
+    F32x4 r4 = F32x4::Load(&mat.M41);
+    detail::Transpose4(r1, r2, r3, r4);
+    return detail::MatrixOfRows(r1, r2, r3, r4);
 }
 
 // --- Text output ---------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "detail/ArrayKernels.h"
 #include "detail/FixedOrder.h"
 #include "detail/MatrixKernels.h"
+#include "detail/Records.h"
 #include "detail/Transcendental.h"
 
 #include <cmath>
@@ -56,10 +57,12 @@ Block3 AxisBlock(float x, float y, float z, float angle)
 // The rotation block of a quaternion, used as given.
 Block3 QuaternionBlock(const Quaternion& qua)
 {
-    const float x = qua.X;
-    const float y = qua.Y;
-    const float z = qua.Z;
-    const float w = qua.W;
+    // Read as two halves, the way callers store a quaternion.
+    const detail::F32x4 q = detail::LoadRecord(&qua.X);
+    const float x = detail::GetLane<0>(q);
+    const float y = detail::GetLane<1>(q);
+    const float z = detail::GetLane<2>(q);
+    const float w = detail::GetLane<3>(q);
     return Block3{{
         1.0f - (z * z + y * y) * 2.0f, (w * z + y * x) * 2.0f,        (z * x - w * y) * 2.0f,
         (y * x - w * z) * 2.0f,        1.0f - (z * z + x * x) * 2.0f, (w * x + z * y) * 2.0f,
@@ -141,15 +144,16 @@ bool ApplyEuler(Matrix& m, float x, float y, float z, RotationOrder order)
 
 Matrix Matrix::Translation(const Vector3& vec)
 {
-    return Translation(vec.X, vec.Y, vec.Z);
+    // The vector read as (X, Y) and Z, the way callers store it.
+    const detail::F32x4 v = detail::LoadVector3(&vec.X);
+    return Translation(detail::GetLane<0>(v), detail::GetLane<1>(v), detail::GetLane<2>(v));
 }
 
 Matrix Matrix::Translation(float x, float y, float z)
 {
-    return Matrix(1.0f, 0.0f, 0.0f, 0.0f,
-                  0.0f, 1.0f, 0.0f, 0.0f,
-                  0.0f, 0.0f, 1.0f, 0.0f,
-                  x, y, z, 1.0f);
+    using detail::F32x4;
+    return detail::MatrixOfRows(F32x4::Set(1.0f, 0.0f, 0.0f, 0.0f), F32x4::Set(0.0f, 1.0f, 0.0f, 0.0f),
+                                F32x4::Set(0.0f, 0.0f, 1.0f, 0.0f), F32x4::Set(x, y, z, 1.0f));
 }
 
 void Matrix::Translate(const Vector3& vec)
@@ -172,10 +176,9 @@ Matrix Matrix::Scaling(const Vector3& vec)
 
 Matrix Matrix::Scaling(float x, float y, float z)
 {
-    return Matrix(x, 0.0f, 0.0f, 0.0f,
-                  0.0f, y, 0.0f, 0.0f,
-                  0.0f, 0.0f, z, 0.0f,
-                  0.0f, 0.0f, 0.0f, 1.0f);
+    using detail::F32x4;
+    return detail::MatrixOfRows(F32x4::Set(x, 0.0f, 0.0f, 0.0f), F32x4::Set(0.0f, y, 0.0f, 0.0f),
+                                F32x4::Set(0.0f, 0.0f, z, 0.0f), F32x4::Set(0.0f, 0.0f, 0.0f, 1.0f));
 }
 
 Matrix Matrix::Scaling(float factor)
@@ -357,15 +360,19 @@ Matrix::Matrix(const SQTTransform& transform)
 Matrix Matrix::AffineTransformation(const Vector3& scaling, const Vector3& rotationCenter,
                                     const Quaternion& rotation, const Vector3& translation)
 {
+    using detail::F32x4;
+    using detail::GetLane;
+    // The vectors read as (X, Y) and Z, the way callers store them.
+    const F32x4 c = detail::LoadVector3(&rotationCenter.X);
+    const F32x4 t = detail::LoadVector3(&translation.X);
+    const float cx = GetLane<0>(c), cy = GetLane<1>(c), cz = GetLane<2>(c);
     Matrix result = Scaling(scaling);
-    // Move the centre to the origin, rotate, move it back, then translate.
-    result.M41 = result.M41 + -rotationCenter.X;
-    result.M42 = result.M42 + -rotationCenter.Y;
-    result.M43 = result.M43 + -rotationCenter.Z;
+    // Move the centre to the origin, rotate, move it back, then translate; the fourth row
+    // is stored whole each time, so the rows read next are forwarded.
+    detail::Store(&result.M41, F32x4::Set(result.M41 + -cx, result.M42 + -cy, result.M43 + -cz, result.M44));
     result.RotateQuaternion(rotation);
-    result.M41 = (result.M41 + rotationCenter.X) + translation.X;
-    result.M42 = (result.M42 + rotationCenter.Y) + translation.Y;
-    result.M43 = (result.M43 + rotationCenter.Z) + translation.Z;
+    detail::Store(&result.M41, F32x4::Set((result.M41 + cx) + GetLane<0>(t), (result.M42 + cy) + GetLane<1>(t),
+                                          (result.M43 + cz) + GetLane<2>(t), result.M44));
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include <OrvixMath/Vector3.h>
 
 #include "detail/FixedOrder.h"
+#include "detail/Records.h"
 #include "detail/Transcendental.h"
 #include "detail/WideFallback.h"
 
@@ -74,18 +75,24 @@ Matrix Matrix::PerspectiveFovRH(float fovY, float aspect, float nearZ, float far
 
 Matrix Matrix::OrthoLH(float width, float height, float nearZ, float farZ)
 {
-    return Matrix(2.0f / width, 0.0f, 0.0f, 0.0f,
-                  0.0f, 2.0f / height, 0.0f, 0.0f,
-                  0.0f, 0.0f, 1.0f / (farZ - nearZ), 0.0f,
-                  0.0f, 0.0f, nearZ / (nearZ - farZ), 1.0f);
+    using detail::F32x4;
+    const float sx = 2.0f / width;
+    const float sy = 2.0f / height;
+    const float sz = 1.0f / (farZ - nearZ);
+    const float tz = nearZ / (nearZ - farZ);
+    return detail::MatrixOfRows(F32x4::Set(sx, 0.0f, 0.0f, 0.0f), F32x4::Set(0.0f, sy, 0.0f, 0.0f),
+                                F32x4::Set(0.0f, 0.0f, sz, 0.0f), F32x4::Set(0.0f, 0.0f, tz, 1.0f));
 }
 
 Matrix Matrix::OrthoRH(float width, float height, float nearZ, float farZ)
 {
-    return Matrix(2.0f / width, 0.0f, 0.0f, 0.0f,
-                  0.0f, 2.0f / height, 0.0f, 0.0f,
-                  0.0f, 0.0f, 1.0f / (nearZ - farZ), 0.0f,
-                  0.0f, 0.0f, nearZ / (nearZ - farZ), 1.0f);
+    using detail::F32x4;
+    const float sx = 2.0f / width;
+    const float sy = 2.0f / height;
+    const float sz = 1.0f / (nearZ - farZ);
+    const float tz = nearZ / (nearZ - farZ);
+    return detail::MatrixOfRows(F32x4::Set(sx, 0.0f, 0.0f, 0.0f), F32x4::Set(0.0f, sy, 0.0f, 0.0f),
+                                F32x4::Set(0.0f, 0.0f, sz, 0.0f), F32x4::Set(0.0f, 0.0f, tz, 1.0f));
 }
 
 } // namespace Orvix

@@ -4,8 +4,11 @@
 #include <OrvixMath/Quaternion.h>
 #include <OrvixMath/Vector3.h>
 
+#include "detail/ArrayKernels.h"
+#include "detail/ArrayLoops.h"
 #include "detail/FixedOrder.h"
 #include "detail/MatrixKernels.h"
+#include "detail/Records.h"
 #include "detail/Transcendental.h"
 #include "detail/WideFallback.h"
 
@@ -19,11 +22,21 @@ namespace Orvix {
 
 namespace {
 
-// Elements of the decomposition, all read before any output is written.
+// Elements of the decomposition, all read before any output is written: the scales and
+// the rotation block row by row, which RotationMatrixOf builds the matrix of in registers
+// (a matrix assembled element by element and then copied row by row would wait for the
+// element stores).
 struct Factors {
     float s1, s2, s3;
-    Matrix rotation;
+    float block[9];
 };
+
+Matrix RotationMatrixOf(const Factors& f)
+{
+    Matrix r = Matrix::Identity; // a trivial copy, overwritten whole
+    detail::StoreBlockWithBorder<detail::F32x4>(f.block, &r.M11);
+    return r;
+}
 
 // Row divided by its length, one division per element; a zero length gives a zero row.
 void UnitRow(float a, float b, float c, float length, float& o1, float& o2, float& o3)
@@ -65,11 +78,10 @@ float RowFactor(float a, float b, float c, float& o1, float& o2, float& o3)
 Factors ComputeFactors(const Matrix& m)
 {
     Factors f;
-    Matrix& r = f.rotation;
-    f.s1 = RowFactor(m.M11, m.M12, m.M13, r.M11, r.M12, r.M13);
-    f.s2 = RowFactor(m.M21, m.M22, m.M23, r.M21, r.M22, r.M23);
-    f.s3 = RowFactor(m.M31, m.M32, m.M33, r.M31, r.M32, r.M33);
-    // The rest of r is already the identity border.
+    float* r = f.block;
+    f.s1 = RowFactor(m.M11, m.M12, m.M13, r[0], r[1], r[2]);
+    f.s2 = RowFactor(m.M21, m.M22, m.M23, r[3], r[4], r[5]);
+    f.s3 = RowFactor(m.M31, m.M32, m.M33, r[6], r[7], r[8]);
     return f;
 }
 
@@ -125,7 +137,7 @@ EulerResult EulerFromElements(const EulerElements& m)
 
 // --- Inverse and decomposition -------------------------------------------------------
 
-Matrix Matrix::Inverse(const Matrix& m)
+Matrix detail::InverseOne(const Matrix& m)
 {
     // Outside single precision's exponent range the formula is evaluated once more in
     // double precision (WideFallback.h); the check runs on the kernel's result, so every
@@ -142,6 +154,15 @@ Matrix Matrix::Inverse(const Matrix& m)
     std::memcpy(&result, elements, sizeof elements);
     return result;
 }
+
+#if !defined(ORVIX_MATH_MULTIPLY_JUMP)
+Matrix Matrix::Inverse(const Matrix& m)
+{
+    // The body chosen for the CPU at load time (with AVX2 the whole matrix in two AVX
+    // registers, MatrixInverseWide.h), all with the same bits.
+    return detail::Kernels().inverse(m);
+}
+#endif
 
 float Matrix::Determinant(const Matrix& m)
 {
@@ -161,15 +182,16 @@ void Matrix::DecomposeMatrices(Matrix* scale, Matrix* rotation, Matrix* translat
 {
     // Everything is read before anything is written, so an output may be this matrix.
     const Factors f = ComputeFactors(*this);
-    const Matrix t = Translation(M41, M42, M43);
+    const detail::F32x4 position = detail::F32x4::Set(M41, M42, M43, 1.0f);
     if (translation != nullptr) {
-        *translation = t;
+        *translation = Matrix::Identity;
+        detail::Store(&translation->M41, position);
     }
     if (scale != nullptr) {
         *scale = Scaling(f.s1, f.s2, f.s3);
     }
     if (rotation != nullptr) {
-        *rotation = f.rotation;
+        detail::StoreBlockWithBorder<detail::F32x4>(f.block, &rotation->M11);
     }
 }
 
@@ -181,7 +203,7 @@ void Matrix::Decompose(Vector3* scale, Quaternion* rotation, Vector3* translatio
         *scale = Vector3(f.s1, f.s2, f.s3);
     }
     if (rotation != nullptr) {
-        *rotation = Quaternion::RotationMatrix(f.rotation);
+        *rotation = Quaternion::RotationMatrix(RotationMatrixOf(f));
     }
     if (translation != nullptr) {
         *translation = t;
@@ -190,10 +212,9 @@ void Matrix::Decompose(Vector3* scale, Quaternion* rotation, Vector3* translatio
 
 Matrix Matrix::GetRotationMatrix() const
 {
-    return Matrix(M11, M12, M13, 0.0f,
-                  M21, M22, M23, 0.0f,
-                  M31, M32, M33, 0.0f,
-                  0.0f, 0.0f, 0.0f, 1.0f);
+    using detail::F32x4;
+    return detail::MatrixOfRows(F32x4::Set(M11, M12, M13, 0.0f), F32x4::Set(M21, M22, M23, 0.0f),
+                                F32x4::Set(M31, M32, M33, 0.0f), F32x4::Set(0.0f, 0.0f, 0.0f, 1.0f));
 }
 
 // --- Euler angles --------------------------------------------------------------------

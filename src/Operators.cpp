@@ -1,12 +1,16 @@
 // The binary and unary operators. Each binary operator applies the compound operator of
 // the same name to a copy of its left operand, so both forms give the same bits by
-// construction; unary minus negates every field (an exact sign flip).
+// construction; unary minus negates every field (an exact sign flip). The operators of the
+// 16-byte records (Vector4, Quaternion, Plane) run the lane operation of their compound
+// operator on the records read as callers store them and return the result in registers.
 #include <OrvixMath/Matrix.h>
 #include <OrvixMath/Plane.h>
 #include <OrvixMath/Quaternion.h>
 #include <OrvixMath/Vector2.h>
 #include <OrvixMath/Vector3.h>
 #include <OrvixMath/Vector4.h>
+
+#include "detail/Records.h"
 
 namespace Orvix {
 
@@ -138,121 +142,108 @@ Vector3 Vector3::operator-() const
 
 // --- Vector4 -----------------------------------------------------------------
 
+namespace {
+
+detail::F32x4 Lanes(const Vector4& vec)
+{
+    return detail::LoadRecord(&vec.X);
+}
+
+detail::F32x4 Lanes(const Quaternion& qua)
+{
+    return detail::LoadRecord(&qua.X);
+}
+
+} // namespace
+
 Vector4 Vector4::operator+(const Vector4& vec) const
 {
-    Vector4 result(*this);
-    result += vec;
-    return result;
+    return detail::FromLanes<Vector4>(detail::Add(Lanes(*this), Lanes(vec)));
 }
 
 Vector4 Vector4::operator-(const Vector4& vec) const
 {
-    Vector4 result(*this);
-    result -= vec;
-    return result;
+    return detail::FromLanes<Vector4>(detail::Sub(Lanes(*this), Lanes(vec)));
 }
 
 Vector4 Vector4::operator*(const Vector4& vec) const
 {
-    Vector4 result(*this);
-    result *= vec;
-    return result;
+    return detail::FromLanes<Vector4>(detail::Mul(Lanes(*this), Lanes(vec)));
 }
 
 Vector4 Vector4::operator/(const Vector4& vec) const
 {
-    Vector4 result(*this);
-    result /= vec;
-    return result;
+    return detail::FromLanes<Vector4>(detail::Div(Lanes(*this), Lanes(vec)));
 }
 
 Vector4 Vector4::operator+(float value) const
 {
-    Vector4 result(*this);
-    result += value;
-    return result;
+    return detail::FromLanes<Vector4>(detail::Add(Lanes(*this), detail::F32x4::Splat(value)));
 }
 
 Vector4 Vector4::operator-(float value) const
 {
-    Vector4 result(*this);
-    result -= value;
-    return result;
+    return detail::FromLanes<Vector4>(detail::Sub(Lanes(*this), detail::F32x4::Splat(value)));
 }
 
 Vector4 Vector4::operator*(float value) const
 {
-    Vector4 result(*this);
-    result *= value;
-    return result;
+    return detail::FromLanes<Vector4>(detail::Mul(Lanes(*this), detail::F32x4::Splat(value)));
 }
 
 Vector4 Vector4::operator/(float value) const
 {
-    Vector4 result(*this);
-    result /= value;
-    return result;
+    const float r = 1.0f / value;
+    return detail::FromLanes<Vector4>(detail::Mul(Lanes(*this), detail::F32x4::Splat(r)));
 }
 
 Vector4 Vector4::operator-() const
 {
-    return Vector4(-X, -Y, -Z, -W);
+    return detail::FromLanes<Vector4>(detail::FlipSigns<1, 1, 1, 1>(Lanes(*this)));
 }
 
 // --- Quaternion --------------------------------------------------------------
 
 Quaternion Quaternion::operator+(const Quaternion& qua) const
 {
-    Quaternion result(*this);
-    result += qua;
-    return result;
+    return detail::FromLanes<Quaternion>(detail::Add(Lanes(*this), Lanes(qua)));
 }
 
 Quaternion Quaternion::operator-(const Quaternion& qua) const
 {
-    Quaternion result(*this);
-    result -= qua;
-    return result;
+    return detail::FromLanes<Quaternion>(detail::Sub(Lanes(*this), Lanes(qua)));
 }
 
 Quaternion Quaternion::operator*(const Quaternion& qua) const
 {
-    Quaternion result(*this);
-    result *= qua;
-    return result;
+    // What *= stores.
+    return Multiply(*this, qua);
 }
 
 Quaternion Quaternion::operator+(float value) const
 {
-    Quaternion result(*this);
-    result += value;
-    return result;
+    return detail::FromLanes<Quaternion>(detail::Add(Lanes(*this), detail::F32x4::Splat(value)));
 }
 
 Quaternion Quaternion::operator-(float value) const
 {
-    Quaternion result(*this);
-    result -= value;
-    return result;
+    return detail::FromLanes<Quaternion>(detail::Sub(Lanes(*this), detail::F32x4::Splat(value)));
 }
 
 Quaternion Quaternion::operator*(float value) const
 {
-    Quaternion result(*this);
-    result *= value;
-    return result;
+    return detail::FromLanes<Quaternion>(detail::Mul(Lanes(*this), detail::F32x4::Splat(value)));
 }
 
 Quaternion Quaternion::operator/(float value) const
 {
-    Quaternion result(*this);
-    result /= value;
-    return result;
+    const float r = 1.0f / value;
+    return detail::FromLanes<Quaternion>(detail::Mul(Lanes(*this), detail::F32x4::Splat(r)));
 }
 
 Quaternion Quaternion::operator-() const
 {
-    return Quaternion(-X, -Y, -Z, -W);
+    return detail::FromLanes<Quaternion>(detail::FlipSigns<1, 1, 1, 1>(Lanes(*this)));
 }
 
 // --- Matrix and Plane --------------------------------------------------------
@@ -266,7 +257,7 @@ Matrix Matrix::operator*(const Matrix& mat) const
 
 Plane Plane::operator-() const
 {
-    return Plane(-Normal.X, -Normal.Y, -Normal.Z, -D);
+    return detail::FromLanes<Plane>(detail::FlipSigns<1, 1, 1, 1>(detail::LoadRecord(&Normal.X)));
 }
 
 } // namespace Orvix

@@ -4,6 +4,7 @@
 #include "PrintFormat.h"
 #include "detail/FixedOrder.h"
 #include "detail/WideFallback.h"
+#include "detail/Records.h"
 
 #include <cmath>
 
@@ -109,43 +110,54 @@ void Plane::Normalize()
         return;
     }
     const float r = 1.0f / std::sqrt(lengthSquared);
-    Normal.X = Normal.X * r;
-    Normal.Y = Normal.Y * r;
-    Normal.Z = Normal.Z * r;
-    D = D * r;
+    detail::StoreRecord(&Normal.X, detail::Mul(detail::LoadRecord(&Normal.X), detail::F32x4::Splat(r)));
 }
 
 Plane Plane::Normalize(const Plane& plane)
 {
-    Plane result(plane);
-    result.Normalize();
-    return result;
+    // What Normalize() stores, returned in registers.
+    const float lengthSquared = detail::Dot3(plane.Normal, plane.Normal);
+    if (detail::OutsideNormalRange(lengthSquared)) {
+        Plane result(plane);
+        NormalizeOutsideRange(result, lengthSquared);
+        return result;
+    }
+    const float r = 1.0f / std::sqrt(lengthSquared);
+    return detail::FromLanes<Plane>(detail::Mul(detail::LoadRecord(&plane.Normal.X), detail::F32x4::Splat(r)));
 }
+
+namespace {
+
+// The plane as a row vector times the transpose of the inverse of mat.
+detail::F32x4 TransformedLanes(const Plane& plane, const Matrix& mat)
+{
+    const Matrix n = Matrix::Inverse(mat);
+    const float a = plane.Normal.X;
+    const float b = plane.Normal.Y;
+    const float c = plane.Normal.Z;
+    const float d = plane.D;
+    return detail::F32x4::Set(detail::Sum4(n.M11 * a, n.M12 * b, n.M13 * c, n.M14 * d),
+                              detail::Sum4(n.M21 * a, n.M22 * b, n.M23 * c, n.M24 * d),
+                              detail::Sum4(n.M31 * a, n.M32 * b, n.M33 * c, n.M34 * d),
+                              detail::Sum4(n.M41 * a, n.M42 * b, n.M43 * c, n.M44 * d));
+}
+
+} // namespace
 
 void Plane::Transform(const Matrix& mat)
 {
-    const Matrix n = Matrix::Inverse(mat);
-    const float a = Normal.X;
-    const float b = Normal.Y;
-    const float c = Normal.Z;
-    const float d = D;
-    // The plane as a row vector times the transpose of the inverse.
-    Normal.X = detail::Sum4(n.M11 * a, n.M12 * b, n.M13 * c, n.M14 * d);
-    Normal.Y = detail::Sum4(n.M21 * a, n.M22 * b, n.M23 * c, n.M24 * d);
-    Normal.Z = detail::Sum4(n.M31 * a, n.M32 * b, n.M33 * c, n.M34 * d);
-    D = detail::Sum4(n.M41 * a, n.M42 * b, n.M43 * c, n.M44 * d);
+    detail::StoreRecord(&Normal.X, TransformedLanes(*this, mat));
 }
 
 Plane Plane::Transform(const Plane& plane, const Matrix& mat)
 {
-    Plane result(plane);
-    result.Transform(mat);
-    return result;
+    return detail::FromLanes<Plane>(TransformedLanes(plane, mat));
 }
 
 void Plane::Print(const char* format, FILE* stream) const
 {
-    const float values[4] = {Normal.X, Normal.Y, Normal.Z, D};
+    float values[4];
+    detail::Store(values, detail::LoadRecord(&Normal.X));
     detail::PrintComponents(format, "%f, %f, %f, %f\n", stream, values, 4);
 }
 

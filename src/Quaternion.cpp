@@ -6,6 +6,7 @@
 #include "PrintFormat.h"
 #include "detail/FixedOrder.h"
 #include "detail/QuaternionKernels.h"
+#include "detail/Records.h"
 #include "detail/Transcendental.h"
 #include "detail/WideFallback.h"
 
@@ -17,33 +18,14 @@ namespace Orvix {
 namespace {
 
 #if defined(ORVIX_MATH_SIMD_SSE2)
-// The four floats at p as two 8-byte loads: a caller that has just stored the quaternion
-// as two 8-byte halves (as compilers store a returned one) is not stalled, as one 16-byte
-// load from two smaller stores would be.
-detail::F32x4Sse2 LoadHalves(const float* p)
+// Four packed products, the w lane's difference formed so that it is exactly the scalar
+// formula of Multiply (detail/QuaternionKernels.h); both operands are read (as their
+// callers store them, LoadRecord) before anything is written.
+detail::F32x4 ProductLanes(const Quaternion& qua1, const Quaternion& qua2)
 {
-    const __m128 low = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(p));
-    return detail::F32x4Sse2{_mm_loadh_pi(low, reinterpret_cast<const __m64*>(p + 2))};
-}
-
-// The quaternion in four lanes, returned in the two registers the calling convention hands
-// it back in, (X, Y) and (Z, W), rather than stored and reloaded.
-Quaternion FromLanes(detail::F32x4Sse2 lanes)
-{
-    Quaternion q;
-#  if defined(__GNUC__) || defined(__clang__)
-    typedef float Half __attribute__((vector_size(8)));
-    const __m128 high = _mm_movehl_ps(lanes.v, lanes.v);
-    Half xy;
-    Half zw;
-    std::memcpy(&xy, &lanes.v, sizeof xy);
-    std::memcpy(&zw, &high, sizeof zw);
-    std::memcpy(&q.X, &xy, sizeof xy);
-    std::memcpy(&q.Z, &zw, sizeof zw);
-#  else
-    _mm_storeu_ps(&q.X, lanes.v);
-#  endif
-    return q;
+    const detail::F32x4 a = detail::LoadRecord(&qua1.X);
+    const detail::F32x4 b = detail::LoadRecord(&qua2.X);
+    return detail::QuaternionProduct(a, detail::QuaternionRight<detail::F32x4>(b));
 }
 #endif
 
@@ -87,65 +69,54 @@ bool Quaternion::IsIdentity() const
     return X == 0.0f && Y == 0.0f && Z == 0.0f && W == 1.0f;
 }
 
+// The compound operators read both records as their callers store them and write the
+// result in one store; the binary operators (Operators.cpp) run the same lane operations.
 Quaternion& Quaternion::operator+=(const Quaternion& qua)
 {
-    X = X + qua.X;
-    Y = Y + qua.Y;
-    Z = Z + qua.Z;
-    W = W + qua.W;
+    detail::StoreRecord(&X, detail::Add(detail::LoadRecord(&X), detail::LoadRecord(&qua.X)));
     return *this;
 }
 
 Quaternion& Quaternion::operator-=(const Quaternion& qua)
 {
-    X = X - qua.X;
-    Y = Y - qua.Y;
-    Z = Z - qua.Z;
-    W = W - qua.W;
+    detail::StoreRecord(&X, detail::Sub(detail::LoadRecord(&X), detail::LoadRecord(&qua.X)));
     return *this;
 }
 
 Quaternion& Quaternion::operator*=(const Quaternion& qua)
 {
     // Multiply reads both operands before anything is written, so qua may be *this.
+#if defined(ORVIX_MATH_SIMD_SSE2)
+    detail::StoreRecord(&X, ProductLanes(*this, qua));
+#else
     *this = Multiply(*this, qua);
+#endif
     return *this;
 }
 
 Quaternion& Quaternion::operator+=(float value)
 {
-    X = X + value;
-    Y = Y + value;
-    Z = Z + value;
-    W = W + value;
+    detail::StoreRecord(&X, detail::Add(detail::LoadRecord(&X), detail::F32x4::Splat(value)));
     return *this;
 }
 
 Quaternion& Quaternion::operator-=(float value)
 {
-    X = X - value;
-    Y = Y - value;
-    Z = Z - value;
-    W = W - value;
+    detail::StoreRecord(&X, detail::Sub(detail::LoadRecord(&X), detail::F32x4::Splat(value)));
     return *this;
 }
 
 Quaternion& Quaternion::operator*=(float value)
 {
-    X = X * value;
-    Y = Y * value;
-    Z = Z * value;
-    W = W * value;
+    detail::StoreRecord(&X, detail::Mul(detail::LoadRecord(&X), detail::F32x4::Splat(value)));
     return *this;
 }
 
 Quaternion& Quaternion::operator/=(float value)
 {
+    // One reciprocal, four products.
     const float r = 1.0f / value;
-    X = X * r;
-    Y = Y * r;
-    Z = Z * r;
-    W = W * r;
+    detail::StoreRecord(&X, detail::Mul(detail::LoadRecord(&X), detail::F32x4::Splat(r)));
     return *this;
 }
 
@@ -171,7 +142,7 @@ namespace {
 Quaternion ScaleToUnit(const Quaternion& qua, float lengthSquared)
 {
     const float r = 1.0f / std::sqrt(lengthSquared);
-    return Quaternion(qua.X * r, qua.Y * r, qua.Z * r, qua.W * r);
+    return detail::FromLanes<Quaternion>(detail::Mul(detail::LoadRecord(&qua.X), detail::F32x4::Splat(r)));
 }
 
 // A squared length outside [FLT_MIN, FLT_MAX]: the double-precision steps for a finite
@@ -181,7 +152,7 @@ ORVIX_MATH_RARE_PATH Quaternion NormalizeOutsideRange(const Quaternion& qua, flo
     const float in[4] = {qua.X, qua.Y, qua.Z, qua.W};
     float out[4];
     if (detail::NormalizeWide(in, 4, out)) {
-        return Quaternion(out[0], out[1], out[2], out[3]);
+        return detail::MakeRecord<Quaternion>(out[0], out[1], out[2], out[3]);
     }
     return ScaleToUnit(qua, lengthSquared);
 }
@@ -205,28 +176,27 @@ float Quaternion::Dot(const Quaternion& qua1, const Quaternion& qua2)
 Quaternion Quaternion::Conjugate(const Quaternion& qua)
 {
     // Negation flips the sign bit, so a zero becomes -0.
-    return Quaternion(-qua.X, -qua.Y, -qua.Z, qua.W);
+    return detail::FromLanes<Quaternion>(detail::FlipSigns<1, 1, 1, 0>(detail::LoadRecord(&qua.X)));
 }
 
 Quaternion Quaternion::Inverse(const Quaternion& qua)
 {
+    // -(X * r), -(Y * r), -(Z * r), W * r.
     const float r = 1.0f / qua.GetLengthSquared();
-    return Quaternion(-(qua.X * r), -(qua.Y * r), -(qua.Z * r), qua.W * r);
+    return detail::FromLanes<Quaternion>(
+        detail::FlipSigns<1, 1, 1, 0>(detail::Mul(detail::LoadRecord(&qua.X), detail::F32x4::Splat(r))));
 }
 
 void Quaternion::Multiply(const Quaternion& qua)
 {
-    *this = Multiply(*this, qua);
+    *this *= qua;
 }
 
 Quaternion Quaternion::Multiply(const Quaternion& qua1, const Quaternion& qua2)
 {
 #if defined(ORVIX_MATH_SIMD_SSE2)
-    // Four packed products, the w lane's difference formed so that it is exactly the one
-    // below (detail/QuaternionKernels.h); both operands are read before anything is written.
-    const detail::F32x4Sse2 a = LoadHalves(&qua1.X);
-    const detail::F32x4Sse2 b = LoadHalves(&qua2.X);
-    return FromLanes(detail::QuaternionProduct(a, detail::QuaternionRight<detail::F32x4Sse2>(b)));
+    // Returned in registers.
+    return detail::FromLanes<Quaternion>(ProductLanes(qua1, qua2));
 #else
     // Read everything first: qua1 or qua2 may be the object that receives the result.
     const float x1 = qua1.X;
@@ -419,10 +389,9 @@ Quaternion Quaternion::Slerp(const Quaternion& qua1, const Quaternion& qua2, flo
     if (flip) {
         s2 = -s2;
     }
-    return Quaternion(qua2.X * s2 + qua1.X * s1,
-                      qua2.Y * s2 + qua1.Y * s1,
-                      qua2.Z * s2 + qua1.Z * s1,
-                      qua2.W * s2 + qua1.W * s1);
+    // qua2 * s2 + qua1 * s1 per component.
+    return detail::FromLanes<Quaternion>(detail::Add(detail::Mul(detail::LoadRecord(&qua2.X), detail::F32x4::Splat(s2)),
+                                                     detail::Mul(detail::LoadRecord(&qua1.X), detail::F32x4::Splat(s1))));
 }
 
 void Quaternion::ToAxisAngle(Vector3* axis, float* angle) const
@@ -440,13 +409,14 @@ void Quaternion::ToAxisAngle(Vector3* axis, float* angle) const
 Vector3 Quaternion::ToEulerAngles(RotationOrder order, bool* unique) const
 {
     const float r = 1.0f / GetLength();
-    const Quaternion n(X * r, Y * r, Z * r, W * r);
+    const Quaternion n = detail::FromLanes<Quaternion>(detail::Mul(detail::LoadRecord(&X), detail::F32x4::Splat(r)));
     return Matrix::RotationQuaternion(n).ToEulerAngles(order, unique);
 }
 
 void Quaternion::Print(const char* format, FILE* stream) const
 {
-    const float values[4] = {X, Y, Z, W};
+    float values[4];
+    detail::Store(values, detail::LoadRecord(&X));
     detail::PrintComponents(format, "%f, %f, %f, %f\n", stream, values, 4);
 }
 

@@ -62,13 +62,32 @@ void Randomizer::SetSeed(int seed)
     s3 = seed > 0 ? static_cast<std::uint32_t>(seed) : 88675123u;
 }
 
+namespace {
+
+// A word of the state as its own load (see Next).
+inline std::uint32_t Apart(std::uint32_t word)
+{
+#if defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
+    __asm__("" : "+r"(word));
+#endif
+    return word;
+}
+
+} // namespace
+
 std::uint32_t Randomizer::Next()
 {
-    const std::uint32_t t = s0 ^ (s0 << 11u);
-    s0 = s1;
-    s1 = s2;
-    s2 = s3;
-    s3 = s3 ^ (s3 >> 19u) ^ t ^ (t >> 8u);
+    // Each word read on its own: Clang would read s1 and s2 as one 8-byte load, which spans
+    // two of the previous call's stores and waits for both.
+    const std::uint32_t w0 = Apart(s0);
+    const std::uint32_t w1 = Apart(s1);
+    const std::uint32_t w2 = Apart(s2);
+    const std::uint32_t w3 = Apart(s3);
+    const std::uint32_t t = w0 ^ (w0 << 11u);
+    s0 = w1;
+    s1 = w2;
+    s2 = w3;
+    s3 = w3 ^ (w3 >> 19u) ^ t ^ (t >> 8u);
     return s3;
 }
 

@@ -7,6 +7,7 @@
 #include "PrintFormat.h"
 #include "detail/FixedOrder.h"
 #include "detail/Ordering.h"
+#include "detail/Records.h"
 #include "detail/WideFallback.h"
 
 #include <cmath>
@@ -183,10 +184,10 @@ Vector4 Vector2::Transform(const Vector2& vec, const Matrix& mat)
 {
     const float x = vec.X;
     const float y = vec.Y;
-    return Vector4((x * mat.M11 + y * mat.M21) + mat.M41,
-                   (x * mat.M12 + y * mat.M22) + mat.M42,
-                   (x * mat.M13 + y * mat.M23) + mat.M43,
-                   (x * mat.M14 + y * mat.M24) + mat.M44);
+    return detail::MakeRecord<Vector4>((x * mat.M11 + y * mat.M21) + mat.M41,
+                                       (x * mat.M12 + y * mat.M22) + mat.M42,
+                                       (x * mat.M13 + y * mat.M23) + mat.M43,
+                                       (x * mat.M14 + y * mat.M24) + mat.M44);
 }
 
 void Vector2::TransformCoord(const Matrix& mat)

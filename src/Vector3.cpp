@@ -10,6 +10,7 @@
 #include "Simd.h"
 #include "detail/MatrixKernels.h"
 #include "detail/Ordering.h"
+#include "detail/Records.h"
 #include "detail/WideFallback.h"
 
 #include <cmath>
@@ -196,9 +197,13 @@ float Vector3::Dot(const Vector3& vec1, const Vector3& vec2)
 
 Vector3 Vector3::Cross(const Vector3& vec1, const Vector3& vec2)
 {
-    return Vector3(vec1.Y * vec2.Z - vec1.Z * vec2.Y,
-                   vec1.Z * vec2.X - vec1.X * vec2.Z,
-                   vec1.X * vec2.Y - vec1.Y * vec2.X);
+    // (Y1*Z2 - Z1*Y2, Z1*X2 - X1*Z2, X1*Y2 - Y1*X2) in lanes, each vector read as (X, Y)
+    // and Z, the way callers store it.
+    using namespace detail;
+    const F32x4 a = LoadVector3(&vec1.X);
+    const F32x4 b = LoadVector3(&vec2.X);
+    return Vector3FromLanes(Sub(Mul(Shuffle<1, 2, 0, 3>(a), Shuffle<2, 0, 1, 3>(b)),
+                                Mul(Shuffle<2, 0, 1, 3>(a), Shuffle<1, 2, 0, 3>(b))));
 }
 
 Vector3 Vector3::Min(const Vector3& vec1, const Vector3& vec2)
@@ -273,23 +278,25 @@ return Math::IsNaNOrInf(X) || Math::IsNaNOrInf(Y) || Math::IsNaNOrInf(Z);
 Vector4 Vector3::Transform(const Vector3& vec, const Matrix& mat)
 {
     using detail::F32x4;
-    Vector4 result;
-    detail::Store(&result.X, detail::PointRowSums(F32x4::Splat(vec.X), F32x4::Splat(vec.Y), F32x4::Splat(vec.Z),
-                                                  F32x4::Load(&mat.M11), F32x4::Load(&mat.M21),
-                                                  F32x4::Load(&mat.M31), F32x4::Load(&mat.M41)));
-    return result;
+    return detail::FromLanes<Vector4>(detail::PointRowSums(F32x4::Splat(vec.X), F32x4::Splat(vec.Y),
+                                                           F32x4::Splat(vec.Z), F32x4::Load(&mat.M11),
+                                                           F32x4::Load(&mat.M21), F32x4::Load(&mat.M31),
+                                                           F32x4::Load(&mat.M41)));
 }
 
 Vector3 Vector3::Transform(const Vector3& vec, const Quaternion& qua)
 {
-    const detail::RotationCoefficients c = detail::QuaternionRotationCoefficients(qua);
-    const float x = vec.X;
-    const float y = vec.Y;
-    const float z = vec.Z;
+    // Both records read the way callers store them (ReadApart).
+    const Quaternion q = detail::ReadApart(qua);
+    const Vector3 v = detail::ReadApart(vec);
+    const detail::RotationCoefficients c = detail::QuaternionRotationCoefficients(q);
+    const float x = v.X;
+    const float y = v.Y;
+    const float z = v.Z;
     const float rx = (c.c11 * x + c.c21 * y) + c.c31 * z;
     const float ry = (c.c12 * x + c.c22 * y) + c.c32 * z;
     const float rz = (c.c13 * x + c.c23 * y) + c.c33 * z;
-    return Vector3(rx, ry, rz);
+    return detail::MakeVector3(rx, ry, rz);
 }
 
 void Vector3::TransformCoord(const Matrix& mat)

@@ -7,6 +7,7 @@
 #include "detail/FixedOrder.h"
 #include "detail/MatrixKernels.h"
 #include "detail/Ordering.h"
+#include "detail/Records.h"
 #include "detail/WideFallback.h"
 
 #include <cmath>
@@ -23,76 +24,56 @@ bool Vector4::operator!=(const Vector4& vec) const
     return !(*this == vec);
 }
 
+// The compound operators read both records as their callers store them and write the
+// result in one store; the binary operators (Operators.cpp) run the same lane operations
+// and return the result in registers. One IEEE operation per component either way.
 Vector4& Vector4::operator+=(const Vector4& vec)
 {
-    X = X + vec.X;
-    Y = Y + vec.Y;
-    Z = Z + vec.Z;
-    W = W + vec.W;
+    detail::StoreRecord(&X, detail::Add(detail::LoadRecord(&X), detail::LoadRecord(&vec.X)));
     return *this;
 }
 
 Vector4& Vector4::operator-=(const Vector4& vec)
 {
-    X = X - vec.X;
-    Y = Y - vec.Y;
-    Z = Z - vec.Z;
-    W = W - vec.W;
+    detail::StoreRecord(&X, detail::Sub(detail::LoadRecord(&X), detail::LoadRecord(&vec.X)));
     return *this;
 }
 
 Vector4& Vector4::operator*=(const Vector4& vec)
 {
-    X = X * vec.X;
-    Y = Y * vec.Y;
-    Z = Z * vec.Z;
-    W = W * vec.W;
+    detail::StoreRecord(&X, detail::Mul(detail::LoadRecord(&X), detail::LoadRecord(&vec.X)));
     return *this;
 }
 
 Vector4& Vector4::operator/=(const Vector4& vec)
 {
-    X = X / vec.X;
-    Y = Y / vec.Y;
-    Z = Z / vec.Z;
-    W = W / vec.W;
+    detail::StoreRecord(&X, detail::Div(detail::LoadRecord(&X), detail::LoadRecord(&vec.X)));
     return *this;
 }
 
 Vector4& Vector4::operator+=(float value)
 {
-    X = X + value;
-    Y = Y + value;
-    Z = Z + value;
-    W = W + value;
+    detail::StoreRecord(&X, detail::Add(detail::LoadRecord(&X), detail::F32x4::Splat(value)));
     return *this;
 }
 
 Vector4& Vector4::operator-=(float value)
 {
-    X = X - value;
-    Y = Y - value;
-    Z = Z - value;
-    W = W - value;
+    detail::StoreRecord(&X, detail::Sub(detail::LoadRecord(&X), detail::F32x4::Splat(value)));
     return *this;
 }
 
 Vector4& Vector4::operator*=(float value)
 {
-    X = X * value;
-    Y = Y * value;
-    Z = Z * value;
-    W = W * value;
+    detail::StoreRecord(&X, detail::Mul(detail::LoadRecord(&X), detail::F32x4::Splat(value)));
     return *this;
 }
 
 Vector4& Vector4::operator/=(float value)
 {
+    // One reciprocal, four products.
     const float r = 1.0f / value;
-    X = X * r;
-    Y = Y * r;
-    Z = Z * r;
-    W = W * r;
+    detail::StoreRecord(&X, detail::Mul(detail::LoadRecord(&X), detail::F32x4::Splat(r)));
     return *this;
 }
 
@@ -114,7 +95,7 @@ Vector4 ScaleToUnit(const Vector4& vec, float lengthSquared)
 {
     const float len = std::sqrt(lengthSquared);
     const float r = 1.0f / len;
-    return Vector4(vec.X * r, vec.Y * r, vec.Z * r, vec.W * r);
+    return detail::FromLanes<Vector4>(detail::Mul(detail::LoadRecord(&vec.X), detail::F32x4::Splat(r)));
 }
 
 // A squared length outside [FLT_MIN, FLT_MAX]: the double-precision steps for a finite
@@ -124,7 +105,7 @@ ORVIX_MATH_RARE_PATH Vector4 NormalizeOutsideRange(const Vector4& vec, float len
     const float in[4] = {vec.X, vec.Y, vec.Z, vec.W};
     float out[4];
     if (detail::NormalizeWide(in, 4, out)) {
-        return Vector4(out[0], out[1], out[2], out[3]);
+        return detail::MakeRecord<Vector4>(out[0], out[1], out[2], out[3]);
     }
     return ScaleToUnit(vec, lengthSquared);
 }
@@ -148,18 +129,18 @@ float Vector4::Dot(const Vector4& vec1, const Vector4& vec2)
 
 Vector4 Vector4::Min(const Vector4& vec1, const Vector4& vec2)
 {
-    return Vector4(detail::SelectLess(vec1.X, vec2.X),
-                   detail::SelectLess(vec1.Y, vec2.Y),
-                   detail::SelectLess(vec1.Z, vec2.Z),
-                   detail::SelectLess(vec1.W, vec2.W));
+    return detail::MakeRecord<Vector4>(detail::SelectLess(vec1.X, vec2.X),
+                                       detail::SelectLess(vec1.Y, vec2.Y),
+                                       detail::SelectLess(vec1.Z, vec2.Z),
+                                       detail::SelectLess(vec1.W, vec2.W));
 }
 
 Vector4 Vector4::Max(const Vector4& vec1, const Vector4& vec2)
 {
-    return Vector4(detail::SelectGreater(vec1.X, vec2.X),
-                   detail::SelectGreater(vec1.Y, vec2.Y),
-                   detail::SelectGreater(vec1.Z, vec2.Z),
-                   detail::SelectGreater(vec1.W, vec2.W));
+    return detail::MakeRecord<Vector4>(detail::SelectGreater(vec1.X, vec2.X),
+                                       detail::SelectGreater(vec1.Y, vec2.Y),
+                                       detail::SelectGreater(vec1.Z, vec2.Z),
+                                       detail::SelectGreater(vec1.W, vec2.W));
 }
 
 void Vector4::Clamp(const Vector4& minVec, const Vector4& maxVec)
@@ -181,31 +162,48 @@ void Vector4::Clamp(float minValue, float maxValue)
 
 Vector4 Vector4::Lerp(const Vector4& start, const Vector4& end, float amount)
 {
-    const float x = Math::Lerp(start.X, end.X, amount);
-    const float y = Math::Lerp(start.Y, end.Y, amount);
-    const float z = Math::Lerp(start.Z, end.Z, amount);
-    const float w = Math::Lerp(start.W, end.W, amount);
-    return Vector4(x, y, z, w);
+    // Math::Lerp per component, (end - start) * amount + start, in lanes.
+    using namespace detail;
+    const F32x4 a = LoadRecord(&start.X);
+    const F32x4 b = LoadRecord(&end.X);
+    return FromLanes<Vector4>(Add(Mul(Sub(b, a), F32x4::Splat(amount)), a));
 }
 
 Vector4 Vector4::Hermite(const Vector4& vec1, const Vector4& tangent1, const Vector4& vec2,
                          const Vector4& tangent2, float amount)
 {
-    const float x = Math::Hermite(vec1.X, tangent1.X, vec2.X, tangent2.X, amount);
-    const float y = Math::Hermite(vec1.Y, tangent1.Y, vec2.Y, tangent2.Y, amount);
-    const float z = Math::Hermite(vec1.Z, tangent1.Z, vec2.Z, tangent2.Z, amount);
-    const float w = Math::Hermite(vec1.W, tangent1.W, vec2.W, tangent2.W, amount);
-    return Vector4(x, y, z, w);
+    // Math::Hermite per component, in lanes.
+    using namespace detail;
+    const F32x4 v1 = LoadRecord(&vec1.X);
+    const F32x4 t1 = LoadRecord(&tangent1.X);
+    const F32x4 v2 = LoadRecord(&vec2.X);
+    const F32x4 t2 = LoadRecord(&tangent2.X);
+    const F32x4 s = F32x4::Splat(amount);
+    const F32x4 c3 = Add(Mul(Sub(v1, v2), F32x4::Splat(2.0f)), Add(t1, t2));
+    const F32x4 c2 = Sub(Sub(Mul(Sub(v2, v1), F32x4::Splat(3.0f)), Mul(t1, F32x4::Splat(2.0f))), t2);
+    return FromLanes<Vector4>(Add(Mul(Add(Mul(Add(Mul(c3, s), c2), s), t1), s), v1));
 }
 
 Vector4 Vector4::CatmullRom(const Vector4& vec1, const Vector4& vec2, const Vector4& vec3,
                             const Vector4& vec4, float amount)
 {
-    const float x = Math::CatmullRom(vec1.X, vec2.X, vec3.X, vec4.X, amount);
-    const float y = Math::CatmullRom(vec1.Y, vec2.Y, vec3.Y, vec4.Y, amount);
-    const float z = Math::CatmullRom(vec1.Z, vec2.Z, vec3.Z, vec4.Z, amount);
-    const float w = Math::CatmullRom(vec1.W, vec2.W, vec3.W, vec4.W, amount);
-    return Vector4(x, y, z, w);
+    // Math::CatmullRom per component, in lanes.
+    using namespace detail;
+    const F32x4 v1 = LoadRecord(&vec1.X);
+    const F32x4 v2 = LoadRecord(&vec2.X);
+    const F32x4 v3 = LoadRecord(&vec3.X);
+    const F32x4 v4 = LoadRecord(&vec4.X);
+    const F32x4 s = F32x4::Splat(amount);
+    const F32x4 half = F32x4::Splat(0.5f);
+    const F32x4 two = F32x4::Splat(2.0f);
+    const F32x4 three = F32x4::Splat(3.0f);
+    const F32x4 m1 = Mul(Sub(v3, v1), half);
+    const F32x4 m2 = Mul(Sub(v4, v2), half);
+    const F32x4 a = Add(Add(Sub(Mul(v2, two), Mul(v3, two)), m1), m2);
+    const F32x4 b = Sub(Sub(Sub(Mul(v3, three), Mul(v2, three)), Mul(m1, two)), m2);
+    const F32x4 cubic = Mul(Mul(Mul(a, s), s), s);
+    const F32x4 quadratic = Mul(Mul(b, s), s);
+    return FromLanes<Vector4>(Add(Add(Add(cubic, quadratic), Mul(m1, s)), v2));
 }
 
 bool Vector4::IsNaNOrInf() const
@@ -217,15 +215,15 @@ Vector4 Vector4::Transform(const Vector4& vec, const Matrix& mat)
 {
     // The row (x, y, z, w) times the matrix, as one row of the matrix product.
     using detail::F32x4;
-    Vector4 result;
-    detail::Store(&result.X, detail::ProductRow(F32x4::Load(&vec.X), F32x4::Load(&mat.M11), F32x4::Load(&mat.M21),
-                                                F32x4::Load(&mat.M31), F32x4::Load(&mat.M41)));
-    return result;
+    return detail::FromLanes<Vector4>(detail::ProductRow(detail::LoadRecord(&vec.X), F32x4::Load(&mat.M11),
+                                                         F32x4::Load(&mat.M21), F32x4::Load(&mat.M31),
+                                                         F32x4::Load(&mat.M41)));
 }
 
 void Vector4::Print(const char* format, FILE* stream) const
 {
-    const float values[4] = {X, Y, Z, W};
+    float values[4];
+    detail::Store(values, detail::LoadRecord(&X));
     detail::PrintComponents(format, "%f, %f, %f, %f\n", stream, values, 4);
 }
 

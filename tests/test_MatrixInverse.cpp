@@ -314,3 +314,49 @@ TEST(MatrixInverse, MembersBuiltOnInverseInheritTheWideFormula)
     EXPECT_NEAR(moved.Normal.Z * s, 1.0f, 1e-6f);
     EXPECT_NEAR(Orvix::Plane::DotCoord(moved, Vector3(7.0f * s, -3.0f * s, 5.0f * s)), 0.0f, 1e-6f);
 }
+
+TEST(MatrixInverse, ElementsOfEveryMagnitudeBitForBit)
+{
+    // Elements drawn from all float bit patterns and from exponent bands around the edges
+    // of single precision's range, with exact zeros of both signs mixed in: every branch of
+    // the body the CPU runs (the wider ones hold the whole matrix in one value) meets the
+    // cofactor formula, its double-precision fallbacks and its Identity results, in place
+    // too.
+    std::mt19937 rng(0x1A5E5u);
+    std::uniform_int_distribution<std::uint32_t> anyBits;
+    std::uniform_int_distribution<int> kind(0, 7);
+    std::uniform_int_distribution<int> exponent(-75, 75);
+    std::uniform_real_distribution<float> mantissa(-2.0f, 2.0f);
+    const int bands[] = {0, 0, 40, -40, 60, -60};
+    int wide = 0;
+    int identity = 0;
+    for (int i = 0; i < 3000; ++i) {
+        Elements e;
+        const int band = bands[static_cast<std::size_t>(i) % std::size(bands)];
+        for (float& v : e.v) {
+            switch (kind(rng)) {
+            case 0:
+                v = OrvixTest::FromBits(anyBits(rng));
+                break;
+            case 1:
+                v = (anyBits(rng) & 1u) ? -0.0f : 0.0f;
+                break;
+            default:
+                v = std::ldexp(mantissa(rng), band + exponent(rng) / 4);
+                break;
+            }
+        }
+        const Matrix m = FromElements(e);
+        SCOPED_TRACE(testing::Message() << "matrix " << i);
+        const Matrix inv = Matrix::Inverse(m);
+        ASSERT_BITS(inv, ReferenceInverse(m));
+        Matrix inPlace = m;
+        inPlace.Inverse();
+        ASSERT_BITS(inPlace, inv);
+        wide += OrvixTest::NeedsWideInverse(m) ? 1 : 0;
+        identity += (inv == Matrix::Identity && !(m == Matrix::Identity)) ? 1 : 0;
+    }
+    // The sample reaches the rare paths, not only the ordinary one.
+    EXPECT_GT(wide, 100);
+    EXPECT_GT(identity, 10);
+}

@@ -279,7 +279,7 @@ public:
     /// of 0, or a float det of 0 from cancellation (double det at least FLT_MIN), still
     /// gives Identity. Elements that lose bits to underflow without overflowing anything
     /// keep the single-precision result. The in-place form gives the same bits.
-    static Matrix Inverse(const Matrix& mat);
+    ORVIX_MATH_NO_PLT static Matrix Inverse(const Matrix& mat);
     void Inverse();
     /// @}
     /// @name Affine inverse

@@ -135,7 +135,7 @@ public:
     /// z' = ((xz - wy)*x + (yz + wx)*y) + ((1 - xx) - yy)*z.
     /// This is the rotation q v q^-1 only for a unit quaternion: for qua = (1, 0, 0, 1) and
     /// vec = (0, 1, 0) it gives (0, -1, 2), where q v q^-1 is (0, 0, 1).
-    static Vector3 Transform(const Vector3& vec, const Quaternion& qua);
+    ORVIX_MATH_NO_PLT static Vector3 Transform(const Vector3& vec, const Quaternion& qua);
     /// @name Point transform
     /// @{
 

@@ -58,6 +58,8 @@ struct ArrayKernels {
     // Matrix::LocalToWorld from scale-rotation-translation records.
     bool (*localToWorldTransforms)(Matrix* world, const SQTTransform* local,
                                    const std::int32_t* parent, std::size_t count);
+    // The single inverse: the body Matrix::Inverse jumps to.
+    Matrix (*inverse)(const Matrix& mat);
 };
 
 // Loops over the single calls: the reference every other table must match.
@@ -91,7 +93,8 @@ std::size_t RunnableKernels(const ArrayKernels** tables, std::size_t capacity);
 void UseKernelsForTesting(const ArrayKernels& kernels);
 
 // On x86-64 ELF with GCC or Clang, Matrix::Multiply is a jump through the chosen table's
-// single product (Dispatch.cpp), so the body returns straight to the caller; elsewhere it
+// single product (Dispatch.cpp), so the body returns straight to the caller, and likewise
+// Matrix::Inverse through the table's single inverse; elsewhere each
 // is an ordinary call through Kernels(), and also in builds whose namespace a macro renames
 // (the assembly names the symbol, and its pointer, for the namespace Orvix).
 #if defined(ORVIX_MATH_DISPATCH_X86) && defined(__x86_64__) && defined(__ELF__) && \

@@ -38,6 +38,9 @@ bool LocalToWorldTransformsLoop(Matrix* world, const SQTTransform* local,
 // Matrix(SQTTransform) as its in-place builders compose it (Scale, RotateQuaternion,
 // Translate on the identity): the scalar table's conversion.
 Matrix MatrixFromBuilders(const SQTTransform& transform);
+// The four-lane inverse (SSE2, NEON or plain floats), defined in MatrixInverse.cpp: the
+// scalar and SSE2 tables' single inverse.
+Matrix InverseOne(const Matrix& mat);
 
 } // namespace detail
 } // namespace Orvix

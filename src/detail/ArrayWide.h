@@ -332,9 +332,10 @@ void FromTransformsWide(Matrix* out, const SQTTransform* in, std::size_t count)
 }
 
 // The table of lane type V; Slerp (its arcs and sines) stays the loop over the single
-// calls.
+// calls. The single inverse is the four-lane one unless the table names its own
+// (MatrixInverseWide.h).
 template <class V>
-constexpr ArrayKernels MakeWideTable(const char* name)
+constexpr ArrayKernels MakeWideTable(const char* name, Matrix (*inverse)(const Matrix&) = InverseOne)
 {
     return ArrayKernels{
         name,
@@ -356,6 +357,7 @@ constexpr ArrayKernels MakeWideTable(const char* name)
         DotCoordWide<V>,
         CullSpheresWide<V>,
         LocalToWorldTransformsWide<V>,
+        inverse,
     };
 }
 

@@ -79,11 +79,23 @@ inline double Sum4(double a, double b, double c, double d)
     return ((a + b) + c) + d;
 }
 
+// A record's Y read on its own. Clang pairs the loads of Y and Z into one 8-byte load,
+// which spans the two stores a caller makes of a Vector3 returned in registers ((X, Y),
+// then Z) and waits for both; an empty statement that takes Y in its register keeps the
+// loads apart (X and Y may still come as one load: they are one store).
+inline float ApartY(float y)
+{
+#if defined(__clang__) && (defined(__x86_64__) || defined(__i386__)) && defined(__SSE2__)
+    __asm__("" : "+x"(y));
+#endif
+    return y;
+}
+
 // (a.X*b.X + a.Y*b.Y) + a.Z*b.Z of any two records with X, Y, Z fields.
 template <class A, class B>
 inline float Dot3(const A& a, const B& b)
 {
-    return Sum3(a.X * b.X, a.Y * b.Y, a.Z * b.Z);
+    return Sum3(a.X * b.X, ApartY(a.Y) * ApartY(b.Y), a.Z * b.Z);
 }
 
 // ((a.X*b.X + a.Y*b.Y) + a.Z*b.Z) + a.W*b.W.
@@ -98,7 +110,7 @@ inline float Dot4(const A& a, const B& b)
 template <class A, class B>
 inline double DotYX(const A& a, const B& b)
 {
-    const double yy = static_cast<double>(a.Y) * static_cast<double>(b.Y);
+    const double yy = static_cast<double>(ApartY(a.Y)) * static_cast<double>(ApartY(b.Y));
     const double xx = static_cast<double>(a.X) * static_cast<double>(b.X);
     return yy + xx;
 }

@@ -152,5 +152,93 @@ inline F32x8Avx2 DotDouble3(F32x8Avx2 x1, F32x8Avx2 y1, F32x8Avx2 z1, F32x8Avx2 
     return F32x8Avx2{_mm256_insertf128_ps(_mm256_castps128_ps256(lo), hi, 1)};
 }
 
+// --- One 4x4 matrix in two registers, row i in group i (groups 0, 1 and 2, 3) -------------
+
+// Sixteen lanes as two F32x8Avx2, one 4x4 matrix per value: the per-group operations of
+// the other lane types plus the few a whole-matrix kernel needs (LoadGroups,
+// StoreTransposed, HasNonFinite, GetFirstLane; MatrixInverseWide.h). The
+// AVX-512 table uses it too: on processors that split 512-bit operations in two (Zen 4) it
+// is the faster width, and compiled for AVX-512F it has 32 registers.
+struct F32x16Avx2 {
+    F32x8Avx2 lo, hi;
+    static constexpr int Lanes = 16;
+
+    static F32x16Avx2 Load(const float* p) { return F32x16Avx2{F32x8Avx2::Load(p), F32x8Avx2::Load(p + 8)}; }
+    static F32x16Avx2 LoadByGroups(const float* p)
+    {
+        return F32x16Avx2{F32x8Avx2::LoadByGroups(p), F32x8Avx2::LoadByGroups(p + 8)};
+    }
+    static F32x16Avx2 Splat(float x) { return F32x16Avx2{F32x8Avx2::Splat(x), F32x8Avx2::Splat(x)}; }
+    // Group k from the four floats at p + 4 * rk (rows of a matrix at p).
+    template <int r0, int r1, int r2, int r3>
+    static F32x16Avx2 LoadGroups(const float* p)
+    {
+        const __m256 lo = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(p + 4 * r0)), _mm_loadu_ps(p + 4 * r1), 1);
+        const __m256 hi = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(p + 4 * r2)), _mm_loadu_ps(p + 4 * r3), 1);
+        return F32x16Avx2{F32x8Avx2{lo}, F32x8Avx2{hi}};
+    }
+};
+
+inline void Store(float* p, F32x16Avx2 a)
+{
+    Store(p, a.lo);
+    Store(p + 8, a.hi);
+}
+
+inline F32x16Avx2 Add(F32x16Avx2 a, F32x16Avx2 b) { return F32x16Avx2{Add(a.lo, b.lo), Add(a.hi, b.hi)}; }
+inline F32x16Avx2 Sub(F32x16Avx2 a, F32x16Avx2 b) { return F32x16Avx2{Sub(a.lo, b.lo), Sub(a.hi, b.hi)}; }
+inline F32x16Avx2 Mul(F32x16Avx2 a, F32x16Avx2 b) { return F32x16Avx2{Mul(a.lo, b.lo), Mul(a.hi, b.hi)}; }
+inline F32x16Avx2 Div(F32x16Avx2 a, F32x16Avx2 b) { return F32x16Avx2{Div(a.lo, b.lo), Div(a.hi, b.hi)}; }
+inline F32x16Avx2 Xor(F32x16Avx2 a, F32x16Avx2 b) { return F32x16Avx2{Xor(a.lo, b.lo), Xor(a.hi, b.hi)}; }
+
+template <int n0, int n1, int n2, int n3>
+F32x16Avx2 FlipSigns(F32x16Avx2 a)
+{
+    return F32x16Avx2{FlipSigns<n0, n1, n2, n3>(a.lo), FlipSigns<n0, n1, n2, n3>(a.hi)};
+}
+
+template <int l0, int l1, int l2, int l3>
+F32x16Avx2 Shuffle(F32x16Avx2 a)
+{
+    return F32x16Avx2{Shuffle<l0, l1, l2, l3>(a.lo), Shuffle<l0, l1, l2, l3>(a.hi)};
+}
+
+template <int i>
+F32x16Avx2 Broadcast(F32x16Avx2 a)
+{
+    return Shuffle<i, i, i, i>(a);
+}
+
+// The value transposed (lane j of group i taking lane i of group j) and stored to p as
+// four 16-byte rows, so that each of a caller's row loads is forwarded from one store.
+inline void StoreTransposed(float* p, F32x16Avx2 a)
+{
+    // g0 = a.lo's low half, g1 its high half, g2 and g3 those of a.hi.
+    const __m256 t0 = _mm256_unpacklo_ps(a.lo.v, a.hi.v); // g0[0] g2[0] g0[1] g2[1] | g1[0] g3[0] g1[1] g3[1]
+    const __m256 t1 = _mm256_unpackhi_ps(a.lo.v, a.hi.v); // g0[2] g2[2] g0[3] g2[3] | g1[2] g3[2] g1[3] g3[3]
+    const __m256 u0 = _mm256_permute2f128_ps(t0, t1, 0x20); // the low halves of t0 and t1
+    const __m256 u1 = _mm256_permute2f128_ps(t0, t1, 0x31); // their high halves
+    const __m256 rows02 = _mm256_unpacklo_ps(u0, u1);       // row 1 | row 3
+    const __m256 rows13 = _mm256_unpackhi_ps(u0, u1);       // row 2 | row 4
+    _mm_storeu_ps(p, _mm256_castps256_ps128(rows02));
+    _mm_storeu_ps(p + 4, _mm256_castps256_ps128(rows13));
+    _mm_storeu_ps(p + 8, _mm256_extractf128_ps(rows02, 1));
+    _mm_storeu_ps(p + 12, _mm256_extractf128_ps(rows13, 1));
+}
+
+// A lane NaN or infinite (an all-ones exponent field).
+inline bool HasNonFinite(F32x16Avx2 a)
+{
+    const __m256i exponent = _mm256_set1_epi32(0x7f800000);
+    const __m256i lo = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_castps_si256(a.lo.v), exponent), exponent);
+    const __m256i hi = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_castps_si256(a.hi.v), exponent), exponent);
+    return _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_or_si256(lo, hi))) != 0;
+}
+
+inline float GetFirstLane(F32x16Avx2 a)
+{
+    return _mm_cvtss_f32(_mm256_castps256_ps128(a.lo.v));
+}
+
 } // namespace
 } // namespace Orvix::detail
