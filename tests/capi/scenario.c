@@ -21,13 +21,14 @@ enum {
     SECTION_SELECTS,
     SECTION_FUNCTIONS,
     SECTION_RANGES,
+    SECTION_WORKLOADS,
     SECTION_COUNT
 };
 #define SCENARIO_SECTION_COUNT 7
 
 static const char* const section_names[SECTION_COUNT] = {
     "vectors", "quaternions", "matrix_builders", "inverse", "camera", "planes", "random",
-    "selects", "functions", "ranges"};
+    "selects", "functions", "ranges", "workloads"};
 
 /* FNV-1a over the bytes of every value, for the whole scenario and per section. */
 typedef struct Hasher {
@@ -743,6 +744,120 @@ static void run_ranges(Hasher* h)
     run_range_normalisations(h);
 }
 
+#define WORKLOAD_COUNT 203
+#define PALETTE_SIZE 24
+
+/* The workload forms on inputs of their own seed: a skinned mesh, the distances to a
+ * plane, a frustum's culling of spheres, and a hierarchy from SQT records. */
+static void run_workloads(Hasher* h)
+{
+    static OrvixMatrix palette[PALETTE_SIZE];
+    static OrvixVector3 points[WORKLOAD_COUNT];
+    static uint16_t joints[4 * WORKLOAD_COUNT];
+    static float weights[4 * WORKLOAD_COUNT];
+    static OrvixVector3 skinned[WORKLOAD_COUNT];
+    static float distances[WORKLOAD_COUNT];
+    static OrvixVector4 spheres[WORKLOAD_COUNT];
+    static uint32_t visible[WORKLOAD_COUNT];
+    static OrvixSQTTransform local[WORKLOAD_COUNT];
+    static int32_t parent[WORKLOAD_COUNT];
+    static OrvixMatrix world[WORKLOAD_COUNT];
+    const float specials[6] = {0.0f, -0.0f, float_of(0x7F800000u), float_of(0x7FC00000u), 1e-40f, 3e38f};
+    const OrvixVector3 eye = vec3(0.0f, 1.0f, -6.0f);
+    const OrvixVector3 target = vec3(0.0f, 0.0f, 10.0f);
+    OrvixVector3 unit_y;
+    OrvixMatrix view;
+    OrvixMatrix projection;
+    OrvixMatrix view_proj;
+    OrvixPlane planes[6];
+    OrvixRandomizer* r = orvix_randomizer_create(1821);
+    size_t i;
+    size_t k;
+    size_t found;
+    if (r == NULL) {
+        return;
+    }
+    h->current = SECTION_WORKLOADS;
+    for (i = 0; i < PALETTE_SIZE; ++i) {
+        const float sx = orvix_randomizer_get_float_range(r, 0.5f, 2.0f);
+        const float sy = orvix_randomizer_get_float_range(r, 0.5f, 2.0f);
+        const float sz = orvix_randomizer_get_float_range(r, 0.5f, 2.0f);
+        const OrvixVector3 axis = random_vector3(r, 1.0f);
+        const float angle = orvix_randomizer_get_float_range(r, -3.0f, 3.0f);
+        OrvixSQTTransform t;
+        t.Scale = vec3(sx, sy, sz);
+        orvix_quaternion_from_axis_angle(&t.Rotation, &axis, angle);
+        t.Translation = random_vector3(r, 10.0f);
+        orvix_matrix_from_transform(&palette[i], &t);
+    }
+    for (i = 0; i < WORKLOAD_COUNT; ++i) {
+        float sum = 0.0f;
+        points[i] = random_vector3(r, 5.0f);
+        for (k = 0; k < 4; ++k) {
+            joints[4 * i + k] = (uint16_t)orvix_randomizer_get_int_max(r, PALETTE_SIZE);
+            weights[4 * i + k] = orvix_randomizer_get_float_range(r, 0.0f, 1.0f);
+            sum = sum + weights[4 * i + k];
+        }
+        for (k = 0; k < 4; ++k) {
+            weights[4 * i + k] = weights[4 * i + k] / sum;
+        }
+        if (i % 17 == 5) {
+            points[i].Y = specials[i % 6];
+            weights[4 * i + 2] = specials[(i + 1) % 6];
+        }
+    }
+    add_truth(h, orvix_vector3_skin_points(skinned, points, joints, weights, WORKLOAD_COUNT, palette, PALETTE_SIZE));
+    for (i = 0; i < WORKLOAD_COUNT; ++i) {
+        ADD_RECORD(h, skinned[i]);
+    }
+    add_truth(h, orvix_vector3_skin_normals(skinned, points, joints, weights, WORKLOAD_COUNT, palette, PALETTE_SIZE));
+    for (i = 0; i < WORKLOAD_COUNT; ++i) {
+        ADD_RECORD(h, skinned[i]);
+    }
+
+    orvix_vector3_unit_y(&unit_y);
+    orvix_matrix_look_at_lh(&view, &eye, &target, &unit_y);
+    orvix_matrix_perspective_fov_lh(&projection, 1.1f, 1.5f, 0.25f, 60.0f);
+    orvix_matrix_multiply(&view_proj, &view, &projection);
+    orvix_plane_frustum_planes(planes, &view_proj);
+    orvix_plane_dot_coord_array(distances, &planes[0], points, WORKLOAD_COUNT);
+    for (i = 0; i < WORKLOAD_COUNT; ++i) {
+        add(h, distances[i]);
+    }
+    for (i = 0; i < WORKLOAD_COUNT; ++i) {
+        const float x = orvix_randomizer_get_float_range(r, -30.0f, 30.0f);
+        const float y = orvix_randomizer_get_float_range(r, -20.0f, 20.0f);
+        const float z = orvix_randomizer_get_float_range(r, -5.0f, 70.0f);
+        const float radius = orvix_randomizer_get_float_range(r, 0.0f, 4.0f);
+        spheres[i] = vec4(x, y, z, radius);
+        if (i % 23 == 7) {
+            spheres[i].W = specials[i % 6];
+        }
+    }
+    found = orvix_plane_cull_spheres(visible, spheres, WORKLOAD_COUNT, planes, 6);
+    add_int(h, (int)found);
+    for (i = 0; i < found; ++i) {
+        add_int(h, (int)visible[i]);
+    }
+
+    for (i = 0; i < WORKLOAD_COUNT; ++i) {
+        const float sx = orvix_randomizer_get_float_range(r, 0.8f, 1.25f);
+        const float sy = orvix_randomizer_get_float_range(r, 0.8f, 1.25f);
+        const float sz = orvix_randomizer_get_float_range(r, 0.8f, 1.25f);
+        const OrvixVector3 axis = random_vector3(r, 1.0f);
+        const float angle = orvix_randomizer_get_float_range(r, -3.0f, 3.0f);
+        local[i].Scale = vec3(sx, sy, sz);
+        orvix_quaternion_from_axis_angle(&local[i].Rotation, &axis, angle);
+        local[i].Translation = random_vector3(r, 2.0f);
+        parent[i] = i == 0 ? -1 : (int32_t)orvix_randomizer_get_int_max(r, (int)i);
+    }
+    add_truth(h, orvix_matrix_local_to_world_sqt(world, local, parent, WORKLOAD_COUNT));
+    for (i = 0; i < WORKLOAD_COUNT; ++i) {
+        ADD_RECORD(h, world[i]);
+    }
+    orvix_randomizer_destroy(r);
+}
+
 int main(void)
 {
     Hasher h;
@@ -758,6 +873,7 @@ int main(void)
     run_selects(&h);
     run_functions(&h, r);
     run_ranges(&h);
+    run_workloads(&h);
     orvix_randomizer_destroy(r);
 
     printf("overall %016" PRIx64 "\n", h.overall);

@@ -10,7 +10,7 @@ import numpy as np
 from orvixmath import Math, Matrix, Plane, Quaternion, Randomizer, RotationOrder, SQTTransform, Vector2, Vector3, Vector4
 
 SECTIONS = ["vectors", "quaternions", "matrix_builders", "inverse", "camera", "planes", "random",
-            "selects", "functions", "ranges"]
+            "selects", "functions", "ranges", "workloads"]
 SCENARIO_SECTION_COUNT = 7  # the first seven make up "overall"
 
 OFFSET_BASIS = 14695981039346656037
@@ -377,6 +377,78 @@ def range_normalisations(h):
         h.add_record(Plane(Vector3(0.0, 0.0, 0.0), Vector3(s, 0.0, 0.0), Vector3(0.0, f32(0.5) * s, f32(0.25) * s)))
 
 
+def workloads(h):
+    """The workload forms on inputs of their own seed: a skinned mesh, the distances to a
+    plane, a frustum's culling of spheres, and a hierarchy from SQT records."""
+    h.begin("workloads")
+    r = Randomizer(1821)
+    specials = [0.0, -0.0, float("inf"), float("nan"), float_of(0x000116C2), float_of(bits_of(3e38))]
+    palette = np.empty((24, 4, 4), dtype=np.float32)
+    for i in range(24):
+        sx = r.get_float_range(0.5, 2.0)
+        sy = r.get_float_range(0.5, 2.0)
+        sz = r.get_float_range(0.5, 2.0)
+        axis = random_vector3(r, 1.0)
+        angle = r.get_float_range(-3.0, 3.0)
+        t = random_vector3(r, 10.0)
+        palette[i] = np.asarray(Matrix(SQTTransform(Vector3(sx, sy, sz), Quaternion(axis, angle), t)))
+    n = 203
+    points = np.empty((n, 3), dtype=np.float32)
+    joints = np.empty((n, 4), dtype=np.uint16)
+    weights = np.empty((n, 4), dtype=np.float32)
+    for i in range(n):
+        points[i] = np.asarray(random_vector3(r, 5.0))
+        total = f32(0.0)
+        for k in range(4):
+            joints[i, k] = r.get_int_max(24)
+            weights[i, k] = r.get_float_range(0.0, 1.0)
+            total = total + weights[i, k]
+        weights[i] = weights[i] / total
+        if i % 17 == 5:
+            points[i, 1] = specials[i % 6]
+            weights[i, 2] = specials[(i + 1) % 6]
+    for skin in (Vector3.skin_points, Vector3.skin_normals):
+        skinned = skin(points, joints, weights, palette)
+        h.add_truth(True)  # every joint is below the palette's length, so the form succeeds
+        for row in skinned:
+            for value in row:
+                h.add(value)
+    view_proj = Matrix.multiply(Matrix.look_at_lh(Vector3(0.0, 1.0, -6.0), Vector3(0.0, 0.0, 10.0), Vector3.unit_y()),
+                                Matrix.perspective_fov_lh(1.1, 1.5, 0.25, 60.0))
+    planes = Plane.frustum_planes(view_proj)
+    for d in Plane.dot_coord_array(planes[0], points):
+        h.add(d)
+    spheres = np.empty((n, 4), dtype=np.float32)
+    for i in range(n):
+        x = r.get_float_range(-30.0, 30.0)
+        y = r.get_float_range(-20.0, 20.0)
+        z = r.get_float_range(-5.0, 70.0)
+        radius = r.get_float_range(0.0, 4.0)
+        spheres[i] = (x, y, z, radius)
+        if i % 23 == 7:
+            spheres[i, 3] = specials[i % 6]
+    visible = Plane.cull_spheres(spheres, planes)
+    h.add_int(len(visible))
+    for index in visible:
+        h.add_int(int(index))
+    local = np.empty((n, 10), dtype=np.float32)
+    parent = np.empty(n, dtype=np.int32)
+    for i in range(n):
+        sx = r.get_float_range(0.8, 1.25)
+        sy = r.get_float_range(0.8, 1.25)
+        sz = r.get_float_range(0.8, 1.25)
+        axis = random_vector3(r, 1.0)
+        angle = r.get_float_range(-3.0, 3.0)
+        t = random_vector3(r, 2.0)
+        local[i] = np.asarray(SQTTransform(Vector3(sx, sy, sz), Quaternion(axis, angle), t))
+        parent[i] = -1 if i == 0 else r.get_int_max(i)
+    world = Matrix.local_to_world_sqt(local, parent)
+    h.add_truth(True)  # the parents come first, so the form succeeds
+    for m in world:
+        for value in m.reshape(16):
+            h.add(value)
+
+
 def run():
     h = Hasher()
     r = Randomizer(2026)
@@ -387,6 +459,7 @@ def run():
         selects(h)
         functions(h, r)
         ranges(h)
+        workloads(h)
     return h.value()
 
 
