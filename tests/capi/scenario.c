@@ -22,13 +22,15 @@ enum {
     SECTION_FUNCTIONS,
     SECTION_RANGES,
     SECTION_WORKLOADS,
+    SECTION_VOLUMES,
+    SECTION_PROJECTIONS,
     SECTION_COUNT
 };
 #define SCENARIO_SECTION_COUNT 7
 
 static const char* const section_names[SECTION_COUNT] = {
     "vectors", "quaternions", "matrix_builders", "inverse", "camera", "planes", "random",
-    "selects", "functions", "ranges", "workloads"};
+    "selects", "functions", "ranges", "workloads", "volumes", "projections"};
 
 /* FNV-1a over the bytes of every value, for the whole scenario and per section. */
 typedef struct Hasher {
@@ -858,6 +860,312 @@ static void run_workloads(Hasher* h)
     orvix_randomizer_destroy(r);
 }
 
+#define VOLUME_COUNT 400
+
+/* Bounding boxes and spheres from points, their merges, tests, transforms, frustum
+ * classification and rays, and rays against triangles. */
+static void run_volumes(Hasher* h)
+{
+    static OrvixBoundingBox boxes[VOLUME_COUNT];
+    static OrvixBoundingSphere spheres[VOLUME_COUNT];
+    static OrvixContainment out[VOLUME_COUNT];
+    OrvixRandomizer* r = orvix_randomizer_create(2323);
+    const OrvixVector3 eye = vec3(1.0f, 2.0f, -12.0f);
+    const OrvixVector3 origin0 = vec3(0.0f, 0.0f, 0.0f);
+    const float nan = float_of(0x7FC00000u);
+    OrvixVector3 unit_y;
+    OrvixMatrix view;
+    OrvixMatrix projection;
+    OrvixMatrix view_proj;
+    OrvixPlane frustum[6];
+    int i;
+    size_t k;
+    if (r == NULL) {
+        return;
+    }
+    h->current = SECTION_VOLUMES;
+    orvix_vector3_unit_y(&unit_y);
+    orvix_matrix_look_at_lh(&view, &eye, &origin0, &unit_y);
+    orvix_matrix_perspective_fov_lh(&projection, 1.1f, 1.5f, 0.5f, 40.0f);
+    orvix_matrix_multiply_operator(&view_proj, &view, &projection);
+    orvix_plane_frustum_planes(frustum, &view_proj);
+    for (i = 0; i < VOLUME_COUNT; ++i) {
+        OrvixVector3 points[7];
+        const OrvixVector3 base = random_vector3(r, 30.0f);
+        OrvixBoundingBox box;
+        OrvixBoundingSphere sphere;
+        OrvixBoundingBox box2;
+        OrvixBoundingSphere sphere2;
+        OrvixVector3 v;
+        OrvixMatrix world;
+        OrvixQuaternion rotation;
+        OrvixVector3 translation;
+        OrvixVector3 origin;
+        OrvixVector3 direction;
+        OrvixVector3 center;
+        OrvixVector3 offset;
+        OrvixTriangle triangle;
+        float sx;
+        float sy;
+        float sz;
+        float t;
+        int front_only;
+        for (k = 0; k < 7; ++k) {
+            const OrvixVector3 jitter = random_vector3(r, 3.0f);
+            orvix_vector3_add(&points[k], &base, &jitter);
+        }
+        orvix_bounding_box_from_points(&box, points, 7);
+        orvix_bounding_sphere_from_points(&sphere, points, 7);
+        ADD_RECORD(h, box);
+        ADD_RECORD(h, sphere);
+        orvix_bounding_box_get_center(&v, &box);
+        ADD_RECORD(h, v);
+        orvix_bounding_box_get_extents(&v, &box);
+        ADD_RECORD(h, v);
+        orvix_bounding_box_from_sphere(&box2, &sphere);
+        ADD_RECORD(h, box2);
+        orvix_bounding_sphere_from_box(&sphere2, &box);
+        ADD_RECORD(h, sphere2);
+        if (i > 0) {
+            const OrvixBoundingBox* last_box = &boxes[i - 1];
+            const OrvixBoundingSphere* last_sphere = &spheres[i - 1];
+            orvix_bounding_box_merge(&box2, &box, last_box);
+            ADD_RECORD(h, box2);
+            orvix_bounding_sphere_merge(&sphere2, &sphere, last_sphere);
+            ADD_RECORD(h, sphere2);
+            add_truth(h, orvix_bounding_box_intersects_box(&box, last_box));
+            add_truth(h, orvix_bounding_box_contains_box(&box, last_box));
+            add_truth(h, orvix_bounding_sphere_intersects_sphere(&sphere, last_sphere));
+            add_truth(h, orvix_bounding_sphere_contains_sphere(&sphere, last_sphere));
+            add_truth(h, orvix_bounding_box_intersects_sphere(&box, last_sphere));
+            add_truth(h, orvix_bounding_sphere_intersects_box(&sphere, last_box));
+        }
+        add_truth(h, orvix_bounding_box_contains_point(&box, &points[3]));
+        add_truth(h, orvix_bounding_sphere_contains_point(&sphere, &base));
+        sx = orvix_randomizer_get_float_range(r, 0.2f, 3.0f);
+        sy = orvix_randomizer_get_float_range(r, 0.2f, 3.0f);
+        sz = orvix_randomizer_get_float_range(r, 0.2f, 3.0f);
+        orvix_matrix_scaling_xyz(&world, sx, sy, sz);
+        rotation = random_rotation(r);
+        orvix_matrix_rotate_quaternion(&world, &rotation);
+        translation = random_vector3(r, 5.0f);
+        orvix_matrix_translate(&world, &translation);
+        orvix_bounding_box_transform(&box2, &box, &world);
+        ADD_RECORD(h, box2);
+        orvix_bounding_sphere_transform(&sphere2, &sphere, &world);
+        ADD_RECORD(h, sphere2);
+        add_int(h, (int)orvix_bounding_box_classify(&box, frustum, 6));
+        add_int(h, (int)orvix_bounding_sphere_classify(&sphere, frustum, 6));
+        origin = random_vector3(r, 40.0f);
+        orvix_bounding_box_get_center(&center, &box);
+        offset = random_vector3(r, 4.0f);
+        orvix_vector3_add(&direction, &center, &offset);
+        orvix_vector3_subtract(&direction, &direction, &origin);
+        t = -1.0f;
+        add_truth(h, orvix_bounding_box_intersects_ray(&box, &origin, &direction, &t));
+        add(h, t);
+        t = -1.0f;
+        add_truth(h, orvix_bounding_sphere_intersects_ray(&sphere, &origin, &direction, &t));
+        add(h, t);
+        triangle.V0 = points[0];
+        triangle.V1 = points[1];
+        triangle.V2 = points[2];
+        for (front_only = 0; front_only < 2; ++front_only) {
+            OrvixVector3 towards;
+            orvix_vector3_subtract(&towards, &points[4], &origin);
+            t = -1.0f;
+            add_truth(h, orvix_triangle_intersects_ray(&triangle, &origin, &towards, front_only, &t));
+            add(h, t);
+        }
+        boxes[i] = box;
+        spheres[i] = sphere;
+    }
+    orvix_bounding_box_classify_array(out, boxes, VOLUME_COUNT, frustum, 6);
+    for (i = 0; i < VOLUME_COUNT; ++i) {
+        add_int(h, (int)out[i]);
+    }
+    orvix_bounding_sphere_classify_array(out, spheres, VOLUME_COUNT, frustum, 6);
+    for (i = 0; i < VOLUME_COUNT; ++i) {
+        add_int(h, (int)out[i]);
+    }
+    {
+        OrvixBoundingBox unit;
+        OrvixBoundingBox box;
+        OrvixBoundingBox empty;
+        OrvixBoundingSphere sphere;
+        OrvixBoundingSphere unit_sphere;
+        OrvixMatrix rotation;
+        OrvixVector3 zeros[2];
+        OrvixVector3 directions[4];
+        const OrvixVector3 start = vec3(-5.0f, 1.0f, 0.0f);
+        unit.Min = vec3(-1.0f, -1.0f, -1.0f);
+        unit.Max = vec3(1.0f, 1.0f, 1.0f);
+        zeros[0] = vec3(-0.0f, 0.0f, -0.0f);
+        zeros[1] = vec3(0.0f, -0.0f, nan);
+        orvix_bounding_box_from_points(&box, zeros, 2);
+        ADD_RECORD(h, box);
+        orvix_bounding_sphere_from_points(&sphere, zeros, 0);
+        ADD_RECORD(h, sphere);
+        orvix_bounding_box_empty(&empty);
+        orvix_matrix_rotation_x(&rotation, 0.5f);
+        orvix_bounding_box_transform(&box, &empty, &rotation);
+        ADD_RECORD(h, box);
+        add_int(h, (int)orvix_bounding_box_classify(&empty, frustum, 6));
+        directions[0] = vec3(1.0f, 0.0f, 0.0f);
+        directions[1] = vec3(1.0f, -0.0f, 0.0f);
+        directions[2] = vec3(nan, 1.0f, 0.0f);
+        directions[3] = vec3(0.0f, 0.0f, 0.0f);
+        unit_sphere.Center = vec3(0.0f, 0.0f, 0.0f);
+        unit_sphere.Radius = 1.0f;
+        for (k = 0; k < 4; ++k) {
+            float t = -1.0f;
+            add_truth(h, orvix_bounding_box_intersects_ray(&unit, &start, &directions[k], &t));
+            add(h, t);
+            t = -1.0f;
+            add_truth(h, orvix_bounding_sphere_intersects_ray(&unit_sphere, &start, &directions[k], &t));
+            add(h, t);
+        }
+    }
+    orvix_randomizer_destroy(r);
+}
+
+/* The projections beside the classic ones, the affine inverse, the inverse transpose,
+ * matrix arithmetic and the accurate Euler readback. */
+static void run_projections(Hasher* h)
+{
+    OrvixRandomizer* r = orvix_randomizer_create(2424);
+    OrvixVector3 unit_y;
+    int i;
+    int k;
+    int order;
+    if (r == NULL) {
+        return;
+    }
+    h->current = SECTION_PROJECTIONS;
+    orvix_vector3_unit_y(&unit_y);
+    for (i = 0; i < 300; ++i) {
+        const float fov = orvix_randomizer_get_float_range(r, 0.3f, 2.5f);
+        const float aspect = orvix_randomizer_get_float_range(r, 0.5f, 2.5f);
+        const float n = orvix_randomizer_get_float_range(r, 0.05f, 2.0f);
+        const float f = n + orvix_randomizer_get_float_range(r, 1.0f, 500.0f);
+        const float left = orvix_randomizer_get_float_range(r, -3.0f, -0.1f);
+        const float right = orvix_randomizer_get_float_range(r, 0.1f, 3.0f);
+        const float bottom = orvix_randomizer_get_float_range(r, -3.0f, -0.1f);
+        const float top = orvix_randomizer_get_float_range(r, 0.1f, 3.0f);
+        OrvixMatrix projections[10];
+        OrvixVector3 eye;
+        OrvixVector3 target;
+        OrvixMatrix view;
+        OrvixMatrix world;
+        OrvixMatrix m;
+        OrvixMatrix a;
+        OrvixMatrix b;
+        OrvixQuaternion rotation;
+        OrvixVector3 translation;
+        OrvixVector3 angles;
+        OrvixVector3 read;
+        OrvixRotationOrder o = (OrvixRotationOrder)(i % 3);
+        float sx;
+        float sy;
+        float sz;
+        float w;
+        int unique;
+        orvix_matrix_perspective_fov_reversed_lh(&projections[0], fov, aspect, n, f);
+        orvix_matrix_perspective_fov_reversed_rh(&projections[1], fov, aspect, n, f);
+        orvix_matrix_perspective_fov_infinite_lh(&projections[2], fov, aspect, n);
+        orvix_matrix_perspective_fov_infinite_rh(&projections[3], fov, aspect, n);
+        orvix_matrix_perspective_fov_infinite_reversed_lh(&projections[4], fov, aspect, n);
+        orvix_matrix_perspective_fov_infinite_reversed_rh(&projections[5], fov, aspect, n);
+        orvix_matrix_perspective_off_center_lh(&projections[6], left, right, bottom, top, n, f);
+        orvix_matrix_perspective_off_center_rh(&projections[7], left, right, bottom, top, n, f);
+        orvix_matrix_ortho_off_center_lh(&projections[8], left, right, bottom, top, n, f);
+        orvix_matrix_ortho_off_center_rh(&projections[9], left, right, bottom, top, n, f);
+        eye = random_vector3(r, 20.0f);
+        target = random_vector3(r, 2.0f);
+        orvix_matrix_look_at_rh(&view, &eye, &target, &unit_y);
+        for (k = 0; k < 10; ++k) {
+            OrvixPlane planes[6];
+            int p;
+            ADD_RECORD(h, projections[k]);
+            orvix_matrix_multiply_operator(&m, &view, &projections[k]);
+            orvix_plane_frustum_planes(planes, &m);
+            for (p = 0; p < 6; ++p) {
+                ADD_RECORD(h, planes[p]);
+            }
+        }
+        sx = orvix_randomizer_get_float_range(r, 0.2f, 3.0f);
+        sy = orvix_randomizer_get_float_range(r, 0.2f, 3.0f);
+        sz = orvix_randomizer_get_float_range(r, -3.0f, -0.2f);
+        orvix_matrix_scaling_xyz(&world, sx, sy, sz);
+        rotation = random_rotation(r);
+        orvix_matrix_rotate_quaternion(&world, &rotation);
+        translation = random_vector3(r, 50.0f);
+        orvix_matrix_translate(&world, &translation);
+        orvix_matrix_inverse_affine(&m, &world);
+        ADD_RECORD(h, m);
+        orvix_matrix_inverse_transpose(&m, &world);
+        ADD_RECORD(h, m);
+        w = orvix_randomizer_get_float_range(r, -1.0f, 2.0f);
+        orvix_matrix_add(&m, &world, &view);
+        ADD_RECORD(h, m);
+        orvix_matrix_subtract(&m, &world, &view);
+        ADD_RECORD(h, m);
+        orvix_matrix_multiply_scalar(&m, &world, w);
+        ADD_RECORD(h, m);
+        orvix_matrix_multiply_scalar(&a, &world, w);
+        orvix_matrix_multiply_scalar(&b, &view, 1.0f - w);
+        orvix_matrix_add(&a, &a, &b);
+        orvix_matrix_multiply_scalar(&b, &projections[0], 0.25f);
+        orvix_matrix_add(&m, &a, &b);
+        ADD_RECORD(h, m);
+        angles = random_vector3(r, 3.2f);
+        unique = 0;
+        orvix_matrix_rotation_euler_angles(&m, &angles, o);
+        orvix_matrix_to_euler_angles_accurate(&read, &m, o, &unique);
+        ADD_RECORD(h, read);
+        add_truth(h, unique);
+        orvix_matrix_to_euler_angles_accurate(&read, &world, o, &unique);
+        ADD_RECORD(h, read);
+        add_truth(h, unique);
+    }
+    for (order = 0; order < 3; ++order) {
+        const OrvixRotationOrder o = (OrvixRotationOrder)order;
+        const float middles[4] = {1.5707964f, 1.5707963f, 1.5697f, -1.5707964f};
+        for (k = 0; k < 4; ++k) {
+            const float middle = middles[k];
+            const OrvixVector3 angles = o == ORVIX_ROTATION_ORDER_XYZ   ? vec3(0.4f, middle, -0.9f)
+                                        : o == ORVIX_ROTATION_ORDER_YZX ? vec3(-0.9f, 0.4f, middle)
+                                                                        : vec3(middle, -0.9f, 0.4f);
+            OrvixMatrix m;
+            OrvixVector3 read;
+            int unique = 0;
+            orvix_matrix_rotation_euler_angles(&m, &angles, o);
+            orvix_matrix_to_euler_angles_accurate(&read, &m, o, &unique);
+            ADD_RECORD(h, read);
+            add_truth(h, unique);
+        }
+    }
+    {
+        const float values[16] = {0, 0, -1, 0, 0.6f, 0.8f, 0, 0, 0.8f, -0.6f, 0, 0, 0, 0, 0, 1};
+        const OrvixMatrix singular = matrix16(values);
+        OrvixMatrix m;
+        OrvixMatrix with_nan;
+        OrvixVector3 read;
+        orvix_matrix_to_euler_angles_accurate(&read, &singular, ORVIX_ROTATION_ORDER_XYZ, NULL);
+        ADD_RECORD(h, read);
+        orvix_matrix_scaling_xyz(&m, 1.0f, 0.0f, 1.0f);
+        orvix_matrix_inverse_affine(&m, &m);
+        ADD_RECORD(h, m);
+        orvix_matrix_rotation_y(&with_nan, 0.3f);
+        with_nan.M23 = float_of(0x7FC00000u);
+        orvix_matrix_inverse_affine(&m, &with_nan);
+        ADD_RECORD(h, m);
+        orvix_matrix_to_euler_angles_accurate(&read, &with_nan, ORVIX_ROTATION_ORDER_ZXY, NULL);
+        ADD_RECORD(h, read);
+    }
+    orvix_randomizer_destroy(r);
+}
+
 int main(void)
 {
     Hasher h;
@@ -874,6 +1182,8 @@ int main(void)
     run_functions(&h, r);
     run_ranges(&h);
     run_workloads(&h);
+    run_volumes(&h);
+    run_projections(&h);
     orvix_randomizer_destroy(r);
 
     printf("overall %016" PRIx64 "\n", h.overall);
