@@ -7,10 +7,11 @@ import struct
 
 import numpy as np
 
-from orvixmath import Math, Matrix, Plane, Quaternion, Randomizer, RotationOrder, SQTTransform, Vector2, Vector3, Vector4
+from orvixmath import (BoundingBox, BoundingSphere, Math, Matrix, Plane, Quaternion, Randomizer, RotationOrder,
+                       SQTTransform, Triangle, Vector2, Vector3, Vector4)
 
 SECTIONS = ["vectors", "quaternions", "matrix_builders", "inverse", "camera", "planes", "random",
-            "selects", "functions", "ranges", "workloads"]
+            "selects", "functions", "ranges", "workloads", "volumes", "projections"]
 SCENARIO_SECTION_COUNT = 7  # the first seven make up "overall"
 
 OFFSET_BASIS = 14695981039346656037
@@ -449,6 +450,153 @@ def workloads(h):
             h.add(value)
 
 
+def volumes(h):
+    """Bounding boxes and spheres from points, their merges, tests, transforms, frustum
+    classification and rays, and rays against triangles."""
+    h.begin("volumes")
+    r = Randomizer(2323)
+    frustum = Plane.frustum_planes(Matrix.look_at_lh(Vector3(1.0, 2.0, -12.0), Vector3(0.0, 0.0, 0.0), Vector3.unit_y())
+                                   * Matrix.perspective_fov_lh(1.1, 1.5, 0.5, 40.0))
+    boxes = []
+    spheres = []
+    for i in range(400):
+        base = random_vector3(r, 30.0)
+        points = [base + random_vector3(r, 3.0) for _ in range(7)]
+        array = np.stack([np.asarray(p) for p in points])
+        box = BoundingBox.from_points(array)
+        sphere = BoundingSphere.from_points(array)
+        h.add_record(box)
+        h.add_record(sphere)
+        h.add_record(box.get_center())
+        h.add_record(box.get_extents())
+        h.add_record(BoundingBox.from_sphere(sphere))
+        h.add_record(BoundingSphere.from_box(box))
+        if boxes:
+            h.add_record(BoundingBox.merge(box, boxes[-1]))
+            h.add_record(BoundingSphere.merge(sphere, spheres[-1]))
+            h.add_truth(box.intersects_box(boxes[-1]))
+            h.add_truth(box.contains_box(boxes[-1]))
+            h.add_truth(sphere.intersects_sphere(spheres[-1]))
+            h.add_truth(sphere.contains_sphere(spheres[-1]))
+            h.add_truth(box.intersects_sphere(spheres[-1]))
+            h.add_truth(sphere.intersects_box(boxes[-1]))
+        h.add_truth(box.contains_point(points[3]))
+        h.add_truth(sphere.contains_point(base))
+        sx = r.get_float_range(0.2, 3.0)
+        sy = r.get_float_range(0.2, 3.0)
+        sz = r.get_float_range(0.2, 3.0)
+        world = Matrix.scaling_xyz(sx, sy, sz)
+        world.rotate_quaternion(random_rotation(r))
+        world.translate(random_vector3(r, 5.0))
+        h.add_record(BoundingBox.transform(box, world))
+        h.add_record(BoundingSphere.transform(sphere, world))
+        h.add_int(int(box.classify(frustum)))
+        h.add_int(int(sphere.classify(frustum)))
+        origin = random_vector3(r, 40.0)
+        direction = box.get_center() + random_vector3(r, 4.0) - origin
+        for volume in (box, sphere):
+            t = volume.intersects_ray(origin, direction)
+            h.add_truth(t is not None)
+            h.add(-1.0 if t is None else t)
+        triangle = Triangle(points[0], points[1], points[2])
+        for front_only in (False, True):
+            t = triangle.intersects_ray(origin, points[4] - origin, front_only)
+            h.add_truth(t is not None)
+            h.add(-1.0 if t is None else t)
+        boxes.append(box)
+        spheres.append(sphere)
+    for c in BoundingBox.classify_array(np.stack([np.asarray(b) for b in boxes]), frustum):
+        h.add_int(int(c))
+    for c in BoundingSphere.classify_array(np.stack([np.asarray(s) for s in spheres]), frustum):
+        h.add_int(int(c))
+    nan = float("nan")
+    unit = BoundingBox(Vector3(-1.0, -1.0, -1.0), Vector3(1.0, 1.0, 1.0))
+    zeros = np.array([[-0.0, 0.0, -0.0], [0.0, -0.0, nan]], dtype=np.float32)
+    h.add_record(BoundingBox.from_points(zeros))
+    h.add_record(BoundingSphere.from_points(zeros[:0]))
+    h.add_record(BoundingBox.transform(BoundingBox.empty(), Matrix.rotation_x(0.5)))
+    h.add_int(int(BoundingBox.empty().classify(frustum)))
+    for d in (Vector3(1.0, 0.0, 0.0), Vector3(1.0, -0.0, 0.0), Vector3(nan, 1.0, 0.0), Vector3(0.0, 0.0, 0.0)):
+        for volume in (unit, BoundingSphere(Vector3(), 1.0)):
+            t = volume.intersects_ray(Vector3(-5.0, 1.0, 0.0), d)
+            h.add_truth(t is not None)
+            h.add(-1.0 if t is None else t)
+
+
+def projections(h):
+    """The projections beside the classic ones, the affine inverse, the inverse transpose,
+    matrix arithmetic and the accurate Euler readback."""
+    h.begin("projections")
+    r = Randomizer(2424)
+    for i in range(300):
+        fov = r.get_float_range(0.3, 2.5)
+        aspect = r.get_float_range(0.5, 2.5)
+        n = r.get_float_range(0.05, 2.0)
+        f = f32(n) + f32(r.get_float_range(1.0, 500.0))
+        left = r.get_float_range(-3.0, -0.1)
+        right = r.get_float_range(0.1, 3.0)
+        bottom = r.get_float_range(-3.0, -0.1)
+        top = r.get_float_range(0.1, 3.0)
+        projs = [
+            Matrix.perspective_fov_reversed_lh(fov, aspect, n, f),
+            Matrix.perspective_fov_reversed_rh(fov, aspect, n, f),
+            Matrix.perspective_fov_infinite_lh(fov, aspect, n),
+            Matrix.perspective_fov_infinite_rh(fov, aspect, n),
+            Matrix.perspective_fov_infinite_reversed_lh(fov, aspect, n),
+            Matrix.perspective_fov_infinite_reversed_rh(fov, aspect, n),
+            Matrix.perspective_off_center_lh(left, right, bottom, top, n, f),
+            Matrix.perspective_off_center_rh(left, right, bottom, top, n, f),
+            Matrix.ortho_off_center_lh(left, right, bottom, top, n, f),
+            Matrix.ortho_off_center_rh(left, right, bottom, top, n, f),
+        ]
+        eye = random_vector3(r, 20.0)
+        target = random_vector3(r, 2.0)
+        view = Matrix.look_at_rh(eye, target, Vector3.unit_y())
+        for p in projs:
+            h.add_record(p)
+            for plane in Plane.frustum_planes(view * p):
+                h.add_record(plane)
+        sx = r.get_float_range(0.2, 3.0)
+        sy = r.get_float_range(0.2, 3.0)
+        sz = r.get_float_range(-3.0, -0.2)
+        world = Matrix.scaling_xyz(sx, sy, sz)
+        world.rotate_quaternion(random_rotation(r))
+        world.translate(random_vector3(r, 50.0))
+        h.add_record(Matrix.inverse_affine(world))
+        h.add_record(Matrix.inverse_transpose(world))
+        w = r.get_float_range(-1.0, 2.0)
+        h.add_record(world + view)
+        h.add_record(world - view)
+        h.add_record(world * w)
+        h.add_record((world * w + view * float(f32(1.0) - f32(w))) + projs[0] * 0.25)
+        angles = random_vector3(r, 3.2)
+        order = ORDERS[i % 3]
+        read, unique = Matrix.rotation_euler_angles(angles, order).to_euler_angles_accurate(order)
+        h.add_record(read)
+        h.add_truth(unique)
+        read, unique = world.to_euler_angles_accurate(order)
+        h.add_record(read)
+        h.add_truth(unique)
+    for order in ORDERS:
+        for middle in (f32(1.5707964), f32(1.5707963), f32(1.5697), f32(-1.5707964)):
+            if order == RotationOrder.XYZ:
+                angles = Vector3(0.4, middle, -0.9)
+            elif order == RotationOrder.YZX:
+                angles = Vector3(-0.9, 0.4, middle)
+            else:
+                angles = Vector3(middle, -0.9, 0.4)
+            read, unique = Matrix.rotation_euler_angles(angles, order).to_euler_angles_accurate(order)
+            h.add_record(read)
+            h.add_truth(unique)
+    singular = Matrix(np.array([0, 0, -1, 0, 0.6, 0.8, 0, 0, 0.8, -0.6, 0, 0, 0, 0, 0, 1], dtype=np.float32))
+    h.add_record(singular.to_euler_angles_accurate(RotationOrder.XYZ)[0])
+    h.add_record(Matrix.inverse_affine(Matrix.scaling_xyz(1.0, 0.0, 1.0)))
+    with_nan = Matrix.rotation_y(0.3)
+    with_nan.m23 = float("nan")
+    h.add_record(Matrix.inverse_affine(with_nan))
+    h.add_record(with_nan.to_euler_angles_accurate(RotationOrder.ZXY)[0])
+
+
 def run():
     h = Hasher()
     r = Randomizer(2026)
@@ -460,6 +608,8 @@ def run():
         functions(h, r)
         ranges(h)
         workloads(h)
+        volumes(h)
+        projections(h)
     return h.value()
 
 
