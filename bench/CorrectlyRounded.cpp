@@ -11,6 +11,10 @@
 
 #include "crmath/CorrectlyRounded.h"
 
+#include <OrvixMath/Math.h>
+#include <OrvixMath/Matrix.h>
+#include <OrvixMath/Quaternion.h>
+
 #include <cmath>
 
 namespace {
@@ -114,6 +118,116 @@ BENCHMARK(OnUnit<CrAcos>)->Name("Acos/OrvixMath");
 BENCHMARK(OnUnit<LibAcos>)->Name("Acos/CLibrary");
 BENCHMARK(Binary<CrAtan2>)->Name("Atan2/OrvixMath");
 BENCHMARK(Binary<LibAtan2>)->Name("Atan2/CLibrary");
+
+// The array forms (lanes on the widest instruction set, chosen at load time) against a
+// loop of the C library's functions over the same inputs.
+template <void (*F)(float*, const float*, std::size_t)>
+void ArrayUnary(benchmark::State& state, const std::vector<float>& in)
+{
+    std::vector<float> out(kCount);
+    benchmark::DoNotOptimize(out.data());
+    for (auto _ : state) {
+        F(out.data(), in.data(), kCount);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kCount));
+}
+
+void SinArray(float* out, const float* in, std::size_t n) { Orvix::Math::Sin(out, in, n); }
+void CosArray(float* out, const float* in, std::size_t n) { Orvix::Math::Cos(out, in, n); }
+void TanArray(float* out, const float* in, std::size_t n) { Orvix::Math::Tan(out, in, n); }
+void AsinArray(float* out, const float* in, std::size_t n) { Orvix::Math::Asin(out, in, n); }
+void AcosArray(float* out, const float* in, std::size_t n) { Orvix::Math::Acos(out, in, n); }
+
+template <float (*F)(float)>
+void LoopOf(float* out, const float* in, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i] = F(in[i]);
+    }
+}
+
+template <void (*F)(float*, const float*, std::size_t)>
+void ArrayOnAngles(benchmark::State& state) { ArrayUnary<F>(state, GetData().angle); }
+template <void (*F)(float*, const float*, std::size_t)>
+void ArrayOnUnit(benchmark::State& state) { ArrayUnary<F>(state, GetData().unit); }
+
+template <bool kOwn>
+void Atan2Array(benchmark::State& state)
+{
+    const Data& d = GetData();
+    std::vector<float> out(kCount);
+    benchmark::DoNotOptimize(out.data());
+    for (auto _ : state) {
+        if (kOwn) {
+            Orvix::Math::Atan2(out.data(), d.y.data(), d.x.data(), kCount);
+        } else {
+            for (std::size_t i = 0; i < kCount; ++i) {
+                out[i] = LibAtan2(d.y[i], d.x[i]);
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kCount));
+}
+
+BENCHMARK(ArrayOnAngles<SinArray>)->Name("SinArray/OrvixMath");
+BENCHMARK(ArrayOnAngles<LoopOf<LibSin>>)->Name("SinArray/CLibrary");
+BENCHMARK(ArrayOnAngles<CosArray>)->Name("CosArray/OrvixMath");
+BENCHMARK(ArrayOnAngles<LoopOf<LibCos>>)->Name("CosArray/CLibrary");
+BENCHMARK(ArrayOnAngles<TanArray>)->Name("TanArray/OrvixMath");
+BENCHMARK(ArrayOnAngles<LoopOf<LibTan>>)->Name("TanArray/CLibrary");
+BENCHMARK(ArrayOnUnit<AsinArray>)->Name("AsinArray/OrvixMath");
+BENCHMARK(ArrayOnUnit<LoopOf<LibAsin>>)->Name("AsinArray/CLibrary");
+BENCHMARK(ArrayOnUnit<AcosArray>)->Name("AcosArray/OrvixMath");
+BENCHMARK(ArrayOnUnit<LoopOf<LibAcos>>)->Name("AcosArray/CLibrary");
+BENCHMARK(Atan2Array<true>)->Name("Atan2Array/OrvixMath");
+BENCHMARK(Atan2Array<false>)->Name("Atan2Array/CLibrary");
+
+// The members built from several sines and cosines, through the library.
+void SinCosPair(benchmark::State& state)
+{
+    const std::vector<float>& in = GetData().angle;
+    std::vector<float> out(kCount);
+    RunBatch(state, out, [&](std::size_t i) {
+        float s;
+        float c;
+        CrSinCos(in[i], &s, &c);
+        out[i] = s + c;
+    });
+}
+
+void YawPitchRoll(benchmark::State& state)
+{
+    const std::vector<float>& a = GetData().angle;
+    std::vector<Orvix::Quaternion> out(kCount);
+    RunBatch(state, out, [&](std::size_t i) {
+        out[i] = Orvix::Quaternion::RotationYawPitchRoll(a[i], a[(i + 1) % kCount], a[(i + 2) % kCount]);
+    });
+}
+
+void MatrixYawPitchRoll(benchmark::State& state)
+{
+    const std::vector<float>& a = GetData().angle;
+    std::vector<Orvix::Matrix> out(kCount);
+    RunBatch(state, out, [&](std::size_t i) {
+        out[i] = Orvix::Matrix::RotationYawPitchRoll(a[i], a[(i + 1) % kCount], a[(i + 2) % kCount]);
+    });
+}
+
+void AxisAngle(benchmark::State& state)
+{
+    const Data& d = GetData();
+    std::vector<Orvix::Quaternion> out(kCount);
+    RunBatch(state, out, [&](std::size_t i) {
+        out[i] = Orvix::Quaternion(Orvix::Vector3(d.unit[i], d.y[i], d.x[i]), d.angle[i]);
+    });
+}
+
+BENCHMARK(SinCosPair)->Name("SinCos/OrvixMath");
+BENCHMARK(YawPitchRoll)->Name("QuaternionYawPitchRoll/OrvixMath");
+BENCHMARK(MatrixYawPitchRoll)->Name("MatrixYawPitchRoll/OrvixMath");
+BENCHMARK(AxisAngle)->Name("QuaternionAxisAngle/OrvixMath");
 
 constexpr double kTolerance = 1e-6;
 const bool checked = RegisterCheck("Sin", kTolerance, CompareUnary<CrSin, LibSin, true>) &&

@@ -49,6 +49,7 @@ function(orvix_math_isa_sources target)
     if(NOT ORVIX_MATH_SIMD)
         return()
     endif()
+    orvix_math_function_sources(${target})
     if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT EMSCRIPTEN
        AND CMAKE_SIZEOF_VOID_P EQUAL 8 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
         target_sources(${target} PRIVATE "${dir}/ArraySse2.cpp")
@@ -68,6 +69,34 @@ function(orvix_math_isa_sources target)
             PROPERTIES COMPILE_OPTIONS "-mavx512f;${common}")
     elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
         target_sources(${target} PRIVATE "${dir}/ArrayNeon.cpp")
+        target_compile_definitions(${target} PRIVATE ORVIX_MATH_ISA_TABLES_NEON)
+    endif()
+endfunction()
+
+# The lane tables of the correctly rounded functions (src/Functions*.cpp), under the same
+# conditions and flags as the array kernels' tables: part of orvix_math_isa_sources, and
+# on their own for the proof tool, which compiles the functions itself.
+function(orvix_math_function_sources target)
+    set(dir "${PROJECT_SOURCE_DIR}/src")
+    if(NOT ORVIX_MATH_SIMD)
+        return()
+    endif()
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT EMSCRIPTEN
+       AND CMAKE_SIZEOF_VOID_P EQUAL 8 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+        target_sources(${target} PRIVATE "${dir}/FunctionsSse2.cpp")
+        target_compile_definitions(${target} PRIVATE ORVIX_MATH_ISA_TABLES_X86)
+        if(WIN32)
+            return()
+        endif()
+        target_sources(${target} PRIVATE "${dir}/FunctionsAvx2.cpp" "${dir}/FunctionsAvx512.cpp")
+        target_compile_definitions(${target} PRIVATE ORVIX_MATH_ISA_TABLES_AVX)
+        set(common -fno-tree-vectorize -fno-tree-slp-vectorize -fno-lto)
+        set_source_files_properties("${dir}/FunctionsAvx2.cpp" TARGET_DIRECTORY ${target}
+            PROPERTIES COMPILE_OPTIONS "-mavx2;-mno-fma;${common}")
+        set_source_files_properties("${dir}/FunctionsAvx512.cpp" TARGET_DIRECTORY ${target}
+            PROPERTIES COMPILE_OPTIONS "-mavx512f;${common}")
+    elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
+        target_sources(${target} PRIVATE "${dir}/FunctionsNeon.cpp")
         target_compile_definitions(${target} PRIVATE ORVIX_MATH_ISA_TABLES_NEON)
     endif()
 endfunction()

@@ -1,5 +1,6 @@
 // The array forms: argument handling and the byte-stride variants, around the kernels of
 // the table chosen at load time (detail/ArrayKernels.h).
+#include <OrvixMath/Config.h>
 #include <OrvixMath/Matrix.h>
 #include <OrvixMath/Plane.h>
 #include <OrvixMath/Quaternion.h>
@@ -9,6 +10,7 @@
 
 #include "detail/ArrayKernels.h"
 #include "detail/Records.h"
+#include "detail/FunctionKernels.h"
 
 #include <cstring>
 
@@ -176,7 +178,12 @@ void Quaternion::Multiply(Quaternion* out, const Quaternion* qua1, std::size_t c
 void Quaternion::Slerp(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2,
                        std::size_t count, float amount)
 {
+#if ORVIX_MATH_PORTABLE_MATH
+    // The arcs and sines of a block through the array forms of the functions.
+    detail::SlerpArray(out, qua1, qua2, count, amount);
+#else
     detail::Kernels().slerp(out, qua1, qua2, count, amount);
+#endif
 }
 
 namespace {

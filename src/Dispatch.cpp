@@ -7,6 +7,7 @@
 // has. A name the CPU cannot run, or does not know, is ignored.
 #include "detail/ArrayKernels.h"
 #include "detail/ArrayLoops.h"
+#include "detail/FunctionKernels.h"
 
 #include <OrvixMath/Matrix.h>
 
@@ -64,6 +65,31 @@ namespace detail {
 namespace {
 
 const ArrayKernels* g_kernels = &ScalarKernels;
+const FunctionKernels* g_functions = &ScalarFunctions;
+
+// The functions' table of the instruction set of the chosen array kernels.
+const FunctionKernels* FunctionsFor(const ArrayKernels* kernels)
+{
+#if defined(ORVIX_MATH_DISPATCH_X86)
+#  if defined(ORVIX_MATH_DISPATCH_AVX)
+    if (kernels == &Avx512Kernels) {
+        return &Avx512Functions;
+    }
+    if (kernels == &Avx2Kernels) {
+        return &Avx2Functions;
+    }
+#  endif
+    if (kernels == &Sse2Kernels) {
+        return &Sse2Functions;
+    }
+#elif defined(ORVIX_MATH_DISPATCH_NEON)
+    if (kernels == &NeonKernels) {
+        return &NeonFunctions;
+    }
+#endif
+    (void)kernels;
+    return &ScalarFunctions;
+}
 
 struct Candidate {
     const char* name;
@@ -126,6 +152,7 @@ const ArrayKernels* Choose()
 void MakeCurrent(const ArrayKernels* kernels)
 {
     g_kernels = kernels;
+    g_functions = FunctionsFor(kernels);
 #if defined(ORVIX_MATH_MULTIPLY_JUMP)
     orvix_math_multiply = kernels->multiply;
     orvix_math_inverse = kernels->inverse;
@@ -159,6 +186,11 @@ std::size_t RunnableKernels(const ArrayKernels** tables, std::size_t capacity)
 void UseKernelsForTesting(const ArrayKernels& kernels)
 {
     MakeCurrent(&kernels);
+}
+
+const FunctionKernels& Functions()
+{
+    return *g_functions;
 }
 
 } // namespace detail

@@ -217,7 +217,7 @@ Quaternion Quaternion::Multiply(const Quaternion& qua1, const Quaternion& qua2)
 
 bool Quaternion::IsNaNOrInf() const
 {
-return Math::IsNaNOrInf(X) || Math::IsNaNOrInf(Y) || Math::IsNaNOrInf(Z) || Math::IsNaNOrInf(W);
+    return Math::IsNaNOrInf(X) || Math::IsNaNOrInf(Y) || Math::IsNaNOrInf(Z) || Math::IsNaNOrInf(W);
 }
 
 Quaternion Quaternion::RotationAxis(const Vector3& axis, float angle)

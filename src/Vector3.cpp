@@ -272,7 +272,7 @@ Vector3 Vector3::Slide(const Vector3& vec, const Vector3& normal)
 
 bool Vector3::IsNaNOrInf() const
 {
-return Math::IsNaNOrInf(X) || Math::IsNaNOrInf(Y) || Math::IsNaNOrInf(Z);
+    return Math::IsNaNOrInf(X) || Math::IsNaNOrInf(Y) || Math::IsNaNOrInf(Z);
 }
 
 Vector4 Vector3::Transform(const Vector3& vec, const Matrix& mat)

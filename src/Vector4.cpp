@@ -208,7 +208,7 @@ Vector4 Vector4::CatmullRom(const Vector4& vec1, const Vector4& vec2, const Vect
 
 bool Vector4::IsNaNOrInf() const
 {
-return Math::IsNaNOrInf(X) || Math::IsNaNOrInf(Y) || Math::IsNaNOrInf(Z) || Math::IsNaNOrInf(W);
+    return Math::IsNaNOrInf(X) || Math::IsNaNOrInf(Y) || Math::IsNaNOrInf(Z) || Math::IsNaNOrInf(W);
 }
 
 Vector4 Vector4::Transform(const Vector4& vec, const Matrix& mat)

@@ -3,15 +3,22 @@
 // the ends of the reductions, FLT_MAX, arguments next to multiples of pi/2), and the
 // results nearest a rounding boundary that orvix-crcheck found over all floats (over
 // its seeded sample for the arc tangent), where an evaluation that is merely very
-// accurate rounds the wrong way. Expected values are MPFR's, rounded to float.
+// accurate rounds the wrong way: those are in tests/data/hardest-cases.txt, which
+// orvix-crcheck writes and checks too. Expected values are MPFR's, rounded to float.
 
 #include "crmath/CorrectlyRounded.h"
+
+#include <OrvixMath/Math.h>
 
 #include "TestSupport.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
 #include <vector>
 
 using OrvixTest::Describe;
@@ -41,15 +48,140 @@ constexpr std::uint32_t kQuarterPi = 0x3f490fdbu; // pi/4
 constexpr std::uint32_t kThreeQuarterPi = 0x4016cbe4u;
 constexpr std::uint32_t kNeg = 0x80000000u;
 
-void ExpectUnary(const char* name, float (*function)(float), const std::vector<UnaryCase>& cases)
+using UnaryArray = void (*)(float*, const float*, std::size_t);
+
+// The widest lane block (sixteen floats): each case is checked at every position in it.
+constexpr std::size_t kBlockPositions = 16;
+
+// The cases once more through Math's array form (the lanes of the instruction set the
+// suite runs on, ORVIX_MATH_ISA), at every position of a block among ordinary neighbours,
+// and in place. With the C library's functions the array forms are theirs, not these.
+void ExpectArray(const char* name, UnaryArray array, const std::vector<UnaryCase>& cases)
+{
+#if ORVIX_MATH_PORTABLE_MATH
+    for (std::size_t lead = 0; lead < kBlockPositions; ++lead) {
+        std::vector<float> in(lead, 0.5f);
+        for (const UnaryCase& c : cases) {
+            in.push_back(FromBits(c.x));
+        }
+        std::vector<float> out(in.size());
+        array(out.data(), in.data(), in.size());
+        array(in.data(), in.data(), in.size());
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const float x = FromBits(cases[i].x);
+            EXPECT_BITS(out[lead + i], FromBits(cases[i].expected))
+                << name << "(" << Describe(x) << ") through the array form at " << lead;
+            EXPECT_BITS(in[lead + i], FromBits(cases[i].expected))
+                << name << "(" << Describe(x) << ") through the array form in place at " << lead;
+        }
+    }
+#else
+    static_cast<void>(name);
+    static_cast<void>(array);
+    static_cast<void>(cases);
+#endif
+}
+
+void ExpectUnary(const char* name, float (*function)(float), const std::vector<UnaryCase>& cases,
+                 UnaryArray array = nullptr)
 {
     for (const UnaryCase& c : cases) {
         const float x = FromBits(c.x);
         EXPECT_BITS(function(x), FromBits(c.expected)) << name << "(" << Describe(x) << ")";
     }
+    if (array != nullptr) {
+        ExpectArray(name, array, cases);
+    }
+}
+
+// A line of tests/data/hardest-cases.txt: function, input(s), expected result (hex bits).
+struct HardCase {
+    std::string function;
+    std::uint32_t a;
+    std::uint32_t b;
+    std::uint32_t expected;
+};
+
+const std::vector<HardCase>& HardestCases()
+{
+    static const std::vector<HardCase> cases = [] {
+        std::vector<HardCase> list;
+        std::ifstream file(ORVIX_HARDEST_CASES_FILE);
+        std::string line;
+        while (std::getline(file, line)) {
+            if (line.empty() || line[0] == '#') {
+                continue;
+            }
+            std::istringstream fields(line);
+            HardCase c{};
+            fields >> c.function >> std::hex >> c.a;
+            if (c.function == "atan2") {
+                fields >> c.b;
+            }
+            fields >> c.expected;
+            if (fields) {
+                list.push_back(c);
+            }
+        }
+        return list;
+    }();
+    return cases;
 }
 
 } // namespace
+
+// Every case of the data file through the scalar function and, at every position of a
+// block and in place, through Math's array form (the ISA path the suite runs on).
+TEST(CorrectlyRounded, HardestCases)
+{
+    const std::vector<HardCase>& all = HardestCases();
+    ASSERT_GE(all.size(), 50u) << "cannot read " << ORVIX_HARDEST_CASES_FILE;
+    const struct {
+        const char* name;
+        float (*scalar)(float);
+        UnaryArray array;
+    } unary[] = {
+        {"sin", Orvix::detail::CrSin, Orvix::Math::Sin},    {"cos", Orvix::detail::CrCos, Orvix::Math::Cos},
+        {"tan", Orvix::detail::CrTan, Orvix::Math::Tan},    {"asin", Orvix::detail::CrAsin, Orvix::Math::Asin},
+        {"acos", Orvix::detail::CrAcos, Orvix::Math::Acos},
+    };
+    std::size_t checked = 0;
+    for (const auto& f : unary) {
+        std::vector<UnaryCase> cases;
+        for (const HardCase& c : all) {
+            if (c.function == f.name) {
+                cases.push_back(UnaryCase{c.a, c.expected});
+            }
+        }
+        EXPECT_FALSE(cases.empty()) << "no " << f.name << " cases in " << ORVIX_HARDEST_CASES_FILE;
+        ExpectUnary(f.name, f.scalar, cases, f.array);
+        checked += cases.size();
+    }
+    std::vector<float> y;
+    std::vector<float> x;
+    std::vector<std::uint32_t> expected;
+    for (const HardCase& c : all) {
+        if (c.function == "atan2") {
+            y.push_back(FromBits(c.a));
+            x.push_back(FromBits(c.b));
+            expected.push_back(c.expected);
+        }
+    }
+    EXPECT_FALSE(y.empty());
+    std::vector<float> out(y.size());
+#if ORVIX_MATH_PORTABLE_MATH
+    Orvix::Math::Atan2(out.data(), y.data(), x.data(), y.size());
+#endif
+    for (std::size_t i = 0; i < y.size(); ++i) {
+        EXPECT_BITS(Orvix::detail::CrAtan2(y[i], x[i]), FromBits(expected[i]))
+            << "atan2(" << Describe(y[i]) << ", " << Describe(x[i]) << ")";
+#if ORVIX_MATH_PORTABLE_MATH
+        EXPECT_BITS(out[i], FromBits(expected[i]))
+            << "atan2(" << Describe(y[i]) << ", " << Describe(x[i]) << ") through the array form";
+#endif
+    }
+    EXPECT_EQ(checked + y.size(), all.size()) << "a line of an unknown function";
+}
 
 TEST(CorrectlyRounded, Sin)
 {
@@ -69,24 +201,7 @@ TEST(CorrectlyRounded, Sin)
         {0x40490fdbu, 0xb3bbbd2eu},
         // The float nearest a multiple of pi/2 (2^-29.2 away): the deepest cancellation.
         {0x6f79be45u, 0x3f800000u}, {0xef79be45u, 0xbf800000u},
-        // Nearest a rounding boundary among all floats (distance in float ulps).
-        {0x73243f06u, 0x3e943a84u}, // 4.69e-10 ulp
-        {0x46199998u, 0xbeb1fa5du}, // 6.56e-10 ulp
-        {0x55cafb2au, 0xbf7e7a17u}, // 1.27e-09 ulp
-        {0x67a9242bu, 0xbf7fab81u}, // 1.4e-09 ulp
-        {0x4371ade3u, 0x3e62da56u}, // 2.07e-09 ulp
-        {0x5f208d82u, 0x3f2c7688u}, // 2.32e-09 ulp
-        {0x7a5aacdbu, 0x3eda83bbu}, // 2.93e-09 ulp
-        {0x6446cec0u, 0xbf6995bdu}, // 3.01e-09 ulp
-        {0x79d1f6d3u, 0xbf7a88eeu}, // 3.12e-09 ulp
-        {0x61dfc847u, 0xbf0094dfu}, // 3.57e-09 ulp
-        {0x5dadd689u, 0xbf74fc9eu}, // 3.72e-09 ulp
-        {0x4fb56937u, 0xbf7ffcb7u}, // 3.81e-09 ulp
-        {0x653cee8fu, 0x3f30df39u}, // 4.06e-09 ulp
-        {0x7a817b08u, 0x3e1b493eu}, // 4.14e-09 ulp
-        {0x6d734599u, 0xbf5b5135u}, // 4.38e-09 ulp
-        {0x3ef3830fu, 0x3eea6f45u}, // 4.49e-09 ulp
-    });
+    }, Orvix::Math::Sin);
 }
 
 TEST(CorrectlyRounded, Cos)
@@ -100,24 +215,7 @@ TEST(CorrectlyRounded, Cos)
         {0x7f7fffffu, 0x3f5a5f96u}, {0xff7fffffu, 0x3f5a5f96u},
         {0x3fc90fdbu, 0xb33bbd2eu}, // next to pi/2
         {0x6f79be45u, 0xb0ddeea9u}, // the float nearest a multiple of pi/2
-        // Nearest a rounding boundary among all floats (distance in float ulps).
-        {0x6115cb11u, 0x3f78142fu}, // 2.43e-10 ulp
-        {0x59443c0au, 0x3f425f62u}, // 2.47e-10 ulp
-        {0x5f18b878u, 0x3f7f14bbu}, // 3.13e-10 ulp
-        {0x7a4b1a27u, 0x3f7c54dau}, // 6.03e-10 ulp
-        {0x5922aa80u, 0x3f08aebfu}, // 1.29e-09 ulp
-        {0x7908cd73u, 0x3f798bb5u}, // 1.38e-09 ulp
-        {0x61703976u, 0x3edacc56u}, // 1.47e-09 ulp
-        {0x3c107fe6u, 0x3f7ffd74u}, // 1.69e-09 ulp
-        {0x55e5235du, 0xbe83c11au}, // 2.07e-09 ulp
-        {0x39800000u, 0x3f800000u}, // 2.48e-09 ulp
-        {0x424790ceu, 0x3f6e4c01u}, // 3.63e-09 ulp
-        {0x3a544395u, 0x3f7ffffbu}, // 3.73e-09 ulp
-        {0x4a01dca4u, 0x3f30b318u}, // 5.75e-09 ulp
-        {0x7a38ab34u, 0x3f7b3195u}, // 5.96e-09 ulp
-        {0x52d9d3feu, 0xbf5e187bu}, // 6.04e-09 ulp
-        {0x42378db8u, 0xbea87a07u}, // 6.26e-09 ulp
-    });
+    }, Orvix::Math::Cos);
 }
 
 // CrSinCos shares the reduction of the pair and must give CrSin and CrCos exactly (both
@@ -130,10 +228,13 @@ TEST(CorrectlyRounded, SinCosEqualsSinAndCos)
         0x00000000u, kNegZero, kInf, kNegInf, kNaN, 0xffc00001u, 0x00000001u, 0x00800000u,
         0x397fffffu, 0x39800000u, kQuarterPi, 0x3f490fdau, kHalfPi, kThreeQuarterPi, kPi,
         0x48ffffffu, 0x49000000u, 0x4b800000u, 0x7f7fffffu, 0x6f79be45u,
-        // Hardest sine cases, then hardest cosine cases.
-        0x73243f06u, 0x46199998u, 0x55cafb2au, 0x4371ade3u, 0x4fb56937u, 0x3ef3830fu,
-        0x6115cb11u, 0x59443c0au, 0x3c107fe6u, 0x424790ceu, 0x3a544395u, 0x4a01dca4u,
-        0x42378db8u};
+    };
+    // The hardest sine and cosine cases.
+    for (const HardCase& c : HardestCases()) {
+        if (c.function == "sin" || c.function == "cos") {
+            inputs.push_back(c.a);
+        }
+    }
     const std::size_t listed = inputs.size();
     for (std::size_t i = 0; i < listed; ++i) {
         inputs.push_back(inputs[i] ^ kNeg);
@@ -163,24 +264,7 @@ TEST(CorrectlyRounded, Tan)
         {0x40490fdbu, 0x33bbbd2eu},
         {0x4b800000u, 0xbf9f5141u}, {0x7f7fffffu, 0xbf1c9ecau}, {0xff7fffffu, 0x3f1c9ecau},
         {0x6f79be45u, 0xce13a60eu}, // the float nearest a multiple of pi/2
-        // Nearest a rounding boundary among all floats (distance in float ulps).
-        {0x5ffd33a4u, 0x3fd06c8cu}, // 5.33e-10 ulp
-        {0x5d5873aeu, 0x3ea6bfedu}, // 2.15e-09 ulp
-        {0x408174ddu, 0x3fa29b31u}, // 3.23e-09 ulp
-        {0x7dae7426u, 0x3f4ac6dbu}, // 3.88e-09 ulp
-        {0x7714b423u, 0x3fe83698u}, // 3.9e-09 ulp
-        {0x453c5846u, 0x3f64fa0eu}, // 3.99e-09 ulp
-        {0x575852f8u, 0xbfc0e1dau}, // 4.39e-09 ulp
-        {0x77cda26bu, 0x3f882b34u}, // 5.13e-09 ulp
-        {0x3e19205eu, 0x3e1a4733u}, // 5.47e-09 ulp
-        {0x40e67f59u, 0x3fa80c88u}, // 5.51e-09 ulp
-        {0x76eb0bdcu, 0x4019eb75u}, // 7.48e-09 ulp
-        {0x79c42c65u, 0x3fa2e336u}, // 8.18e-09 ulp
-        {0x451e0885u, 0xbef714d6u}, // 8.46e-09 ulp
-        {0x7a98d2c2u, 0x3f4aef73u}, // 8.66e-09 ulp
-        {0x39b89ba2u, 0x39b89ba2u}, // 1.03e-08 ulp
-        {0x68058f5du, 0x3e9076c9u}, // 1.05e-08 ulp
-    });
+    }, Orvix::Math::Tan);
 }
 
 TEST(CorrectlyRounded, Asin)
@@ -194,24 +278,7 @@ TEST(CorrectlyRounded, Asin)
         // Either side of 1/2, where the evaluation changes form, and next to 1.
         {0x3effffffu, 0x3f060a91u}, {0x3f000000u, 0x3f060a92u}, {0x3f000001u, 0x3f060a93u},
         {0x3f7fffffu, 0x3fc9048au}, {0xbf7fffffu, 0xbfc9048au},
-        // Nearest a rounding boundary among all floats (distance in float ulps).
-        {0x3f083a1au, 0x3f0fa5b2u}, // 6.93e-10 ulp
-        {0x3de5fa1eu, 0x3de6768eu}, // 2.47e-09 ulp
-        {0x3d07959cu, 0x3d079bf3u}, // 6.18e-09 ulp
-        {0x3d09bf86u, 0x3d09c62du}, // 1.03e-08 ulp
-        {0x39e89768u, 0x39e89769u}, // 1.06e-08 ulp
-        {0x3d17817cu, 0x3d178a55u}, // 1.26e-08 ulp
-        {0x3eb7f139u, 0x3ebc25fau}, // 1.4e-08 ulp
-        {0x3ecdbda0u, 0x3ed3b937u}, // 3.18e-08 ulp
-        {0x3dd870c6u, 0x3dd8d870u}, // 3.52e-08 ulp
-        {0x3eb89b64u, 0x3ebcdc5eu}, // 4.32e-08 ulp
-        {0x3abffffcu, 0x3ac00001u}, // 5.36e-08 ulp
-        {0x3a9dd669u, 0x3a9dd66cu}, // 5.93e-08 ulp
-        {0x3d1561aeu, 0x3d156a2au}, // 6.03e-08 ulp
-        {0x3a1285ffu, 0x3a128600u}, // 6.2e-08 ulp
-        {0x3b1b2966u, 0x3b1b2970u}, // 6.65e-08 ulp
-        {0x3e9f4c6bu, 0x3ea1fcc8u}, // 6.76e-08 ulp
-    });
+    }, Orvix::Math::Asin);
 }
 
 TEST(CorrectlyRounded, Acos)
@@ -222,24 +289,7 @@ TEST(CorrectlyRounded, Acos)
         {0x33800000u, 0x3fc90fdau}, {0xb3800000u, 0x3fc90fdbu},
         {0x3f000000u, 0x3f860a92u}, {0xbf000000u, 0x40060a92u},
         {0x3f7fffffu, 0x39b504f3u}, {0xbf7fffffu, 0x40490a32u},
-        // Nearest a rounding boundary among all floats (distance in float ulps).
-        {0x39826222u, 0x3fc907b5u}, // 8.37e-11 ulp
-        {0x328885a3u, 0x3fc90fdbu}, // 5.14e-10 ulp
-        {0xbc406ccdu, 0x3fca90b6u}, // 1e-09 ulp
-        {0x3c8a2f9bu, 0x3fc6e716u}, // 3.76e-09 ulp
-        {0xba9d5f75u, 0x3fc93733u}, // 4.46e-09 ulp
-        {0x3b7d281bu, 0x3fc89147u}, // 5.94e-09 ulp
-        {0xbe668cd1u, 0x3fe62141u}, // 9.57e-09 ulp
-        {0xba66deedu, 0x3fc92cb6u}, // 9.67e-09 ulp
-        {0x3a6a490fu, 0x3fc8f292u}, // 1e-08 ulp
-        {0xbe6dff37u, 0x3fe7160bu}, // 1.03e-08 ulp
-        {0xb3ddde97u, 0x3fc90fdbu}, // 1.44e-08 ulp
-        {0x328885a4u, 0x3fc90fdau}, // 1.44e-08 ulp
-        {0x328885a2u, 0x3fc90fdbu}, // 1.54e-08 ulp
-        {0x3bc1dfd8u, 0x3fc84dfau}, // 1.69e-08 ulp
-        {0xbf006330u, 0x40062738u}, // 1.71e-08 ulp
-        {0xbd56bd25u, 0x3fcfc68du}, // 1.83e-08 ulp
-    });
+    }, Orvix::Math::Acos);
 }
 
 TEST(CorrectlyRounded, Atan2)
@@ -268,37 +318,6 @@ TEST(CorrectlyRounded, Atan2)
         {0x7f7fffffu, 0x00000001u, kHalfPi},
         // A quotient exactly halfway between two subnormals: atan t is just below t.
         {0x00000003u, 0x40000000u, 0x00000001u},
-        // The hardest among orvix-crcheck's pairs: quotients exactly halfway between two
-        // subnormals, with atan t just below t...
-        {0x079f567fu, 0x4c60a000u, 0x00000b59u},
-        {0x12966717u, 0x54780000u, 0x00026d04u},
-        {0x0a151852u, 0x4e718000u, 0x000013c1u},
-        {0x2112db94u, 0x62e00000u, 0x00029f59u},
-        {0x8ab6089bu, 0x4fd6b000u, 0x800006c8u},
-        {0x04334795u, 0x48e0e000u, 0x00000cc1u},
-        {0x137d4755u, 0x52800000u, 0x007ea3aau},
-        {0x2a6905e3u, 0x6aa00000u, 0x00174d63u},
-        {0x9b98c493u, 0x60fd7000u, 0x800004d2u},
-        {0xaa1e72f1u, 0x6cca0000u, 0x8000c8ceu},
-        {0x966a1851u, 0x596f0000u, 0x80007d5fu},
-        {0x8a3150a4u, 0x4d140000u, 0x8000995au},
-        {0x91ed1191u, 0x51c00000u, 0x802782edu},
-        {0xab130f10u, 0x6c800000u, 0x80049878u},
-        {0x25fb26b3u, 0x69ccc000u, 0x00002740u},
-        {0x283e8a7eu, 0x68000000u, 0x002fa29fu},
-        // ... and the hardest of the others (distance from a boundary in float ulps).
-        {0x4fb98bd8u, 0x4fb98bc1u, 0x3f490febu}, // 8.96e-09 ulp
-        {0x3dc05ab5u, 0x43c35b96u, 0x397c1073u}, // 1.58e-08 ulp
-        {0x286cc0c4u, 0xa4b8a1fau, 0x3fc9d77fu}, // 2.36e-08 ulp
-        {0x25a3a069u, 0x36570839u, 0x2ec2ccfcu}, // 3.55e-08 ulp
-        {0xc02eaa40u, 0xc3fa92a5u, 0xc048b6a1u}, // 3.82e-08 ulp
-        {0xbf0ef1c0u, 0x3ef6dec1u, 0xbf5bc712u}, // 4.42e-08 ulp
-        {0xbd55764eu, 0x4266691eu, 0xba6d2b4eu}, // 5.06e-08 ulp
-        {0x8061c955u, 0x8042281bu, 0xc00a9945u}, // 5.54e-08 ulp
-        {0x0064bb68u, 0x80396859u, 0x4005aec6u}, // 5.9e-08 ulp
-        {0xbdf1a948u, 0x49ae57f6u, 0xb3b16c67u}, // 6.11e-08 ulp
-        {0x5af61299u, 0x60a3611fu, 0x39c0c947u}, // 6.27e-08 ulp
-        {0xfe2fc730u, 0xff4c8e19u, 0xc03b84c7u}, // 6.74e-08 ulp
     };
     for (const BinaryCase& c : cases) {
         const float y = FromBits(c.y);
@@ -306,6 +325,29 @@ TEST(CorrectlyRounded, Atan2)
         EXPECT_BITS(Orvix::detail::CrAtan2(y, x), FromBits(c.expected))
             << "atan2(" << Describe(y) << ", " << Describe(x) << ")";
     }
+#if ORVIX_MATH_PORTABLE_MATH
+    // Through the array form at every position of a block, and in place of y.
+    for (std::size_t lead = 0; lead < kBlockPositions; ++lead) {
+        std::vector<float> y(lead, 0.5f);
+        std::vector<float> x(lead, 2.0f);
+        for (const BinaryCase& c : cases) {
+            y.push_back(FromBits(c.y));
+            x.push_back(FromBits(c.x));
+        }
+        std::vector<float> out(y.size());
+        Orvix::Math::Atan2(out.data(), y.data(), x.data(), y.size());
+        Orvix::Math::Atan2(y.data(), y.data(), x.data(), y.size());
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const BinaryCase& c = cases[i];
+            EXPECT_BITS(out[lead + i], FromBits(c.expected))
+                << "atan2(" << Describe(FromBits(c.y)) << ", " << Describe(FromBits(c.x))
+                << ") through the array form at " << lead;
+            EXPECT_BITS(y[lead + i], FromBits(c.expected))
+                << "atan2(" << Describe(FromBits(c.y)) << ", " << Describe(FromBits(c.x))
+                << ") through the array form in place at " << lead;
+        }
+    }
+#endif
 }
 
 // Quotients y/x exactly halfway between two subnormal floats (the only exact midpoints a

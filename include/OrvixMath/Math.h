@@ -3,6 +3,8 @@
 #include <OrvixMath/Config.h>
 #include <OrvixMath/Export.h>
 
+#include <cstddef>
+
 namespace Orvix {
 
 /// Scalar helpers shared by every class.
@@ -108,6 +110,23 @@ public:
     /// signs of zeros select the quadrant (Atan2(+0, -0) = pi, Atan2(-0, -0) = -pi), and
     /// infinities give the limits.
     static float Atan2(float y, float x);
+
+    /// @name Array forms of the sine, cosine, tangent and arc functions
+    /// out[i] = Sin(in[i]) and likewise for i < count, bit for bit the single calls'
+    /// results (one correctly rounded float per input, however it is evaluated; with
+    /// ORVIX_MATH_PORTABLE_MATH 0 a loop over the single calls). The fast paths run
+    /// several elements per instruction on the widest instruction set the CPU has,
+    /// chosen when the library is loaded. out may be in (or y, or x) exactly, not
+    /// otherwise overlap it; count 0 touches nothing.
+    /// @{
+    static void Sin(float* out, const float* in, std::size_t count);
+    static void Cos(float* out, const float* in, std::size_t count);
+    static void Tan(float* out, const float* in, std::size_t count);
+    static void Asin(float* out, const float* in, std::size_t count);
+    static void Acos(float* out, const float* in, std::size_t count);
+    /// out[i] = Atan2(y[i], x[i]).
+    static void Atan2(float* out, const float* y, const float* x, std::size_t count);
+    /// @}
 
     /// Smallest power of two >= value, at least 2; 0 for values above 2^31.
     static unsigned int NextPow2(unsigned int value);

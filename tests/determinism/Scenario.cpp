@@ -492,13 +492,97 @@ void AddProjections(Hasher& h)
     h.AddRecord(Matrix::InverseAffine(withNaN));
     h.AddRecord(withNaN.ToEulerAnglesAccurate(RotationOrder::ZXY));
 }
+// The array forms of the functions over the inputs of the "functions" section (a
+// golden-ratio stride through all bit patterns, then angles and values where the members
+// use them) and the specials, in runs of every length up to a few lane blocks; and
+// Quaternion::Slerp's array form.
+void AddArrayFunctions(Hasher& h, Randomizer& r)
+{
+    std::vector<float> x;
+    std::vector<float> y;
+    for (std::uint32_t i = 0; i < 20000u; ++i) {
+        const std::uint32_t bits = i * 0x9E3779B1u;
+        const std::uint32_t bits2 = (i * 0x85EBCA77u) ^ 0x5BD1E995u;
+        float a;
+        float b;
+        std::memcpy(&a, &bits, sizeof a);
+        std::memcpy(&b, &bits2, sizeof b);
+        x.push_back(a);
+        y.push_back(b);
+    }
+    for (int i = 0; i < 20000; ++i) {
+        x.push_back(r.GetFloatRange(-8.0f, 8.0f));
+        y.push_back(r.GetFloatRange(-1.0f, 1.0f));
+    }
+    const float specials[] = {0.0f, -0.0f, 1e-45f, -1e-45f, 1.0f, -1.0f, 3.4028235e38f,
+                              std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::quiet_NaN()};
+    for (float a : specials) {
+        for (float b : specials) {
+            x.push_back(a);
+            y.push_back(b);
+        }
+    }
+    void (*const unary[])(float*, const float*, std::size_t) = {Math::Sin, Math::Cos, Math::Tan, Math::Asin,
+                                                                Math::Acos};
+    std::vector<float> out(x.size());
+    for (auto* f : unary) {
+        // Runs of 0, 1, 2, ... elements, then the rest in one call.
+        std::size_t start = 0;
+        for (std::size_t length = 0; start + length <= 600; ++length) {
+            f(out.data() + start, x.data() + start, length);
+            start += length;
+        }
+        f(out.data() + start, x.data() + start, x.size() - start);
+        for (float v : out) {
+            h.Add(v);
+        }
+        // The arc functions once more where they are defined, from [-1, 1].
+        f(out.data(), y.data(), y.size());
+        for (float v : out) {
+            h.Add(v);
+        }
+    }
+    Math::Atan2(out.data(), y.data(), x.data(), x.size());
+    for (float v : out) {
+        h.Add(v);
+    }
+    std::vector<Quaternion> qa;
+    std::vector<Quaternion> qb;
+    // (The components drawn one statement at a time: the order in which a call's
+    // arguments are evaluated differs between compilers.)
+    auto draw = [&r] {
+        float c[4];
+        for (float& v : c) {
+            v = r.GetFloatRange(-1.0f, 1.0f);
+        }
+        Quaternion q(c[0], c[1], c[2], c[3]);
+        q.Normalize();
+        return q;
+    };
+    for (int i = 0; i < 300; ++i) {
+        const Quaternion a = draw();
+        const Quaternion b = draw();
+        qa.push_back(a);
+        qb.push_back(i % 3 == 0 ? a : b);
+    }
+    std::vector<Quaternion> blended(qa.size());
+    for (float amount : {0.0f, 0.3f, 1.0f}) {
+        Quaternion::Slerp(blended.data(), qa.data(), qb.data(), qa.size(), amount);
+        for (const Quaternion& q : blended) {
+            h.AddRecord(q);
+        }
+    }
+}
+
 } // namespace
 
 const char* SectionName(int section)
 {
     static const char* const names[kSectionCount] = {
         "vectors", "quaternions", "matrix_builders", "inverse", "camera", "planes", "random",
-        "selects", "functions", "ranges", "workloads", "volumes", "projections"};
+        "selects", "functions", "ranges", "workloads", "volumes", "projections",
+        "array_functions"};
     return names[section];
 }
 
@@ -753,6 +837,8 @@ Hashes Run()
     AddVolumes(h);
     h.Begin(Section::Projections);
     AddProjections(h);
+    h.Begin(Section::ArrayFunctions);
+    AddArrayFunctions(h, r);
     return h.Value();
 }
 

@@ -16,7 +16,8 @@ namespace OrvixScenario {
 // "volumes" (bounding boxes and spheres, their plane tests and transforms, and the ray
 // tests) and "projections" (the reversed, infinite and off-centre projections and their
 // planes, the affine inverse, element-wise matrix arithmetic and the arc-tangent Euler
-// readback).
+// readback) and "array_functions" (the array forms of Math::Sin ... Math::Atan2 and
+// Quaternion::Slerp over the inputs of "functions", every length of a lane block included).
 enum class Section {
     Vectors,
     Quaternions,
@@ -30,10 +31,11 @@ enum class Section {
     Ranges,
     Workloads,
     Volumes,
-    Projections
+    Projections,
+    ArrayFunctions
 };
 constexpr int kScenarioSectionCount = 7;
-constexpr int kSectionCount = 13;
+constexpr int kSectionCount = 14;
 
 struct Hashes {
     std::uint64_t overall;

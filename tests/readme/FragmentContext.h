@@ -33,4 +33,6 @@
     const std::array<Plane, 6> frustum = Plane::FrustumPlanes(viewProj);                  \
     const Plane plane(0, 1, 0, 0);                                                        \
     float distances[4];                                                                   \
-    const SQTTransform sqtRecords[4];
+    const SQTTransform sqtRecords[4];                                                     \
+    const float angles[4] = {}, ys[4] = {}, xs[4] = {};                                   \
+    float sines[4], headings[4];

@@ -15,6 +15,12 @@
 // "sincos" needs no MPFR: it checks that CrSinCos gives exactly CrSin and CrCos (the
 // sine checked against the sine, the cosine against the cosine), on every input too.
 //
+// "--lanes" needs no MPFR either: it runs the inputs through each table of array forms
+// the machine can run (scalar, sse2, avx2, avx512 on x86-64; scalar, neon on AArch64),
+// whose lanes evaluate the fast paths and leave the rest to the scalar function, and
+// compares every result with the scalar function's (bits; NaN matches NaN): all 2^32
+// floats per one-argument function (or --range, --sample), the seeded pairs for atan2.
+//
 // Usage: orvix-crcheck [options]
 //   --functions=LIST  comma-separated from sin,cos,tan,asin,acos,atan2,sincos
 //                     (default: all)
@@ -26,9 +32,11 @@
 //   --pairs=N         arc tangent pairs (default 100000000)
 //   --seed=S          seed of the samples (default 1)
 //   --hardest=K       hardest cases reported per function (default 12)
+//   --lanes           the array forms' lane paths against the scalar functions
 // Exit status 0 when no result is wrong, 1 otherwise.
 
 #include "crmath/CorrectlyRounded.h"
+#include "detail/FunctionKernels.h"
 
 #include <mpfr.h>
 
@@ -41,6 +49,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -325,6 +335,9 @@ struct Options {
     std::size_t hardest = 12;
     std::uint64_t rangeLo = 0;
     std::uint64_t rangeHi = 1ull << 32;
+    bool lanes = false;
+    std::string writeHardest;
+    std::string cases;
 };
 
 Result Run(const Options& options, Function f)
@@ -444,6 +457,277 @@ void PrintCase(Function f, const Case& c)
                 Bits(c.got), Bits(c.expected), static_cast<double>(c.expected), c.hardness);
 }
 
+// ---------------------------------------------------------------------------------
+// --lanes: the array forms' tables against the scalar functions.
+
+template <float (*F)(float)>
+void ScalarLoop(float* out, const float* in, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        out[i] = F(in[i]);
+    }
+}
+
+void ScalarAtan2Loop(float* out, const float* y, const float* x, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        out[i] = CrAtan2(y[i], x[i]);
+    }
+}
+
+const Orvix::detail::FunctionKernels kScalarTable = {
+    "scalar", ScalarLoop<CrSin>, ScalarLoop<CrCos>, ScalarLoop<CrTan>,
+    ScalarLoop<CrAsin>, ScalarLoop<CrAcos>, ScalarAtan2Loop};
+
+// The tables this machine can run.
+std::vector<const Orvix::detail::FunctionKernels*> LaneTables()
+{
+    std::vector<const Orvix::detail::FunctionKernels*> tables{&kScalarTable};
+#if defined(ORVIX_MATH_ISA_TABLES_X86) && !defined(ORVIX_MATH_NO_SIMD)
+    __builtin_cpu_init();
+    tables.push_back(&Orvix::detail::Sse2Functions);
+#  if defined(ORVIX_MATH_ISA_TABLES_AVX)
+    if (__builtin_cpu_supports("avx2")) {
+        tables.push_back(&Orvix::detail::Avx2Functions);
+    }
+    if (__builtin_cpu_supports("avx512f")) {
+        tables.push_back(&Orvix::detail::Avx512Functions);
+    }
+#  endif
+#elif defined(ORVIX_MATH_ISA_TABLES_NEON) && !defined(ORVIX_MATH_NO_SIMD)
+    tables.push_back(&Orvix::detail::NeonFunctions);
+#endif
+    return tables;
+}
+
+using UnaryArray = void (*)(float*, const float*, std::size_t);
+
+UnaryArray UnaryOf(const Orvix::detail::FunctionKernels& t, Function f)
+{
+    switch (f) {
+    case kSin: return t.sin;
+    case kCos: return t.cos;
+    case kTan: return t.tan;
+    case kAsin: return t.asin;
+    default: return t.acos;
+    }
+}
+
+struct LaneResult {
+    std::uint64_t checked = 0;
+    std::uint64_t wrong = 0;
+    std::vector<Case> wrongCases;
+};
+
+// Every chunk of inputs goes through each table, at an offset that varies with the chunk
+// so that every lane position and tail length is used; the results are compared with the
+// scalar function's.
+std::uint64_t RunLanes(const Options& options)
+{
+    const std::vector<const Orvix::detail::FunctionKernels*> tables = LaneTables();
+    std::uint64_t wrongTotal = 0;
+    for (Function f : options.functions) {
+        if (f == kSinCos) {
+            continue;
+        }
+        const bool exhaustive = f != kAtan2 && options.sample == 0;
+        const std::uint64_t span = options.rangeHi - options.rangeLo;
+        const std::uint64_t total = f == kAtan2 ? options.pairs : (exhaustive ? span : options.sample);
+        constexpr std::uint64_t kChunk = 1u << 16;
+        const std::uint64_t chunks = (total + kChunk - 1) / kChunk;
+        std::vector<LaneResult> results(tables.size());
+        std::mutex mutex;
+        std::atomic<std::uint64_t> next{0};
+        const auto start = std::chrono::steady_clock::now();
+        auto worker = [&] {
+            std::vector<LaneResult> local(tables.size());
+            std::vector<float> a(kChunk), b(kChunk), expected(kChunk), got(kChunk + 16);
+            for (;;) {
+                const std::uint64_t chunk = next.fetch_add(1);
+                if (chunk >= chunks) {
+                    break;
+                }
+                std::uint64_t mix = options.seed ^ (static_cast<std::uint64_t>(f) << 56) ^
+                                    (chunk * 0xd1b54a32d192ed03ull);
+                std::uint64_t state = SplitMix(mix);
+                const std::uint64_t first = chunk * kChunk;
+                const std::size_t n = static_cast<std::size_t>(std::min(total, first + kChunk) - first);
+                for (std::size_t i = 0; i < n; ++i) {
+                    if (f == kAtan2) {
+                        Atan2Pair(state, a[i], b[i]);
+                    } else if (exhaustive) {
+                        a[i] = FromBits(static_cast<std::uint32_t>(options.rangeLo + first + i));
+                    } else {
+                        a[i] = FromBits(static_cast<std::uint32_t>(options.rangeLo + SplitMix(state) % span));
+                    }
+                }
+                for (std::size_t i = 0; i < n; ++i) {
+                    expected[i] = f == kAtan2 ? CrAtan2(a[i], b[i]) : Own(f, a[i], 0.0f);
+                }
+                // The chunk split in two calls at a varying point: every alignment of the
+                // blocks and every length of the last block.
+                const std::size_t split = std::min<std::size_t>(n, chunk % 61u);
+                for (std::size_t t = 0; t < tables.size(); ++t) {
+                    const Orvix::detail::FunctionKernels& table = *tables[t];
+                    if (f == kAtan2) {
+                        table.atan2(got.data(), a.data(), b.data(), split);
+                        table.atan2(got.data() + split, a.data() + split, b.data() + split, n - split);
+                    } else if (t % 2 == 1) {
+                        // In place on every other table.
+                        std::copy(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(n), got.begin());
+                        UnaryOf(table, f)(got.data(), got.data(), split);
+                        UnaryOf(table, f)(got.data() + split, got.data() + split, n - split);
+                    } else {
+                        UnaryOf(table, f)(got.data(), a.data(), split);
+                        UnaryOf(table, f)(got.data() + split, a.data() + split, n - split);
+                    }
+                    LaneResult& r = local[t];
+                    r.checked += n;
+                    for (std::size_t i = 0; i < n; ++i) {
+                        if (!Same(got[i], expected[i])) {
+                            ++r.wrong;
+                            if (r.wrongCases.size() < 20) {
+                                r.wrongCases.push_back(Case{a[i], b[i], got[i], expected[i], 0.5});
+                            }
+                        }
+                    }
+                }
+            }
+            const std::lock_guard<std::mutex> lock(mutex);
+            for (std::size_t t = 0; t < tables.size(); ++t) {
+                results[t].checked += local[t].checked;
+                results[t].wrong += local[t].wrong;
+                for (const Case& c : local[t].wrongCases) {
+                    if (results[t].wrongCases.size() < 20) {
+                        results[t].wrongCases.push_back(c);
+                    }
+                }
+            }
+        };
+        std::vector<std::thread> threads;
+        for (unsigned t = 0; t < options.threads; ++t) {
+            threads.emplace_back(worker);
+        }
+        for (std::thread& t : threads) {
+            t.join();
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        for (std::size_t t = 0; t < tables.size(); ++t) {
+            wrongTotal += results[t].wrong;
+            std::printf("%-6s %-7s %" PRIu64 " checked against the scalar function, %" PRIu64 " wrong\n",
+                        kNames[f], tables[t]->name, results[t].checked, results[t].wrong);
+            for (const Case& c : results[t].wrongCases) {
+                std::printf("  WRONG");
+                PrintCase(f, c);
+            }
+        }
+        std::printf("%-6s all paths %.1f s\n", kNames[f], seconds);
+        std::fflush(stdout);
+    }
+    return wrongTotal;
+}
+
+// ---------------------------------------------------------------------------------
+// The hardest cases as data: --write-hardest and --cases.
+
+const char* const kHardestHeader =
+    "# The results nearest a rounding boundary among the inputs orvix-crcheck checks: all 2^32\n"
+    "# floats for sin, cos, tan, asin and acos, its seeded pairs for atan2 (exact halfway\n"
+    "# quotients first, distance 0). An evaluation that is merely very accurate rounds these\n"
+    "# the wrong way. Read by tests/test_CorrectlyRounded.cpp (every case through the scalar\n"
+    "# functions and the array forms) and by orvix-crcheck --cases (against MPFR).\n"
+    "# Regenerate (the full run, about an hour on 8 threads):\n"
+    "#   build/crcheck/tools/crcheck/orvix-crcheck --hardest=16 --write-hardest=tests/data/hardest-cases.txt\n"
+    "# function input [input2] expected distance (float ulps from the nearest boundary)\n";
+
+void AppendCases(std::string& text, Function f, const std::vector<Case>& list)
+{
+    char line[128];
+    for (const Case& c : list) {
+        if (f == kAtan2) {
+            std::snprintf(line, sizeof line, "%s %08" PRIx32 " %08" PRIx32 " %08" PRIx32 " %.3g\n", kNames[f],
+                          Bits(c.a), Bits(c.b), Bits(c.expected), c.hardness);
+        } else {
+            std::snprintf(line, sizeof line, "%s %08" PRIx32 " %08" PRIx32 " %.3g\n", kNames[f], Bits(c.a),
+                          Bits(c.expected), c.hardness);
+        }
+        text += line;
+    }
+}
+
+// Each listed case against MPFR, the scalar function and every lane path (the case at
+// every position of a block of ordinary arguments). Returns the number of failures.
+std::uint64_t RunCases(const Options& options)
+{
+    std::ifstream file(options.cases);
+    if (!file) {
+        std::fprintf(stderr, "cannot read %s\n", options.cases.c_str());
+        return 1;
+    }
+    mpfr_set_emin(-148);
+    mpfr_set_emax(128);
+    Reference ref;
+    const std::vector<const Orvix::detail::FunctionKernels*> tables = LaneTables();
+    std::uint64_t counts[kFunctionCount] = {};
+    std::uint64_t failures = 0;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string name;
+        std::uint32_t a = 0, b = 0, listed = 0;
+        fields >> name >> std::hex >> a;
+        const auto found = std::find_if(std::begin(kNames), std::end(kNames),
+                                        [&](const char* n) { return name == n; });
+        if (found == std::end(kNames) || *found == kNames[kSinCos]) {
+            std::fprintf(stderr, "unknown function in: %s\n", line.c_str());
+            ++failures;
+            continue;
+        }
+        const Function f = static_cast<Function>(found - std::begin(kNames));
+        if (f == kAtan2) {
+            fields >> b;
+        }
+        fields >> listed;
+        double hardness = 0.5;
+        const float x = FromBits(a), y = FromBits(b);
+        const float expected = Expected(ref, f, x, y, hardness);
+        bool ok = Bits(expected) == listed && Same(Own(f, x, y), expected);
+        for (const Orvix::detail::FunctionKernels* table : tables) {
+            for (std::size_t position = 0; position < 16; ++position) {
+                float in[16], in2[16], out[16];
+                for (std::size_t k = 0; k < 16; ++k) {
+                    in[k] = 0.5f;
+                    in2[k] = 2.0f;
+                }
+                in[position] = x;
+                in2[position] = y;
+                if (f == kAtan2) {
+                    table->atan2(out, in, in2, 16);
+                } else {
+                    UnaryOf(*table, f)(out, in, 16);
+                }
+                ok = ok && Same(out[position], expected);
+            }
+        }
+        ++counts[f];
+        if (!ok) {
+            ++failures;
+            std::printf("  WRONG %s", line.c_str());
+            std::printf(" (MPFR: %08" PRIx32 ")\n", Bits(expected));
+        }
+    }
+    for (int f = 0; f < kFunctionCount; ++f) {
+        if (counts[f] != 0) {
+            std::printf("%-6s %" PRIu64 " listed cases checked against MPFR, the scalar function and %zu paths\n",
+                        kNames[f], counts[f], tables.size());
+        }
+    }
+    return failures;
+}
+
 bool ParseOptions(int argc, char** argv, Options& options)
 {
     for (int i = 1; i < argc; ++i) {
@@ -483,6 +767,12 @@ bool ParseOptions(int argc, char** argv, Options& options)
                 std::fprintf(stderr, "--range wants LO:HI with LO < HI <= 100000000 (hex)\n");
                 return false;
             }
+        } else if (const char* w = value("--write-hardest=")) {
+            options.writeHardest = w;
+        } else if (const char* k = value("--cases=")) {
+            options.cases = k;
+        } else if (arg == "--lanes") {
+            options.lanes = true;
         } else if (const char* h = value("--hardest=")) {
             options.hardest = static_cast<std::size_t>(std::strtoul(h, nullptr, 10));
         } else {
@@ -512,6 +802,17 @@ int main(int argc, char** argv)
                                     : std::to_string(options.sample).c_str(),
                 options.rangeLo, options.rangeHi - 1, options.pairs, mpfr_get_version());
     std::uint64_t wrongTotal = 0;
+    if (!options.cases.empty()) {
+        wrongTotal = RunCases(options);
+        std::printf("%s\n", wrongTotal == 0 ? "no wrong results" : "WRONG RESULTS");
+        return wrongTotal == 0 ? 0 : 1;
+    }
+    std::string hardestText = kHardestHeader;
+    if (options.lanes) {
+        wrongTotal = RunLanes(options);
+        std::printf("%s\n", wrongTotal == 0 ? "no wrong results" : "WRONG RESULTS");
+        return wrongTotal == 0 ? 0 : 1;
+    }
     for (Function f : options.functions) {
         const auto start = std::chrono::steady_clock::now();
         const Result result = Run(options, f);
@@ -532,13 +833,24 @@ int main(int argc, char** argv)
         for (const Case& c : result.hardest) {
             PrintCase(f, c);
         }
+        AppendCases(hardestText, f, result.hardest);
         if (!result.hardest.empty() && result.hardest.front().hardness == 0.0) {
             std::printf("  hardest of those not exactly halfway:\n");
             for (const Case& c : result.hardestOff) {
                 PrintCase(f, c);
             }
+            AppendCases(hardestText, f, result.hardestOff);
         }
         std::fflush(stdout);
+    }
+    if (!options.writeHardest.empty()) {
+        std::ofstream out(options.writeHardest);
+        out << hardestText;
+        if (!out) {
+            std::fprintf(stderr, "cannot write %s\n", options.writeHardest.c_str());
+            return 2;
+        }
+        std::printf("hardest cases written to %s\n", options.writeHardest.c_str());
     }
     std::printf("%s\n", wrongTotal == 0 ? "no wrong results" : "WRONG RESULTS");
     return wrongTotal == 0 ? 0 : 1;
