@@ -210,6 +210,19 @@ ORVIX_MATH_API float orvix_math_acos(float value);
 ORVIX_MATH_API float orvix_math_atan2(float y, float x);
 /** Math::NextPow2: the smallest power of two >= value, at least 2; 0 above 2^31. */
 ORVIX_MATH_API unsigned int orvix_math_next_pow2(unsigned int value);
+/** Math::Sin(float*, const float*, size_t): out[i] = Math::Sin(in[i]), bit for bit; out may
+ * be exactly in. */
+ORVIX_MATH_API void orvix_math_sin_array(float* out, const float* in, size_t count);
+/** Math::Cos(float*, const float*, size_t): out[i] = Math::Cos(in[i]). */
+ORVIX_MATH_API void orvix_math_cos_array(float* out, const float* in, size_t count);
+/** Math::Tan(float*, const float*, size_t): out[i] = Math::Tan(in[i]). */
+ORVIX_MATH_API void orvix_math_tan_array(float* out, const float* in, size_t count);
+/** Math::Asin(float*, const float*, size_t): out[i] = Math::Asin(in[i]). */
+ORVIX_MATH_API void orvix_math_asin_array(float* out, const float* in, size_t count);
+/** Math::Acos(float*, const float*, size_t): out[i] = Math::Acos(in[i]). */
+ORVIX_MATH_API void orvix_math_acos_array(float* out, const float* in, size_t count);
+/** Math::Atan2(float*, const float*, const float*, size_t): out[i] = Math::Atan2(y[i], x[i]). */
+ORVIX_MATH_API void orvix_math_atan2_array(float* out, const float* y, const float* x, size_t count);
 
 /** @} */
 

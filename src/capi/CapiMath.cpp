@@ -50,3 +50,9 @@ float orvix_math_asin(float value) { return Math::Asin(value); }
 float orvix_math_acos(float value) { return Math::Acos(value); }
 float orvix_math_atan2(float y, float x) { return Math::Atan2(y, x); }
 unsigned int orvix_math_next_pow2(unsigned int value) { return Math::NextPow2(value); }
+void orvix_math_sin_array(float* out, const float* in, size_t count) { Math::Sin(out, in, count); }
+void orvix_math_cos_array(float* out, const float* in, size_t count) { Math::Cos(out, in, count); }
+void orvix_math_tan_array(float* out, const float* in, size_t count) { Math::Tan(out, in, count); }
+void orvix_math_asin_array(float* out, const float* in, size_t count) { Math::Asin(out, in, count); }
+void orvix_math_acos_array(float* out, const float* in, size_t count) { Math::Acos(out, in, count); }
+void orvix_math_atan2_array(float* out, const float* y, const float* x, size_t count) { Math::Atan2(out, y, x, count); }

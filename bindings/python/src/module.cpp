@@ -1448,6 +1448,60 @@ PYBIND11_MODULE(_orvixmath, m)
                        py::arg("points"), py::arg("qua"), py::arg("out") = py::none(),
                        "transform_quaternion over rows anywhere in memory.");
 
+    // Math's array forms over 1-D float32 arrays; out may be exactly the input.
+    const Spec floatValues{"values", Kind::Float32, {}, false, 0};
+    auto mapValues = [floatValues](void (*call)(float*, const float*, std::size_t)) {
+        return [floatValues, call](const py::object& in, const py::object& out) {
+            py::array input = Check(in, floatValues, false);
+            const py::ssize_t count = input.shape(0);
+            Spec o = floatValues;
+            o.name = "out";
+            py::array output = Output(out, o, count);
+            CheckOverlap(output, input, floatValues.name);
+            {
+                py::gil_scoped_release release;
+                call(static_cast<float*>(output.mutable_data()), static_cast<const float*>(input.data()),
+                     static_cast<std::size_t>(count));
+            }
+            return output;
+        };
+    };
+    py::class_<MathTag> math = py::reinterpret_borrow<py::class_<MathTag>>(m.attr("Math"));
+    math.def_static("sin_array", mapValues(orvix_math_sin_array), py::arg("values"), py::arg("out") = py::none(),
+                    "out[i] = sin(values[i]) over a float32 (n,) array.")
+        .def_static("cos_array", mapValues(orvix_math_cos_array), py::arg("values"), py::arg("out") = py::none(),
+                    "out[i] = cos(values[i]) over a float32 (n,) array.")
+        .def_static("tan_array", mapValues(orvix_math_tan_array), py::arg("values"), py::arg("out") = py::none(),
+                    "out[i] = tan(values[i]) over a float32 (n,) array.")
+        .def_static("asin_array", mapValues(orvix_math_asin_array), py::arg("values"), py::arg("out") = py::none(),
+                    "out[i] = asin(values[i]) over a float32 (n,) array.")
+        .def_static("acos_array", mapValues(orvix_math_acos_array), py::arg("values"), py::arg("out") = py::none(),
+                    "out[i] = acos(values[i]) over a float32 (n,) array.")
+        .def_static(
+            "atan2_array",
+            [floatValues](const py::object& yIn, const py::object& xIn, const py::object& out) {
+                Spec ySpec = floatValues;
+                ySpec.name = "y";
+                Spec xSpec = floatValues;
+                xSpec.name = "x";
+                py::array y = Check(yIn, ySpec, false);
+                py::array x = Check(xIn, xSpec, false);
+                const py::ssize_t count = y.shape(0);
+                CheckCount(count, x, "x");
+                Spec o = floatValues;
+                o.name = "out";
+                py::array output = Output(out, o, count);
+                CheckOverlap(output, y, "y");
+                CheckOverlap(output, x, "x");
+                {
+                    py::gil_scoped_release release;
+                    orvix_math_atan2_array(static_cast<float*>(output.mutable_data()), static_cast<const float*>(y.data()),
+                                           static_cast<const float*>(x.data()), static_cast<std::size_t>(count));
+                }
+                return output;
+            },
+            py::arg("y"), py::arg("x"), py::arg("out") = py::none(), "out[i] = atan2(y[i], x[i]) over float32 (n,) arrays.");
+
     // Array forms of the volumes, skinning and culling.
     const Spec boxes{"boxes", Kind::Float32, {6}, false, 0};
     const Spec spheres{"spheres", Kind::Float32, {4}, false, 0};

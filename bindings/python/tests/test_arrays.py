@@ -209,3 +209,20 @@ def test_skinning(rng):
         Vector3.skin_points(p, joints, weights, palette)
     with pytest.raises(TypeError, match="uint16"):
         Vector3.skin_points(p, joints.astype(np.int32), weights, palette)
+
+
+def test_math_array_forms(rng):
+    from orvixmath import Math
+
+    bits_in = (np.arange(4099, dtype=np.uint64) * 0x9E3779B1 % (1 << 32)).astype(np.uint32)
+    x = bits_in.view(np.float32)
+    y = rng.uniform(-8, 8, size=x.shape).astype(np.float32)
+    for name in ("sin", "cos", "tan", "asin", "acos"):
+        single = getattr(Math, name)
+        same(getattr(Math, name + "_array")(x), [np.float32(single(float(v))) for v in x])
+    same(Math.atan2_array(y, x), [np.float32(Math.atan2(float(a), float(b))) for a, b in zip(y, x)])
+    inplace = x.copy()
+    Math.sin_array(inplace, out=inplace)
+    same(inplace, Math.sin_array(x))
+    with pytest.raises(ValueError, match=r"float32 with shape \(n,\)"):
+        Math.sin_array(np.ones((3, 2), np.float32))
