@@ -12,7 +12,7 @@ endif()
 set(ENV{NODE_PATH} "/usr/share/nodejs")
 run("${EMCMAKE}" "${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/determinism/standalone"
     -B "${WORK_DIR}/build" -G "${GENERATOR}" -DCMAKE_BUILD_TYPE=Release -DORVIX_MATH_SHARED=OFF
-    "-DORVIX_MATH_PORTABLE_MATH=${PORTABLE}" "-DORVIX_MATH_SOURCE_DIR=${SOURCE_DIR}")
+    "-DORVIX_MATH_PORTABLE_MATH=${PORTABLE}" "-DORVIX_MATH_SOURCE_DIR=${SOURCE_DIR}" -DORVIX_SCENARIO_C=ON)
 run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build" --parallel 4)
 # No select of the library may have become a min/max instruction: WebAssembly's give +0
 # for -0 and the canonical NaN for a NaN, unlike the select they would stand for.
@@ -32,3 +32,10 @@ endif()
 # cannot read local files.
 run("${NODE}" --no-experimental-fetch "${WORK_DIR}/build/orvix-scenario.js" --sections)
 check_scenario_hashes("${last_output}" "${EXPECTED_FILE}" "WebAssembly (Emscripten, node)")
+
+# The C scenario through the C interface.
+if(NOT EXISTS "${WORK_DIR}/build/orvix-capi-scenario.js")
+    message(FATAL_ERROR "The C scenario was not built")
+endif()
+run("${NODE}" --no-experimental-fetch "${WORK_DIR}/build/orvix-capi-scenario.js")
+check_port_hashes("${last_output}" "${EXPECTED_FILE}" "WebAssembly (Emscripten, node), C interface")

@@ -1,5 +1,5 @@
-# The shared library exports the classes of the namespace Orvix and nothing else
-# (internal helpers stay hidden).
+# The shared library exports the classes of the namespace Orvix and the functions of the
+# C interface (orvix_...), and nothing else (internal helpers stay hidden).
 include("${CMAKE_CURRENT_LIST_DIR}/ScriptHelpers.cmake")
 
 run("${NM}" -D -C --defined-only "${LIBRARY}")
@@ -10,7 +10,7 @@ foreach(line IN LISTS symbols)
     if(line STREQUAL "")
         continue()
     endif()
-    if(NOT line MATCHES " Orvix::(${classes})::")
+    if(NOT line MATCHES " Orvix::(${classes})::" AND NOT line MATCHES " [TW] orvix_[a-z0-9_]+$")
         message(FATAL_ERROR "Unexpected exported symbol: ${line}")
     endif()
     math(EXPR count "${count} + 1")

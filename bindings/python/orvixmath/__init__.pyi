@@ -1,0 +1,17 @@
+from ._orvixmath import BoundingBox as BoundingBox
+from ._orvixmath import BoundingSphere as BoundingSphere
+from ._orvixmath import Containment as Containment
+from ._orvixmath import Math as Math
+from ._orvixmath import Matrix as Matrix
+from ._orvixmath import Plane as Plane
+from ._orvixmath import Quaternion as Quaternion
+from ._orvixmath import Randomizer as Randomizer
+from ._orvixmath import RotationOrder as RotationOrder
+from ._orvixmath import SQTTransform as SQTTransform
+from ._orvixmath import Vector2 as Vector2
+from ._orvixmath import Vector3 as Vector3
+from ._orvixmath import Vector4 as Vector4
+from ._orvixmath import __version__ as __version__
+from ._orvixmath import portable_math as portable_math
+from ._orvixmath import version as version
+from ._orvixmath import Triangle as Triangle
