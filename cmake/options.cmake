@@ -29,6 +29,8 @@ option(ORVIX_MATH_LTO
     "Optimise the shared library across its source files (release builds; static builds never)" ON)
 option(ORVIX_MATH_PORTABLE_MATH
     "Compute sine, cosine, tangent and the arc functions with the library's own correctly rounded functions (same bits on every platform); OFF calls the C library" ON)
+set(ORVIX_MATH_PYTHON "" CACHE FILEPATH
+    "Python interpreter for the Python binding and its tests (empty: /usr/bin/python3 or python3 on PATH, whichever has NumPy)")
 option(ORVIX_MATH_WARNINGS "Compile the project's own targets with warnings on" ${PROJECT_IS_TOP_LEVEL})
 
 # A default build type only for this project's own build; a parent project keeps its own.

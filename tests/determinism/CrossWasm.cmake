@@ -32,3 +32,10 @@ endif()
 # cannot read local files.
 run("${NODE}" --no-experimental-fetch "${WORK_DIR}/build/orvix-scenario.js" --sections)
 check_scenario_hashes("${last_output}" "${EXPECTED_FILE}" "WebAssembly (Emscripten, node)")
+
+# The C scenario through the C interface.
+if(NOT EXISTS "${WORK_DIR}/build/orvix-capi-scenario.js")
+    message(FATAL_ERROR "The C scenario was not built")
+endif()
+run("${NODE}" --no-experimental-fetch "${WORK_DIR}/build/orvix-capi-scenario.js")
+check_port_hashes("${last_output}" "${EXPECTED_FILE}" "WebAssembly (Emscripten, node), C interface")

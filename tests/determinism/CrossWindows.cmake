@@ -11,10 +11,13 @@ if(NOT CROSS_CXX OR NOT WINE)
 endif()
 
 file(MAKE_DIRECTORY "${WORK_DIR}")
+# The C compiler beside the C++ one (x86_64-w64-mingw32-gcc-posix), for the C scenario.
+string(REGEX REPLACE "g\\+\\+(-posix)?$" "gcc\\1" CROSS_CC "${CROSS_CXX}")
 set(toolchain "${WORK_DIR}/mingw-toolchain.cmake")
 file(WRITE "${toolchain}" "set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_CXX_COMPILER \"${CROSS_CXX}\")
+set(CMAKE_C_COMPILER \"${CROSS_CC}\")
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
@@ -32,3 +35,11 @@ endif()
 run("${CMAKE_COMMAND}" -E env WINEDEBUG=-all "WINEPREFIX=${WORK_DIR}/wine-prefix"
     "WINEDLLOVERRIDES=mscoree,mshtml=" "${WINE}" "${WORK_DIR}/build/orvix-scenario.exe" --sections)
 check_scenario_hashes("${last_output}" "${EXPECTED_FILE}" "Windows (mingw-w64, Wine)")
+
+# The C scenario through the C interface, against the same DLL.
+if(NOT EXISTS "${WORK_DIR}/build/orvix-capi-scenario.exe")
+    message(FATAL_ERROR "The C scenario was not built (no C compiler ${CROSS_CC}?)")
+endif()
+run("${CMAKE_COMMAND}" -E env WINEDEBUG=-all "WINEPREFIX=${WORK_DIR}/wine-prefix"
+    "WINEDLLOVERRIDES=mscoree,mshtml=" "${WINE}" "${WORK_DIR}/build/orvix-capi-scenario.exe")
+check_port_hashes("${last_output}" "${EXPECTED_FILE}" "Windows (mingw-w64, Wine), C interface")
