@@ -160,14 +160,38 @@ namespace Orvix
     [StructLayout(LayoutKind.Sequential)]
     public unsafe partial struct Matrix : IEquatable<Matrix>
     {
-        /// <summary>Row 1.</summary>
-        public float M11, M12, M13, M14;
-        /// <summary>Row 2.</summary>
-        public float M21, M22, M23, M24;
-        /// <summary>Row 3.</summary>
-        public float M31, M32, M33, M34;
-        /// <summary>Row 4 (the translation in M41, M42, M43).</summary>
-        public float M41, M42, M43, M44;
+        /// <summary>Row 1, column 1.</summary>
+        public float M11;
+        /// <summary>Row 1, column 2.</summary>
+        public float M12;
+        /// <summary>Row 1, column 3.</summary>
+        public float M13;
+        /// <summary>Row 1, column 4.</summary>
+        public float M14;
+        /// <summary>Row 2, column 1.</summary>
+        public float M21;
+        /// <summary>Row 2, column 2.</summary>
+        public float M22;
+        /// <summary>Row 2, column 3.</summary>
+        public float M23;
+        /// <summary>Row 2, column 4.</summary>
+        public float M24;
+        /// <summary>Row 3, column 1.</summary>
+        public float M31;
+        /// <summary>Row 3, column 2.</summary>
+        public float M32;
+        /// <summary>Row 3, column 3.</summary>
+        public float M33;
+        /// <summary>Row 3, column 4.</summary>
+        public float M34;
+        /// <summary>Row 4, column 1 (translation X).</summary>
+        public float M41;
+        /// <summary>Row 4, column 2 (translation Y).</summary>
+        public float M42;
+        /// <summary>Row 4, column 3 (translation Z).</summary>
+        public float M43;
+        /// <summary>Row 4, column 4.</summary>
+        public float M44;
 
         /// <summary>The sixteen elements, row by row.</summary>
         public Matrix(float m11, float m12, float m13, float m14, float m21, float m22, float m23,
