@@ -18,11 +18,17 @@ STRUCTS = {
     "OrvixMatrix": ("Matrix", 16),
     "OrvixPlane": ("Plane", 4),
     "OrvixSQTTransform": ("SQTTransform", 10),
+    "OrvixBoundingBox": ("BoundingBox", 6),
+    "OrvixBoundingSphere": ("BoundingSphere", 4),
+    "OrvixTriangle": ("Triangle", 9),
 }
 
 # Class prefixes of the function names, longest first.
 CLASSES = [
     ("sqt_transform", "SQTTransform"),
+    ("bounding_sphere", "BoundingSphere"),
+    ("bounding_box", "BoundingBox"),
+    ("triangle", "Triangle"),
     ("quaternion", "Quaternion"),
     ("randomizer", "Randomizer"),
     ("vector2", "Vector2"),
@@ -34,7 +40,7 @@ CLASSES = [
 ]
 
 # The names a member uses for the object it is called on (C++ `this`).
-SELF_NAMES = {"vec", "qua", "mat", "plane", "transform", "randomizer"}
+SELF_NAMES = {"vec", "qua", "mat", "plane", "transform", "randomizer", "box", "sphere", "triangle"}
 
 
 @dataclass

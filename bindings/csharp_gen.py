@@ -14,13 +14,14 @@ NATIVE_TYPES = {
     "void": "void", "float": "float", "double": "double", "int": "int",
     "unsigned int": "uint", "size_t": "UIntPtr", "ptrdiff_t": "IntPtr", "int32_t": "int",
     "uint32_t": "uint", "uint16_t": "ushort", "OrvixRotationOrder": "RotationOrder",
-    "const char*": "IntPtr", "OrvixRandomizer*": "IntPtr", "const OrvixRandomizer*": "IntPtr",
+    "OrvixContainment": "Containment", "const char*": "IntPtr", "OrvixRandomizer*": "IntPtr", "const OrvixRandomizer*": "IntPtr",
 }
 
-ELEMENT_TYPES = {"float": "float", "int": "int", "int32_t": "int", "uint16_t": "ushort", "uint32_t": "uint"}
+ELEMENT_TYPES = {"float": "float", "int": "int", "int32_t": "int", "uint16_t": "ushort", "uint32_t": "uint",
+                 "OrvixContainment": "Containment"}
 VALUE_TYPES = {"float": "float", "double": "double", "int": "int", "unsigned int": "uint",
                "int32_t": "int", "uint32_t": "uint", "OrvixRotationOrder": "RotationOrder",
-               "size_t": "int"}
+               "OrvixContainment": "Containment", "size_t": "int"}
 
 
 def ident(name):
@@ -227,6 +228,8 @@ def array_method(p):
     counted = [r for r in arrays if r.param.name not in sized]
     first_in = next((r for r in counted if r.param.is_const), counted[0])
     body = [f"int count = {pname(first_in.param.name)}.Length;"]
+    if p.of("result"):
+        body.append(f"{p.result} result;")
     for r in counted:
         if r is first_in:
             continue
@@ -238,13 +241,15 @@ def array_method(p):
                      for r in arrays)
     struct_args = p.of("struct")
     call = f"Native.{f.name}({_call_args(p)})"
-    if ret == "void":
+    if ret == "void" or p.of("result"):
         stmt = f"{call};"
     else:
         body.append(f"{ret} returned;")
         stmt = f"returned = {_convert(p, call)};"
     body.append(f"{fixes}\n                {stmt}")
-    if ret != "void":
+    if p.of("result"):
+        body.append("return result;")
+    elif ret != "void":
         body.append("return returned;")
     inner = "\n".join("            " + line for line in body)
     del struct_args

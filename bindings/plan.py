@@ -8,7 +8,8 @@ from dataclasses import dataclass, field
 
 from capi import pascal
 
-SCALARS = {"float", "double", "int", "unsigned int", "size_t", "int32_t", "uint32_t", "OrvixRotationOrder"}
+SCALARS = {"float", "double", "int", "unsigned int", "size_t", "int32_t", "uint32_t", "OrvixRotationOrder",
+           "OrvixContainment"}
 
 # Element types of array parameters: (binding element, floats or items per element).
 ARRAY_ELEMENTS = {
@@ -16,6 +17,7 @@ ARRAY_ELEMENTS = {
     "int32_t": ("int32", 1),
     "uint16_t": ("uint16", 1),
     "uint32_t": ("uint32", 1),
+    "OrvixContainment": ("int32", 1),
 }
 
 # The C names of the operators (members of the C++ classes written as operators).
@@ -58,7 +60,16 @@ CPP_NAMES = {
     "multiply_array_by": "Multiply", "local_to_world_sqt": "LocalToWorld",
     "get_int_max": "GetInt", "get_float_max": "GetFloat",
     "scaling_uniform": "Scaling", "scale_uniform": "Scale",
+    "contains_point": "Contains", "contains_box": "Contains", "contains_sphere": "Contains",
+    "intersects_box": "Intersects", "intersects_sphere": "Intersects",
 }
+
+# Members that are array forms although their C names do not end in _array.
+ARRAY_MEMBERS = {"skin_points", "skin_normals", "cull_spheres", "local_to_world",
+                 "local_to_world_sqt", "from_transforms", "multiply_array_by"}
+# Pointer parameters that stand for one record even in an array form.
+SINGULAR = {"vec", "qua", "mat", "plane", "transform", "box", "sphere", "triangle",
+            "world_view_proj", "view_projection"}
 
 
 def _method_name(member):
@@ -159,19 +170,23 @@ def make(f):
 
 
 def _self_names(f):
-    return {"vec", "qua", "mat", "plane", "transform", "randomizer"}
+    from capi import SELF_NAMES
+    return SELF_NAMES
 
 
 def _array_plan(f, p):
     params = f.params
     count_index = next(i for i, x in enumerate(params) if x.name == "count")
+    array_form = f.member.endswith("_array") or f.member in ARRAY_MEMBERS
     roles = []
     for i, x in enumerate(params):
         nxt = params[i + 1] if i + 1 < len(params) else None
         if x.name == "count":
             roles.append(Role(x, "count"))
-        elif x.is_pointer and (i < count_index or (nxt is not None and nxt.ctype == "size_t"
-                                                   and nxt.name != "count")):
+        elif (not array_form and i == 0 and x.name == "out" and x.struct and not x.is_const):
+            roles.append(Role(x, "result"))
+        elif x.is_pointer and x.name not in SINGULAR and (
+                i < count_index or (nxt is not None and nxt.ctype == "size_t" and nxt.name != "count")):
             if not (x.struct or x.base in ARRAY_ELEMENTS):
                 return p
             roles.append(Role(x, "array"))
@@ -186,6 +201,8 @@ def _array_plan(f, p):
     p.roles = roles
     p.kind = "array"
     p.method = _method_name(f.member)
-    if f.ret != "void":
+    if p.of("result"):
+        p.result = params[0].struct
+    elif f.ret != "void":
         p.result = "bool" if _is_bool(f) else f.ret
     return p

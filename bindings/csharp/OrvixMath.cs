@@ -19,6 +19,17 @@ namespace Orvix
         ZXY = 2,
     }
 
+    /// <summary>Where a bounding volume lies against a set of planes.</summary>
+    public enum Containment
+    {
+        /// <summary>Wholly on the outer side of at least one plane.</summary>
+        Outside = 0,
+        /// <summary>Across at least one plane, outside none.</summary>
+        Intersecting = 1,
+        /// <summary>On the inner side of every plane.</summary>
+        Inside = 2,
+    }
+
     /// <summary>Bit patterns of floats, for equality and hashing on the bits.</summary>
     internal static unsafe class Bits
     {
@@ -291,6 +302,74 @@ namespace Orvix
         public override int GetHashCode() { var a = this; return Bits.Hash(&a.Scale.X, 10); }
         /// <inheritdoc/>
         public override string ToString() => $"({Scale}, {Rotation}, {Translation})";
+    }
+
+    /// <summary>An axis-aligned box: the corners Min and Max.</summary>
+    [StructLayout(LayoutKind.Sequential)]
+    public unsafe partial struct BoundingBox : IEquatable<BoundingBox>
+    {
+        /// <summary>The lowest corner.</summary>
+        public Vector3 Min;
+        /// <summary>The highest corner.</summary>
+        public Vector3 Max;
+
+        /// <summary>The given corners.</summary>
+        public BoundingBox(Vector3 min, Vector3 max) { Min = min; Max = max; }
+
+        /// <summary>The same bits in every component (NaN payloads included).</summary>
+        public bool Equals(BoundingBox other) { var a = this; return Bits.Same(&a.Min.X, &other.Min.X, 6); }
+        /// <inheritdoc/>
+        public override bool Equals(object obj) => obj is BoundingBox v && Equals(v);
+        /// <inheritdoc/>
+        public override int GetHashCode() { var a = this; return Bits.Hash(&a.Min.X, 6); }
+        /// <inheritdoc/>
+        public override string ToString() => $"({Min}, {Max})";
+    }
+
+    /// <summary>A sphere: centre and radius (negative for an empty sphere).</summary>
+    [StructLayout(LayoutKind.Sequential)]
+    public unsafe partial struct BoundingSphere : IEquatable<BoundingSphere>
+    {
+        /// <summary>The centre.</summary>
+        public Vector3 Center;
+        /// <summary>The radius.</summary>
+        public float Radius;
+
+        /// <summary>The given centre and radius.</summary>
+        public BoundingSphere(Vector3 center, float radius) { Center = center; Radius = radius; }
+
+        /// <summary>The same bits in every component (NaN payloads included).</summary>
+        public bool Equals(BoundingSphere other) { var a = this; return Bits.Same(&a.Center.X, &other.Center.X, 4); }
+        /// <inheritdoc/>
+        public override bool Equals(object obj) => obj is BoundingSphere v && Equals(v);
+        /// <inheritdoc/>
+        public override int GetHashCode() { var a = this; return Bits.Hash(&a.Center.X, 4); }
+        /// <inheritdoc/>
+        public override string ToString() => $"({Center}, {Bits.Text(Radius)})";
+    }
+
+    /// <summary>A triangle: three corners.</summary>
+    [StructLayout(LayoutKind.Sequential)]
+    public unsafe partial struct Triangle : IEquatable<Triangle>
+    {
+        /// <summary>The first corner.</summary>
+        public Vector3 V0;
+        /// <summary>The second corner.</summary>
+        public Vector3 V1;
+        /// <summary>The third corner.</summary>
+        public Vector3 V2;
+
+        /// <summary>The given corners.</summary>
+        public Triangle(Vector3 v0, Vector3 v1, Vector3 v2) { V0 = v0; V1 = v1; V2 = v2; }
+
+        /// <summary>The same bits in every component (NaN payloads included).</summary>
+        public bool Equals(Triangle other) { var a = this; return Bits.Same(&a.V0.X, &other.V0.X, 9); }
+        /// <inheritdoc/>
+        public override bool Equals(object obj) => obj is Triangle v && Equals(v);
+        /// <inheritdoc/>
+        public override int GetHashCode() { var a = this; return Bits.Hash(&a.V0.X, 9); }
+        /// <inheritdoc/>
+        public override string ToString() => $"({V0}, {V1}, {V2})";
     }
 
     /// <summary>The library's scalar functions.</summary>

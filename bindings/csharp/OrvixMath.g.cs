@@ -63,6 +63,18 @@ namespace Orvix
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
         internal static extern uint orvix_math_next_pow2(uint @value);
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_math_sin_array(float* @out, float* @in, UIntPtr count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_math_cos_array(float* @out, float* @in, UIntPtr count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_math_tan_array(float* @out, float* @in, UIntPtr count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_math_asin_array(float* @out, float* @in, UIntPtr count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_math_acos_array(float* @out, float* @in, UIntPtr count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_math_atan2_array(float* @out, float* y, float* x, UIntPtr count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
         internal static extern void orvix_vector2_zero(Vector2* @out);
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
         internal static extern void orvix_vector2_unit_x(Vector2* @out);
@@ -249,19 +261,23 @@ namespace Orvix
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
         internal static extern void orvix_vector3_transform_coord_array(Vector3* @out, Vector3* @in, UIntPtr count, Matrix* mat);
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
-        internal static extern void orvix_vector3_transform_coord_strided(void* @out, UIntPtr out_stride, void* @in, UIntPtr in_stride, UIntPtr count, Matrix* mat);
+        internal static extern void orvix_vector3_transform_coord_strided(void* @out, IntPtr out_stride, void* @in, IntPtr in_stride, UIntPtr count, Matrix* mat);
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
         internal static extern void orvix_vector3_transform_array(Vector4* @out, Vector3* @in, UIntPtr count, Matrix* mat);
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
-        internal static extern void orvix_vector3_transform_strided(void* @out, UIntPtr out_stride, void* @in, UIntPtr in_stride, UIntPtr count, Matrix* mat);
+        internal static extern void orvix_vector3_transform_strided(void* @out, IntPtr out_stride, void* @in, IntPtr in_stride, UIntPtr count, Matrix* mat);
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
         internal static extern void orvix_vector3_transform_quaternion_array(Vector3* @out, Vector3* @in, UIntPtr count, Quaternion* qua);
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
-        internal static extern void orvix_vector3_transform_quaternion_strided(void* @out, UIntPtr out_stride, void* @in, UIntPtr in_stride, UIntPtr count, Quaternion* qua);
+        internal static extern void orvix_vector3_transform_quaternion_strided(void* @out, IntPtr out_stride, void* @in, IntPtr in_stride, UIntPtr count, Quaternion* qua);
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
         internal static extern void orvix_vector3_project_array(Vector3* @out, Vector3* @in, UIntPtr count, Matrix* world_view_proj, float viewport_x, float viewport_y, float viewport_width, float viewport_height, float min_z, float max_z);
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
         internal static extern void orvix_vector3_dot_array(float* @out, Vector3* vec1, Vector3* vec2, UIntPtr count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern int orvix_vector3_skin_points(Vector3* @out, Vector3* @in, ushort* joints, float* weights, UIntPtr count, Matrix* palette, UIntPtr palette_size);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern int orvix_vector3_skin_normals(Vector3* @out, Vector3* @in, ushort* joints, float* weights, UIntPtr count, Matrix* palette, UIntPtr palette_size);
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
         internal static extern void orvix_vector4_get_xy(Vector2* @out, Vector4* vec);
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
@@ -555,6 +571,46 @@ namespace Orvix
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
         internal static extern int orvix_matrix_local_to_world_sqt(Matrix* world, SQTTransform* local, int* parent, UIntPtr count);
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_matrix_to_euler_angles_accurate(Vector3* @out, Matrix* mat, RotationOrder order, int* unique);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_matrix_inverse_affine(Matrix* @out, Matrix* mat);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_matrix_inverse_affine_in_place(Matrix* mat);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_matrix_inverse_transpose(Matrix* @out, Matrix* mat);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_matrix_perspective_fov_reversed_lh(Matrix* @out, float fov_y, float aspect, float near_z, float far_z);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_matrix_perspective_fov_reversed_rh(Matrix* @out, float fov_y, float aspect, float near_z, float far_z);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_matrix_perspective_fov_infinite_lh(Matrix* @out, float fov_y, float aspect, float near_z);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_matrix_perspective_fov_infinite_rh(Matrix* @out, float fov_y, float aspect, float near_z);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_matrix_perspective_fov_infinite_reversed_lh(Matrix* @out, float fov_y, float aspect, float near_z);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_matrix_perspective_fov_infinite_reversed_rh(Matrix* @out, float fov_y, float aspect, float near_z);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_matrix_perspective_off_center_lh(Matrix* @out, float left, float right, float bottom, float top, float near_z, float far_z);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_matrix_perspective_off_center_rh(Matrix* @out, float left, float right, float bottom, float top, float near_z, float far_z);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_matrix_ortho_off_center_lh(Matrix* @out, float left, float right, float bottom, float top, float near_z, float far_z);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_matrix_ortho_off_center_rh(Matrix* @out, float left, float right, float bottom, float top, float near_z, float far_z);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_matrix_add(Matrix* @out, Matrix* mat1, Matrix* mat2);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_matrix_subtract(Matrix* @out, Matrix* mat1, Matrix* mat2);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_matrix_multiply_scalar(Matrix* @out, Matrix* mat, float @value);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_matrix_add_assign(Matrix* mat, Matrix* other);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_matrix_subtract_assign(Matrix* mat, Matrix* other);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_matrix_multiply_scalar_assign(Matrix* mat, float @value);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
         internal static extern void orvix_matrix_print(Matrix* mat, IntPtr format, IntPtr stream);
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
         internal static extern void orvix_plane_from_points(Plane* @out, Vector3* point1, Vector3* point2, Vector3* point3);
@@ -589,6 +645,10 @@ namespace Orvix
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
         internal static extern void orvix_plane_frustum_planes(Plane* @out, Matrix* view_projection);
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_plane_dot_coord_array(float* @out, Plane* plane, Vector3* @in, UIntPtr count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern UIntPtr orvix_plane_cull_spheres(uint* visible, Vector4* spheres, UIntPtr count, Plane* planes, UIntPtr plane_count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
         internal static extern void orvix_plane_print(Plane* plane, IntPtr format, IntPtr stream);
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
         internal static extern void orvix_sqt_transform_identity(SQTTransform* @out);
@@ -600,6 +660,68 @@ namespace Orvix
         internal static extern void orvix_sqt_transform_inverse(SQTTransform* @out, SQTTransform* transform);
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
         internal static extern void orvix_sqt_transform_blend(SQTTransform* @out, SQTTransform* start, SQTTransform* end, float amount);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_bounding_box_empty(BoundingBox* @out);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_bounding_box_from_points(BoundingBox* @out, Vector3* points, UIntPtr count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_bounding_box_from_sphere(BoundingBox* @out, BoundingSphere* sphere);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_bounding_box_merge(BoundingBox* @out, BoundingBox* box1, BoundingBox* box2);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_bounding_box_get_center(Vector3* @out, BoundingBox* box);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_bounding_box_get_extents(Vector3* @out, BoundingBox* box);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern int orvix_bounding_box_is_empty(BoundingBox* box);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern int orvix_bounding_box_contains_point(BoundingBox* box, Vector3* point);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern int orvix_bounding_box_contains_box(BoundingBox* box, BoundingBox* other);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern int orvix_bounding_box_intersects_box(BoundingBox* box, BoundingBox* other);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern int orvix_bounding_box_intersects_sphere(BoundingBox* box, BoundingSphere* sphere);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_bounding_box_transform_in_place(BoundingBox* box, Matrix* mat);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_bounding_box_transform(BoundingBox* @out, BoundingBox* box, Matrix* mat);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern Containment orvix_bounding_box_classify(BoundingBox* box, Plane* planes, UIntPtr count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern int orvix_bounding_box_intersects_ray(BoundingBox* box, Vector3* origin, Vector3* direction, float* distance);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_bounding_box_classify_array(Containment* @out, BoundingBox* boxes, UIntPtr count, Plane* planes, UIntPtr plane_count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_bounding_box_transform_array(BoundingBox* @out, BoundingBox* @in, UIntPtr count, Matrix* mat);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_bounding_sphere_from_points(BoundingSphere* @out, Vector3* points, UIntPtr count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_bounding_sphere_from_box(BoundingSphere* @out, BoundingBox* box);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_bounding_sphere_merge(BoundingSphere* @out, BoundingSphere* sphere1, BoundingSphere* sphere2);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern int orvix_bounding_sphere_contains_point(BoundingSphere* sphere, Vector3* point);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern int orvix_bounding_sphere_contains_sphere(BoundingSphere* sphere, BoundingSphere* other);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern int orvix_bounding_sphere_intersects_sphere(BoundingSphere* sphere, BoundingSphere* other);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern int orvix_bounding_sphere_intersects_box(BoundingSphere* sphere, BoundingBox* box);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_bounding_sphere_transform_in_place(BoundingSphere* sphere, Matrix* mat);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_bounding_sphere_transform(BoundingSphere* @out, BoundingSphere* sphere, Matrix* mat);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern Containment orvix_bounding_sphere_classify(BoundingSphere* sphere, Plane* planes, UIntPtr count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern int orvix_bounding_sphere_intersects_ray(BoundingSphere* sphere, Vector3* origin, Vector3* direction, float* distance);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_bounding_sphere_classify_array(Containment* @out, BoundingSphere* spheres, UIntPtr count, Plane* planes, UIntPtr plane_count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_bounding_sphere_transform_array(BoundingSphere* @out, BoundingSphere* @in, UIntPtr count, Matrix* mat);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern int orvix_triangle_intersects_ray(Triangle* triangle, Vector3* origin, Vector3* direction, int front_only, float* distance);
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
         internal static extern IntPtr orvix_randomizer_create(int seed);
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
@@ -813,6 +935,68 @@ namespace Orvix
             uint returned;
             returned = Native.orvix_math_next_pow2(@value);
             return returned;
+        }
+
+        /// <summary>Math::Sin(float*, const float*, size_t): out[i] = Math::Sin(in[i]), bit for bit; out may be exactly in.</summary>
+        public static void Sin(Span<float> @out, ReadOnlySpan<float> @in)
+        {
+            int count = @in.Length;
+            if (@out.Length < count)
+                throw new ArgumentException("out holds " + @out.Length + " elements, " + count + " are needed", nameof(@out));
+            fixed (float* pout = @out) fixed (float* pin = @in)
+                Native.orvix_math_sin_array(pout, pin, (UIntPtr)count);
+        }
+
+        /// <summary>Math::Cos(float*, const float*, size_t): out[i] = Math::Cos(in[i]).</summary>
+        public static void Cos(Span<float> @out, ReadOnlySpan<float> @in)
+        {
+            int count = @in.Length;
+            if (@out.Length < count)
+                throw new ArgumentException("out holds " + @out.Length + " elements, " + count + " are needed", nameof(@out));
+            fixed (float* pout = @out) fixed (float* pin = @in)
+                Native.orvix_math_cos_array(pout, pin, (UIntPtr)count);
+        }
+
+        /// <summary>Math::Tan(float*, const float*, size_t): out[i] = Math::Tan(in[i]).</summary>
+        public static void Tan(Span<float> @out, ReadOnlySpan<float> @in)
+        {
+            int count = @in.Length;
+            if (@out.Length < count)
+                throw new ArgumentException("out holds " + @out.Length + " elements, " + count + " are needed", nameof(@out));
+            fixed (float* pout = @out) fixed (float* pin = @in)
+                Native.orvix_math_tan_array(pout, pin, (UIntPtr)count);
+        }
+
+        /// <summary>Math::Asin(float*, const float*, size_t): out[i] = Math::Asin(in[i]).</summary>
+        public static void Asin(Span<float> @out, ReadOnlySpan<float> @in)
+        {
+            int count = @in.Length;
+            if (@out.Length < count)
+                throw new ArgumentException("out holds " + @out.Length + " elements, " + count + " are needed", nameof(@out));
+            fixed (float* pout = @out) fixed (float* pin = @in)
+                Native.orvix_math_asin_array(pout, pin, (UIntPtr)count);
+        }
+
+        /// <summary>Math::Acos(float*, const float*, size_t): out[i] = Math::Acos(in[i]).</summary>
+        public static void Acos(Span<float> @out, ReadOnlySpan<float> @in)
+        {
+            int count = @in.Length;
+            if (@out.Length < count)
+                throw new ArgumentException("out holds " + @out.Length + " elements, " + count + " are needed", nameof(@out));
+            fixed (float* pout = @out) fixed (float* pin = @in)
+                Native.orvix_math_acos_array(pout, pin, (UIntPtr)count);
+        }
+
+        /// <summary>Math::Atan2(float*, const float*, const float*, size_t): out[i] = Math::Atan2(y[i], x[i]).</summary>
+        public static void Atan2(Span<float> @out, ReadOnlySpan<float> y, ReadOnlySpan<float> x)
+        {
+            int count = y.Length;
+            if (@out.Length < count)
+                throw new ArgumentException("out holds " + @out.Length + " elements, " + count + " are needed", nameof(@out));
+            if (x.Length < count)
+                throw new ArgumentException("x holds " + x.Length + " elements, " + count + " are needed", nameof(x));
+            fixed (float* pout = @out) fixed (float* py = y) fixed (float* px = x)
+                Native.orvix_math_atan2_array(pout, py, px, (UIntPtr)count);
         }
     }
 
@@ -1471,6 +1655,38 @@ namespace Orvix
                 throw new ArgumentException("vec2 holds " + vec2.Length + " elements, " + count + " are needed", nameof(vec2));
             fixed (float* pout = @out) fixed (Vector3* pvec1 = vec1) fixed (Vector3* pvec2 = vec2)
                 Native.orvix_vector3_dot_array(pout, pvec1, pvec2, (UIntPtr)count);
+        }
+
+        /// <summary>Vector3::SkinPoints: linear blend skinning with four influences per vertex (joints and weights hold 4 * count entries); 0, having written nothing, when a joint index is palette_size or more, 1 otherwise.</summary>
+        public static bool SkinPoints(Span<Vector3> @out, ReadOnlySpan<Vector3> @in, ReadOnlySpan<ushort> joints, ReadOnlySpan<float> weights, ReadOnlySpan<Matrix> palette)
+        {
+            int count = @in.Length;
+            if (@out.Length < count)
+                throw new ArgumentException("out holds " + @out.Length + " elements, " + count + " are needed", nameof(@out));
+            if (joints.Length < count)
+                throw new ArgumentException("joints holds " + joints.Length + " elements, " + count + " are needed", nameof(joints));
+            if (weights.Length < count)
+                throw new ArgumentException("weights holds " + weights.Length + " elements, " + count + " are needed", nameof(weights));
+            bool returned;
+            fixed (Vector3* pout = @out) fixed (Vector3* pin = @in) fixed (ushort* pjoints = joints) fixed (float* pweights = weights) fixed (Matrix* ppalette = palette)
+                returned = Native.orvix_vector3_skin_points(pout, pin, pjoints, pweights, (UIntPtr)count, ppalette, (UIntPtr)palette.Length) != 0;
+            return returned;
+        }
+
+        /// <summary>Vector3::SkinNormals: the same for normals and directions (TransformNormal).</summary>
+        public static bool SkinNormals(Span<Vector3> @out, ReadOnlySpan<Vector3> @in, ReadOnlySpan<ushort> joints, ReadOnlySpan<float> weights, ReadOnlySpan<Matrix> palette)
+        {
+            int count = @in.Length;
+            if (@out.Length < count)
+                throw new ArgumentException("out holds " + @out.Length + " elements, " + count + " are needed", nameof(@out));
+            if (joints.Length < count)
+                throw new ArgumentException("joints holds " + joints.Length + " elements, " + count + " are needed", nameof(joints));
+            if (weights.Length < count)
+                throw new ArgumentException("weights holds " + weights.Length + " elements, " + count + " are needed", nameof(weights));
+            bool returned;
+            fixed (Vector3* pout = @out) fixed (Vector3* pin = @in) fixed (ushort* pjoints = joints) fixed (float* pweights = weights) fixed (Matrix* ppalette = palette)
+                returned = Native.orvix_vector3_skin_normals(pout, pin, pjoints, pweights, (UIntPtr)count, ppalette, (UIntPtr)palette.Length) != 0;
+            return returned;
         }
     }
 
@@ -2518,6 +2734,144 @@ namespace Orvix
                 returned = Native.orvix_matrix_local_to_world_sqt(pworld, plocal, pparent, (UIntPtr)count) != 0;
             return returned;
         }
+
+        /// <summary>Matrix::ToEulerAnglesAccurate: Euler angles that give the block back near the lock too; unique as for orvix_matrix_to_euler_angles.</summary>
+        public Vector3 ToEulerAnglesAccurate(RotationOrder order, out bool unique)
+        {
+            int uniqueValue = 0;
+            Vector3 result;
+            fixed (Matrix* self = &this)
+                Native.orvix_matrix_to_euler_angles_accurate(&result, self, order, &uniqueValue);
+            unique = uniqueValue != 0;
+            return result;
+        }
+
+        /// <summary>Matrix::InverseAffine(const Matrix&amp;): the inverse of an affine matrix (3x3 block and translation); Identity for a zero determinant.</summary>
+        public static Matrix InverseAffine(Matrix mat)
+        {
+            Matrix result;
+            Native.orvix_matrix_inverse_affine(&result, &mat);
+            return result;
+        }
+
+        /// <summary>Matrix::InverseAffine(): in place.</summary>
+        public void InverseAffine()
+        {
+            fixed (Matrix* self = &this)
+                Native.orvix_matrix_inverse_affine_in_place(self);
+        }
+
+        /// <summary>Matrix::InverseTranspose: Transpose(Inverse(mat)), the matrix that carries normals.</summary>
+        public static Matrix InverseTranspose(Matrix mat)
+        {
+            Matrix result;
+            Native.orvix_matrix_inverse_transpose(&result, &mat);
+            return result;
+        }
+
+        /// <summary>Matrix::PerspectiveFovReversedLH: depth near_z..far_z to 1..0.</summary>
+        public static Matrix PerspectiveFovReversedLH(float fovY, float aspect, float nearZ, float farZ)
+        {
+            Matrix result;
+            Native.orvix_matrix_perspective_fov_reversed_lh(&result, fovY, aspect, nearZ, farZ);
+            return result;
+        }
+
+        /// <summary>Matrix::PerspectiveFovReversedRH.</summary>
+        public static Matrix PerspectiveFovReversedRH(float fovY, float aspect, float nearZ, float farZ)
+        {
+            Matrix result;
+            Native.orvix_matrix_perspective_fov_reversed_rh(&result, fovY, aspect, nearZ, farZ);
+            return result;
+        }
+
+        /// <summary>Matrix::PerspectiveFovInfiniteLH: no far plane.</summary>
+        public static Matrix PerspectiveFovInfiniteLH(float fovY, float aspect, float nearZ)
+        {
+            Matrix result;
+            Native.orvix_matrix_perspective_fov_infinite_lh(&result, fovY, aspect, nearZ);
+            return result;
+        }
+
+        /// <summary>Matrix::PerspectiveFovInfiniteRH.</summary>
+        public static Matrix PerspectiveFovInfiniteRH(float fovY, float aspect, float nearZ)
+        {
+            Matrix result;
+            Native.orvix_matrix_perspective_fov_infinite_rh(&result, fovY, aspect, nearZ);
+            return result;
+        }
+
+        /// <summary>Matrix::PerspectiveFovInfiniteReversedLH: no far plane, depth reversed.</summary>
+        public static Matrix PerspectiveFovInfiniteReversedLH(float fovY, float aspect, float nearZ)
+        {
+            Matrix result;
+            Native.orvix_matrix_perspective_fov_infinite_reversed_lh(&result, fovY, aspect, nearZ);
+            return result;
+        }
+
+        /// <summary>Matrix::PerspectiveFovInfiniteReversedRH.</summary>
+        public static Matrix PerspectiveFovInfiniteReversedRH(float fovY, float aspect, float nearZ)
+        {
+            Matrix result;
+            Native.orvix_matrix_perspective_fov_infinite_reversed_rh(&result, fovY, aspect, nearZ);
+            return result;
+        }
+
+        /// <summary>Matrix::PerspectiveOffCenterLH: the window left..right, bottom..top at near_z.</summary>
+        public static Matrix PerspectiveOffCenterLH(float left, float right, float bottom, float top, float nearZ, float farZ)
+        {
+            Matrix result;
+            Native.orvix_matrix_perspective_off_center_lh(&result, left, right, bottom, top, nearZ, farZ);
+            return result;
+        }
+
+        /// <summary>Matrix::PerspectiveOffCenterRH.</summary>
+        public static Matrix PerspectiveOffCenterRH(float left, float right, float bottom, float top, float nearZ, float farZ)
+        {
+            Matrix result;
+            Native.orvix_matrix_perspective_off_center_rh(&result, left, right, bottom, top, nearZ, farZ);
+            return result;
+        }
+
+        /// <summary>Matrix::OrthoOffCenterLH: the box left..right, bottom..top, near_z..far_z.</summary>
+        public static Matrix OrthoOffCenterLH(float left, float right, float bottom, float top, float nearZ, float farZ)
+        {
+            Matrix result;
+            Native.orvix_matrix_ortho_off_center_lh(&result, left, right, bottom, top, nearZ, farZ);
+            return result;
+        }
+
+        /// <summary>Matrix::OrthoOffCenterRH.</summary>
+        public static Matrix OrthoOffCenterRH(float left, float right, float bottom, float top, float nearZ, float farZ)
+        {
+            Matrix result;
+            Native.orvix_matrix_ortho_off_center_rh(&result, left, right, bottom, top, nearZ, farZ);
+            return result;
+        }
+
+        /// <summary>Matrix::operator+(const Matrix&amp;): element by element.</summary>
+        public static Matrix operator +(Matrix mat1, Matrix mat2)
+        {
+            Matrix result;
+            Native.orvix_matrix_add(&result, &mat1, &mat2);
+            return result;
+        }
+
+        /// <summary>Matrix::operator-(const Matrix&amp;): element by element.</summary>
+        public static Matrix operator -(Matrix mat1, Matrix mat2)
+        {
+            Matrix result;
+            Native.orvix_matrix_subtract(&result, &mat1, &mat2);
+            return result;
+        }
+
+        /// <summary>Matrix::operator*(float): every element times value; also `value * mat`.</summary>
+        public static Matrix operator *(Matrix mat, float @value)
+        {
+            Matrix result;
+            Native.orvix_matrix_multiply_scalar(&result, &mat, @value);
+            return result;
+        }
     }
 
     public unsafe partial struct Plane
@@ -2654,6 +3008,28 @@ namespace Orvix
                 Native.orvix_plane_frustum_planes(presult, &viewProjection);
             return result;
         }
+
+        /// <summary>Plane::DotCoord(float*, const Plane&amp;, const Vector3*, size_t): out[i] = DotCoord(plane, in[i]).</summary>
+        public static void DotCoord(Span<float> @out, Plane plane, ReadOnlySpan<Vector3> @in)
+        {
+            int count = @in.Length;
+            if (@out.Length < count)
+                throw new ArgumentException("out holds " + @out.Length + " elements, " + count + " are needed", nameof(@out));
+            fixed (float* pout = @out) fixed (Vector3* pin = @in)
+                Native.orvix_plane_dot_coord_array(pout, &plane, pin, (UIntPtr)count);
+        }
+
+        /// <summary>Plane::CullSpheres: the indices of the spheres ((X, Y, Z) centre, W radius) that reach inside every plane, in increasing order, into visible (room for count indices); returns their number.</summary>
+        public static int CullSpheres(Span<uint> visible, ReadOnlySpan<Vector4> spheres, ReadOnlySpan<Plane> planes)
+        {
+            int count = spheres.Length;
+            if (visible.Length < count)
+                throw new ArgumentException("visible holds " + visible.Length + " elements, " + count + " are needed", nameof(visible));
+            int returned;
+            fixed (uint* pvisible = visible) fixed (Vector4* pspheres = spheres) fixed (Plane* pplanes = planes)
+                returned = (int)Native.orvix_plane_cull_spheres(pvisible, pspheres, (UIntPtr)count, pplanes, (UIntPtr)planes.Length);
+            return returned;
+        }
     }
 
     public unsafe partial struct SQTTransform
@@ -2699,6 +3075,289 @@ namespace Orvix
             SQTTransform result;
             Native.orvix_sqt_transform_blend(&result, &start, &end, amount);
             return result;
+        }
+    }
+
+    public unsafe partial struct BoundingBox
+    {
+        /// <summary>BoundingBox::Empty: the box that contains nothing.</summary>
+        public static BoundingBox Empty
+        {
+            get
+            {
+                BoundingBox result;
+                Native.orvix_bounding_box_empty(&result);
+                return result;
+            }
+        }
+
+        /// <summary>BoundingBox::FromPoints: the smallest box holding the points; Empty for none.</summary>
+        public static BoundingBox FromPoints(ReadOnlySpan<Vector3> points)
+        {
+            int count = points.Length;
+            BoundingBox result;
+            fixed (Vector3* ppoints = points)
+                Native.orvix_bounding_box_from_points(&result, ppoints, (UIntPtr)count);
+            return result;
+        }
+
+        /// <summary>BoundingBox::FromSphere: the box around the sphere.</summary>
+        public static BoundingBox FromSphere(BoundingSphere sphere)
+        {
+            BoundingBox result;
+            Native.orvix_bounding_box_from_sphere(&result, &sphere);
+            return result;
+        }
+
+        /// <summary>BoundingBox::Merge: the box holding both.</summary>
+        public static BoundingBox Merge(BoundingBox box1, BoundingBox box2)
+        {
+            BoundingBox result;
+            Native.orvix_bounding_box_merge(&result, &box1, &box2);
+            return result;
+        }
+
+        /// <summary>BoundingBox::GetCenter.</summary>
+        public Vector3 GetCenter()
+        {
+            Vector3 result;
+            fixed (BoundingBox* self = &this)
+                Native.orvix_bounding_box_get_center(&result, self);
+            return result;
+        }
+
+        /// <summary>BoundingBox::GetExtents: the half sizes.</summary>
+        public Vector3 GetExtents()
+        {
+            Vector3 result;
+            fixed (BoundingBox* self = &this)
+                Native.orvix_bounding_box_get_extents(&result, self);
+            return result;
+        }
+
+        /// <summary>BoundingBox::IsEmpty.</summary>
+        public bool IsEmpty()
+        {
+            bool returned;
+            fixed (BoundingBox* self = &this)
+                returned = Native.orvix_bounding_box_is_empty(self) != 0;
+            return returned;
+        }
+
+        /// <summary>BoundingBox::Contains(const Vector3&amp;).</summary>
+        public static bool Contains(BoundingBox box, Vector3 point)
+        {
+            bool returned;
+            returned = Native.orvix_bounding_box_contains_point(&box, &point) != 0;
+            return returned;
+        }
+
+        /// <summary>BoundingBox::Contains(const BoundingBox&amp;).</summary>
+        public static bool Contains(BoundingBox box, BoundingBox other)
+        {
+            bool returned;
+            returned = Native.orvix_bounding_box_contains_box(&box, &other) != 0;
+            return returned;
+        }
+
+        /// <summary>BoundingBox::Intersects(const BoundingBox&amp;).</summary>
+        public static bool Intersects(BoundingBox box, BoundingBox other)
+        {
+            bool returned;
+            returned = Native.orvix_bounding_box_intersects_box(&box, &other) != 0;
+            return returned;
+        }
+
+        /// <summary>BoundingBox::Intersects(const BoundingSphere&amp;).</summary>
+        public static bool Intersects(BoundingBox box, BoundingSphere sphere)
+        {
+            bool returned;
+            returned = Native.orvix_bounding_box_intersects_sphere(&box, &sphere) != 0;
+            return returned;
+        }
+
+        /// <summary>BoundingBox::Transform(const Matrix&amp;): in place, the box around the transformed box.</summary>
+        public void Transform(Matrix mat)
+        {
+            fixed (BoundingBox* self = &this)
+                Native.orvix_bounding_box_transform_in_place(self, &mat);
+        }
+
+        /// <summary>BoundingBox::Transform(const BoundingBox&amp;, const Matrix&amp;).</summary>
+        public static BoundingBox Transform(BoundingBox box, Matrix mat)
+        {
+            BoundingBox result;
+            Native.orvix_bounding_box_transform(&result, &box, &mat);
+            return result;
+        }
+
+        /// <summary>BoundingBox::Classify(const Plane*, size_t): against count planes.</summary>
+        public static Containment Classify(BoundingBox box, ReadOnlySpan<Plane> planes)
+        {
+            int count = planes.Length;
+            Containment returned;
+            fixed (Plane* pplanes = planes)
+                returned = Native.orvix_bounding_box_classify(&box, pplanes, (UIntPtr)count);
+            return returned;
+        }
+
+        /// <summary>BoundingBox::IntersectsRay: 1 with the entry distance through distance (may be null) when the ray meets the box.</summary>
+        public static bool IntersectsRay(BoundingBox box, Vector3 origin, Vector3 direction, out float distance)
+        {
+            distance = default;
+            bool returned;
+            fixed (float* pdistance = &distance)
+                returned = Native.orvix_bounding_box_intersects_ray(&box, &origin, &direction, pdistance) != 0;
+            return returned;
+        }
+
+        /// <summary>BoundingBox::Classify(Containment*, const BoundingBox*, size_t, const Plane*, size_t): out[i] = classify(boxes[i], planes, plane_count).</summary>
+        public static void Classify(Span<Containment> @out, ReadOnlySpan<BoundingBox> boxes, ReadOnlySpan<Plane> planes)
+        {
+            int count = boxes.Length;
+            if (@out.Length < count)
+                throw new ArgumentException("out holds " + @out.Length + " elements, " + count + " are needed", nameof(@out));
+            fixed (Containment* pout = @out) fixed (BoundingBox* pboxes = boxes) fixed (Plane* pplanes = planes)
+                Native.orvix_bounding_box_classify_array(pout, pboxes, (UIntPtr)count, pplanes, (UIntPtr)planes.Length);
+        }
+
+        /// <summary>BoundingBox::Transform(BoundingBox*, const BoundingBox*, size_t, const Matrix&amp;): out[i] = transform(in[i], mat).</summary>
+        public static void Transform(Span<BoundingBox> @out, ReadOnlySpan<BoundingBox> @in, Matrix mat)
+        {
+            int count = @in.Length;
+            if (@out.Length < count)
+                throw new ArgumentException("out holds " + @out.Length + " elements, " + count + " are needed", nameof(@out));
+            fixed (BoundingBox* pout = @out) fixed (BoundingBox* pin = @in)
+                Native.orvix_bounding_box_transform_array(pout, pin, (UIntPtr)count, &mat);
+        }
+    }
+
+    public unsafe partial struct BoundingSphere
+    {
+        /// <summary>BoundingSphere::FromPoints: a sphere holding the points.</summary>
+        public static BoundingSphere FromPoints(ReadOnlySpan<Vector3> points)
+        {
+            int count = points.Length;
+            BoundingSphere result;
+            fixed (Vector3* ppoints = points)
+                Native.orvix_bounding_sphere_from_points(&result, ppoints, (UIntPtr)count);
+            return result;
+        }
+
+        /// <summary>BoundingSphere::FromBox: the sphere around the box.</summary>
+        public static BoundingSphere FromBox(BoundingBox box)
+        {
+            BoundingSphere result;
+            Native.orvix_bounding_sphere_from_box(&result, &box);
+            return result;
+        }
+
+        /// <summary>BoundingSphere::Merge: a sphere holding both.</summary>
+        public static BoundingSphere Merge(BoundingSphere sphere1, BoundingSphere sphere2)
+        {
+            BoundingSphere result;
+            Native.orvix_bounding_sphere_merge(&result, &sphere1, &sphere2);
+            return result;
+        }
+
+        /// <summary>BoundingSphere::Contains(const Vector3&amp;).</summary>
+        public static bool Contains(BoundingSphere sphere, Vector3 point)
+        {
+            bool returned;
+            returned = Native.orvix_bounding_sphere_contains_point(&sphere, &point) != 0;
+            return returned;
+        }
+
+        /// <summary>BoundingSphere::Contains(const BoundingSphere&amp;).</summary>
+        public static bool Contains(BoundingSphere sphere, BoundingSphere other)
+        {
+            bool returned;
+            returned = Native.orvix_bounding_sphere_contains_sphere(&sphere, &other) != 0;
+            return returned;
+        }
+
+        /// <summary>BoundingSphere::Intersects(const BoundingSphere&amp;).</summary>
+        public static bool Intersects(BoundingSphere sphere, BoundingSphere other)
+        {
+            bool returned;
+            returned = Native.orvix_bounding_sphere_intersects_sphere(&sphere, &other) != 0;
+            return returned;
+        }
+
+        /// <summary>BoundingSphere::Intersects(const BoundingBox&amp;): box.Intersects(sphere), bit for bit.</summary>
+        public static bool Intersects(BoundingSphere sphere, BoundingBox box)
+        {
+            bool returned;
+            returned = Native.orvix_bounding_sphere_intersects_box(&sphere, &box) != 0;
+            return returned;
+        }
+
+        /// <summary>BoundingSphere::Transform(const Matrix&amp;): in place.</summary>
+        public void Transform(Matrix mat)
+        {
+            fixed (BoundingSphere* self = &this)
+                Native.orvix_bounding_sphere_transform_in_place(self, &mat);
+        }
+
+        /// <summary>BoundingSphere::Transform(const BoundingSphere&amp;, const Matrix&amp;).</summary>
+        public static BoundingSphere Transform(BoundingSphere sphere, Matrix mat)
+        {
+            BoundingSphere result;
+            Native.orvix_bounding_sphere_transform(&result, &sphere, &mat);
+            return result;
+        }
+
+        /// <summary>BoundingSphere::Classify(const Plane*, size_t): against count planes.</summary>
+        public static Containment Classify(BoundingSphere sphere, ReadOnlySpan<Plane> planes)
+        {
+            int count = planes.Length;
+            Containment returned;
+            fixed (Plane* pplanes = planes)
+                returned = Native.orvix_bounding_sphere_classify(&sphere, pplanes, (UIntPtr)count);
+            return returned;
+        }
+
+        /// <summary>BoundingSphere::IntersectsRay: 1 with the distance through distance (may be null) on a hit.</summary>
+        public static bool IntersectsRay(BoundingSphere sphere, Vector3 origin, Vector3 direction, out float distance)
+        {
+            distance = default;
+            bool returned;
+            fixed (float* pdistance = &distance)
+                returned = Native.orvix_bounding_sphere_intersects_ray(&sphere, &origin, &direction, pdistance) != 0;
+            return returned;
+        }
+
+        /// <summary>BoundingSphere::Classify(Containment*, const BoundingSphere*, size_t, const Plane*, size_t): out[i] = classify(spheres[i], planes, plane_count).</summary>
+        public static void Classify(Span<Containment> @out, ReadOnlySpan<BoundingSphere> spheres, ReadOnlySpan<Plane> planes)
+        {
+            int count = spheres.Length;
+            if (@out.Length < count)
+                throw new ArgumentException("out holds " + @out.Length + " elements, " + count + " are needed", nameof(@out));
+            fixed (Containment* pout = @out) fixed (BoundingSphere* pspheres = spheres) fixed (Plane* pplanes = planes)
+                Native.orvix_bounding_sphere_classify_array(pout, pspheres, (UIntPtr)count, pplanes, (UIntPtr)planes.Length);
+        }
+
+        /// <summary>BoundingSphere::Transform(BoundingSphere*, const BoundingSphere*, size_t, const Matrix&amp;): out[i] = transform(in[i], mat).</summary>
+        public static void Transform(Span<BoundingSphere> @out, ReadOnlySpan<BoundingSphere> @in, Matrix mat)
+        {
+            int count = @in.Length;
+            if (@out.Length < count)
+                throw new ArgumentException("out holds " + @out.Length + " elements, " + count + " are needed", nameof(@out));
+            fixed (BoundingSphere* pout = @out) fixed (BoundingSphere* pin = @in)
+                Native.orvix_bounding_sphere_transform_array(pout, pin, (UIntPtr)count, &mat);
+        }
+    }
+
+    public unsafe partial struct Triangle
+    {
+        /// <summary>Triangle::IntersectsRay: 1 with t through distance (may be null) on a hit; with front_only non-zero a ray meeting the back misses.</summary>
+        public static bool IntersectsRay(Triangle triangle, Vector3 origin, Vector3 direction, int frontOnly, out float distance)
+        {
+            distance = default;
+            bool returned;
+            fixed (float* pdistance = &distance)
+                returned = Native.orvix_triangle_intersects_ray(&triangle, &origin, &direction, frontOnly, pdistance) != 0;
+            return returned;
         }
     }
 

@@ -2,6 +2,7 @@
 // as the native library on every platform. Classes as in C++, members in camelCase.
 import './members.g.js';
 
-export { Vector2, Vector3, Vector4, Quaternion, Matrix, Plane, SQTTransform, Randomizer,
-         RotationOrder, MathFunctions as math } from './types.js';
+export { Vector2, Vector3, Vector4, Quaternion, Matrix, Plane, SQTTransform, BoundingBox,
+         BoundingSphere, Triangle, Randomizer, RotationOrder, Containment,
+         MathFunctions as math } from './types.js';
 export { HeapFloat32Array } from './core.js';

@@ -3,7 +3,7 @@
 import { wasm, put, take, takeMany, clear, readInt, readFloat, elements, atLeast, stage,
          unstage, RESULT, SELF, SLOTS } from './core.js';
 import { Vector2, Vector3, Vector4, Quaternion, Matrix, Plane, SQTTransform, Randomizer,
-         MathFunctions } from './types.js';
+         BoundingBox, BoundingSphere, Triangle, MathFunctions } from './types.js';
 
 function mixin(target, source) {
     for (const key of Object.getOwnPropertyNames(source)) {
@@ -140,6 +140,62 @@ function orvix_math_atan2(p0, p1) {
 function orvix_math_next_pow2(p0) {
     const value = wasm._orvix_math_next_pow2(p0);
     return value;
+}
+
+function orvix_math_sin_array(p0, p1) {
+    const count = elements(p1, 1, 'in');
+    atLeast(p0, count * 1, 'out');
+    const ptr0 = stage(0, p0, false);
+    const ptr1 = stage(1, p1, true);
+    wasm._orvix_math_sin_array(ptr0, ptr1, count);
+    unstage(0, p0);
+}
+
+function orvix_math_cos_array(p0, p1) {
+    const count = elements(p1, 1, 'in');
+    atLeast(p0, count * 1, 'out');
+    const ptr0 = stage(0, p0, false);
+    const ptr1 = stage(1, p1, true);
+    wasm._orvix_math_cos_array(ptr0, ptr1, count);
+    unstage(0, p0);
+}
+
+function orvix_math_tan_array(p0, p1) {
+    const count = elements(p1, 1, 'in');
+    atLeast(p0, count * 1, 'out');
+    const ptr0 = stage(0, p0, false);
+    const ptr1 = stage(1, p1, true);
+    wasm._orvix_math_tan_array(ptr0, ptr1, count);
+    unstage(0, p0);
+}
+
+function orvix_math_asin_array(p0, p1) {
+    const count = elements(p1, 1, 'in');
+    atLeast(p0, count * 1, 'out');
+    const ptr0 = stage(0, p0, false);
+    const ptr1 = stage(1, p1, true);
+    wasm._orvix_math_asin_array(ptr0, ptr1, count);
+    unstage(0, p0);
+}
+
+function orvix_math_acos_array(p0, p1) {
+    const count = elements(p1, 1, 'in');
+    atLeast(p0, count * 1, 'out');
+    const ptr0 = stage(0, p0, false);
+    const ptr1 = stage(1, p1, true);
+    wasm._orvix_math_acos_array(ptr0, ptr1, count);
+    unstage(0, p0);
+}
+
+function orvix_math_atan2_array(p0, p1, p2) {
+    const count = elements(p1, 1, 'y');
+    atLeast(p0, count * 1, 'out');
+    const ptr0 = stage(0, p0, false);
+    const ptr1 = stage(1, p1, true);
+    atLeast(p2, count * 1, 'x');
+    const ptr2 = stage(2, p2, true);
+    wasm._orvix_math_atan2_array(ptr0, ptr1, ptr2, count);
+    unstage(0, p0);
 }
 
 function orvix_vector2_zero() {
@@ -677,6 +733,36 @@ function orvix_vector3_dot_array(p0, p1, p2) {
     const ptr2 = stage(2, p2, true);
     wasm._orvix_vector3_dot_array(ptr0, ptr1, ptr2, count);
     unstage(0, p0);
+}
+
+function orvix_vector3_skin_points(p0, p1, p2, p3, p4) {
+    const count = elements(p1, 3, 'in');
+    atLeast(p0, count * 3, 'out');
+    const ptr0 = stage(0, p0, false);
+    const ptr1 = stage(1, p1, true);
+    atLeast(p2, count * 1, 'joints');
+    const ptr2 = stage(2, p2, true);
+    atLeast(p3, count * 1, 'weights');
+    const ptr3 = stage(3, p3, true);
+    const ptr4 = stage(4, p4, true);
+    const value = wasm._orvix_vector3_skin_points(ptr0, ptr1, ptr2, ptr3, count, ptr4, p4.length / 16);
+    unstage(0, p0);
+    return value !== 0;
+}
+
+function orvix_vector3_skin_normals(p0, p1, p2, p3, p4) {
+    const count = elements(p1, 3, 'in');
+    atLeast(p0, count * 3, 'out');
+    const ptr0 = stage(0, p0, false);
+    const ptr1 = stage(1, p1, true);
+    atLeast(p2, count * 1, 'joints');
+    const ptr2 = stage(2, p2, true);
+    atLeast(p3, count * 1, 'weights');
+    const ptr3 = stage(3, p3, true);
+    const ptr4 = stage(4, p4, true);
+    const value = wasm._orvix_vector3_skin_normals(ptr0, ptr1, ptr2, ptr3, count, ptr4, p4.length / 16);
+    unstage(0, p0);
+    return value !== 0;
 }
 
 function orvix_vector4_get_xy(self) {
@@ -1533,6 +1619,101 @@ function orvix_matrix_local_to_world_sqt(p0, p1, p2) {
     return value !== 0;
 }
 
+function orvix_matrix_to_euler_angles_accurate(self, p0) {
+    put(SELF, self);
+    clear(SLOTS[0]);
+    wasm._orvix_matrix_to_euler_angles_accurate(RESULT, SELF, p0, SLOTS[0]);
+    return { value: take(RESULT, new Vector3()), unique: readInt(SLOTS[0]) !== 0 };
+}
+
+function orvix_matrix_inverse_affine(p0) {
+    put(SLOTS[0], p0);
+    wasm._orvix_matrix_inverse_affine(RESULT, SLOTS[0]);
+    return take(RESULT, new Matrix());
+}
+
+function orvix_matrix_inverse_affine_in_place(self) {
+    put(SELF, self);
+    wasm._orvix_matrix_inverse_affine_in_place(SELF);
+    take(SELF, self);
+}
+
+function orvix_matrix_inverse_transpose(p0) {
+    put(SLOTS[0], p0);
+    wasm._orvix_matrix_inverse_transpose(RESULT, SLOTS[0]);
+    return take(RESULT, new Matrix());
+}
+
+function orvix_matrix_perspective_fov_reversed_lh(p0, p1, p2, p3) {
+    wasm._orvix_matrix_perspective_fov_reversed_lh(RESULT, p0, p1, p2, p3);
+    return take(RESULT, new Matrix());
+}
+
+function orvix_matrix_perspective_fov_reversed_rh(p0, p1, p2, p3) {
+    wasm._orvix_matrix_perspective_fov_reversed_rh(RESULT, p0, p1, p2, p3);
+    return take(RESULT, new Matrix());
+}
+
+function orvix_matrix_perspective_fov_infinite_lh(p0, p1, p2) {
+    wasm._orvix_matrix_perspective_fov_infinite_lh(RESULT, p0, p1, p2);
+    return take(RESULT, new Matrix());
+}
+
+function orvix_matrix_perspective_fov_infinite_rh(p0, p1, p2) {
+    wasm._orvix_matrix_perspective_fov_infinite_rh(RESULT, p0, p1, p2);
+    return take(RESULT, new Matrix());
+}
+
+function orvix_matrix_perspective_fov_infinite_reversed_lh(p0, p1, p2) {
+    wasm._orvix_matrix_perspective_fov_infinite_reversed_lh(RESULT, p0, p1, p2);
+    return take(RESULT, new Matrix());
+}
+
+function orvix_matrix_perspective_fov_infinite_reversed_rh(p0, p1, p2) {
+    wasm._orvix_matrix_perspective_fov_infinite_reversed_rh(RESULT, p0, p1, p2);
+    return take(RESULT, new Matrix());
+}
+
+function orvix_matrix_perspective_off_center_lh(p0, p1, p2, p3, p4, p5) {
+    wasm._orvix_matrix_perspective_off_center_lh(RESULT, p0, p1, p2, p3, p4, p5);
+    return take(RESULT, new Matrix());
+}
+
+function orvix_matrix_perspective_off_center_rh(p0, p1, p2, p3, p4, p5) {
+    wasm._orvix_matrix_perspective_off_center_rh(RESULT, p0, p1, p2, p3, p4, p5);
+    return take(RESULT, new Matrix());
+}
+
+function orvix_matrix_ortho_off_center_lh(p0, p1, p2, p3, p4, p5) {
+    wasm._orvix_matrix_ortho_off_center_lh(RESULT, p0, p1, p2, p3, p4, p5);
+    return take(RESULT, new Matrix());
+}
+
+function orvix_matrix_ortho_off_center_rh(p0, p1, p2, p3, p4, p5) {
+    wasm._orvix_matrix_ortho_off_center_rh(RESULT, p0, p1, p2, p3, p4, p5);
+    return take(RESULT, new Matrix());
+}
+
+function orvix_matrix_add(p0, p1) {
+    put(SLOTS[0], p0);
+    put(SLOTS[1], p1);
+    wasm._orvix_matrix_add(RESULT, SLOTS[0], SLOTS[1]);
+    return take(RESULT, new Matrix());
+}
+
+function orvix_matrix_subtract(p0, p1) {
+    put(SLOTS[0], p0);
+    put(SLOTS[1], p1);
+    wasm._orvix_matrix_subtract(RESULT, SLOTS[0], SLOTS[1]);
+    return take(RESULT, new Matrix());
+}
+
+function orvix_matrix_multiply_scalar(p0, p1) {
+    put(SLOTS[0], p0);
+    wasm._orvix_matrix_multiply_scalar(RESULT, SLOTS[0], p1);
+    return take(RESULT, new Matrix());
+}
+
 function orvix_plane_from_points(p0, p1, p2) {
     put(SLOTS[0], p0);
     put(SLOTS[1], p1);
@@ -1648,6 +1829,27 @@ function orvix_plane_frustum_planes(p0) {
     return takeMany(RESULT, Plane, 6);
 }
 
+function orvix_plane_dot_coord_array(p0, p1, p2) {
+    const count = elements(p2, 3, 'in');
+    atLeast(p0, count * 1, 'out');
+    const ptr0 = stage(0, p0, false);
+    put(SLOTS[0], p1);
+    const ptr2 = stage(1, p2, true);
+    wasm._orvix_plane_dot_coord_array(ptr0, SLOTS[0], ptr2, count);
+    unstage(0, p0);
+}
+
+function orvix_plane_cull_spheres(p0, p1, p2) {
+    const count = elements(p1, 4, 'spheres');
+    atLeast(p0, count * 1, 'visible');
+    const ptr0 = stage(0, p0, false);
+    const ptr1 = stage(1, p1, true);
+    const ptr2 = stage(2, p2, true);
+    const value = wasm._orvix_plane_cull_spheres(ptr0, ptr1, count, ptr2, p2.length / 4);
+    unstage(0, p0);
+    return value;
+}
+
 function orvix_sqt_transform_identity() {
     wasm._orvix_sqt_transform_identity(RESULT);
     return take(RESULT, new SQTTransform());
@@ -1678,6 +1880,236 @@ function orvix_sqt_transform_blend(p0, p1, p2) {
     put(SLOTS[1], p1);
     wasm._orvix_sqt_transform_blend(RESULT, SLOTS[0], SLOTS[1], p2);
     return take(RESULT, new SQTTransform());
+}
+
+function orvix_bounding_box_empty() {
+    wasm._orvix_bounding_box_empty(RESULT);
+    return take(RESULT, new BoundingBox());
+}
+
+function orvix_bounding_box_from_points(p0) {
+    const count = elements(p0, 3, 'points');
+    const ptr0 = stage(0, p0, true);
+    wasm._orvix_bounding_box_from_points(RESULT, ptr0, count);
+    return take(RESULT, new BoundingBox());
+}
+
+function orvix_bounding_box_from_sphere(p0) {
+    put(SLOTS[0], p0);
+    wasm._orvix_bounding_box_from_sphere(RESULT, SLOTS[0]);
+    return take(RESULT, new BoundingBox());
+}
+
+function orvix_bounding_box_merge(p0, p1) {
+    put(SLOTS[0], p0);
+    put(SLOTS[1], p1);
+    wasm._orvix_bounding_box_merge(RESULT, SLOTS[0], SLOTS[1]);
+    return take(RESULT, new BoundingBox());
+}
+
+function orvix_bounding_box_get_center(self) {
+    put(SELF, self);
+    wasm._orvix_bounding_box_get_center(RESULT, SELF);
+    return take(RESULT, new Vector3());
+}
+
+function orvix_bounding_box_get_extents(self) {
+    put(SELF, self);
+    wasm._orvix_bounding_box_get_extents(RESULT, SELF);
+    return take(RESULT, new Vector3());
+}
+
+function orvix_bounding_box_is_empty(self) {
+    put(SELF, self);
+    const value = wasm._orvix_bounding_box_is_empty(SELF);
+    return value !== 0;
+}
+
+function orvix_bounding_box_contains_point(p0, p1) {
+    put(SLOTS[0], p0);
+    put(SLOTS[1], p1);
+    const value = wasm._orvix_bounding_box_contains_point(SLOTS[0], SLOTS[1]);
+    return value !== 0;
+}
+
+function orvix_bounding_box_contains_box(p0, p1) {
+    put(SLOTS[0], p0);
+    put(SLOTS[1], p1);
+    const value = wasm._orvix_bounding_box_contains_box(SLOTS[0], SLOTS[1]);
+    return value !== 0;
+}
+
+function orvix_bounding_box_intersects_box(p0, p1) {
+    put(SLOTS[0], p0);
+    put(SLOTS[1], p1);
+    const value = wasm._orvix_bounding_box_intersects_box(SLOTS[0], SLOTS[1]);
+    return value !== 0;
+}
+
+function orvix_bounding_box_intersects_sphere(p0, p1) {
+    put(SLOTS[0], p0);
+    put(SLOTS[1], p1);
+    const value = wasm._orvix_bounding_box_intersects_sphere(SLOTS[0], SLOTS[1]);
+    return value !== 0;
+}
+
+function orvix_bounding_box_transform_in_place(self, p0) {
+    put(SELF, self);
+    put(SLOTS[0], p0);
+    wasm._orvix_bounding_box_transform_in_place(SELF, SLOTS[0]);
+    take(SELF, self);
+}
+
+function orvix_bounding_box_transform(p0, p1) {
+    put(SLOTS[0], p0);
+    put(SLOTS[1], p1);
+    wasm._orvix_bounding_box_transform(RESULT, SLOTS[0], SLOTS[1]);
+    return take(RESULT, new BoundingBox());
+}
+
+function orvix_bounding_box_classify(p0, p1) {
+    const count = elements(p1, 4, 'planes');
+    put(SLOTS[0], p0);
+    const ptr1 = stage(0, p1, true);
+    const value = wasm._orvix_bounding_box_classify(SLOTS[0], ptr1, count);
+    return value;
+}
+
+function orvix_bounding_box_intersects_ray(p0, p1, p2) {
+    put(SLOTS[0], p0);
+    put(SLOTS[1], p1);
+    put(SLOTS[2], p2);
+    clear(SLOTS[3]);
+    const value = wasm._orvix_bounding_box_intersects_ray(SLOTS[0], SLOTS[1], SLOTS[2], SLOTS[3]);
+    return { value: value !== 0, distance: readFloat(SLOTS[3]) };
+}
+
+function orvix_bounding_box_classify_array(p0, p1, p2) {
+    const count = elements(p1, 6, 'boxes');
+    atLeast(p0, count * 1, 'out');
+    const ptr0 = stage(0, p0, false);
+    const ptr1 = stage(1, p1, true);
+    const ptr2 = stage(2, p2, true);
+    wasm._orvix_bounding_box_classify_array(ptr0, ptr1, count, ptr2, p2.length / 4);
+    unstage(0, p0);
+}
+
+function orvix_bounding_box_transform_array(p0, p1, p2) {
+    const count = elements(p1, 6, 'in');
+    atLeast(p0, count * 6, 'out');
+    const ptr0 = stage(0, p0, false);
+    const ptr1 = stage(1, p1, true);
+    put(SLOTS[0], p2);
+    wasm._orvix_bounding_box_transform_array(ptr0, ptr1, count, SLOTS[0]);
+    unstage(0, p0);
+}
+
+function orvix_bounding_sphere_from_points(p0) {
+    const count = elements(p0, 3, 'points');
+    const ptr0 = stage(0, p0, true);
+    wasm._orvix_bounding_sphere_from_points(RESULT, ptr0, count);
+    return take(RESULT, new BoundingSphere());
+}
+
+function orvix_bounding_sphere_from_box(p0) {
+    put(SLOTS[0], p0);
+    wasm._orvix_bounding_sphere_from_box(RESULT, SLOTS[0]);
+    return take(RESULT, new BoundingSphere());
+}
+
+function orvix_bounding_sphere_merge(p0, p1) {
+    put(SLOTS[0], p0);
+    put(SLOTS[1], p1);
+    wasm._orvix_bounding_sphere_merge(RESULT, SLOTS[0], SLOTS[1]);
+    return take(RESULT, new BoundingSphere());
+}
+
+function orvix_bounding_sphere_contains_point(p0, p1) {
+    put(SLOTS[0], p0);
+    put(SLOTS[1], p1);
+    const value = wasm._orvix_bounding_sphere_contains_point(SLOTS[0], SLOTS[1]);
+    return value !== 0;
+}
+
+function orvix_bounding_sphere_contains_sphere(p0, p1) {
+    put(SLOTS[0], p0);
+    put(SLOTS[1], p1);
+    const value = wasm._orvix_bounding_sphere_contains_sphere(SLOTS[0], SLOTS[1]);
+    return value !== 0;
+}
+
+function orvix_bounding_sphere_intersects_sphere(p0, p1) {
+    put(SLOTS[0], p0);
+    put(SLOTS[1], p1);
+    const value = wasm._orvix_bounding_sphere_intersects_sphere(SLOTS[0], SLOTS[1]);
+    return value !== 0;
+}
+
+function orvix_bounding_sphere_intersects_box(p0, p1) {
+    put(SLOTS[0], p0);
+    put(SLOTS[1], p1);
+    const value = wasm._orvix_bounding_sphere_intersects_box(SLOTS[0], SLOTS[1]);
+    return value !== 0;
+}
+
+function orvix_bounding_sphere_transform_in_place(self, p0) {
+    put(SELF, self);
+    put(SLOTS[0], p0);
+    wasm._orvix_bounding_sphere_transform_in_place(SELF, SLOTS[0]);
+    take(SELF, self);
+}
+
+function orvix_bounding_sphere_transform(p0, p1) {
+    put(SLOTS[0], p0);
+    put(SLOTS[1], p1);
+    wasm._orvix_bounding_sphere_transform(RESULT, SLOTS[0], SLOTS[1]);
+    return take(RESULT, new BoundingSphere());
+}
+
+function orvix_bounding_sphere_classify(p0, p1) {
+    const count = elements(p1, 4, 'planes');
+    put(SLOTS[0], p0);
+    const ptr1 = stage(0, p1, true);
+    const value = wasm._orvix_bounding_sphere_classify(SLOTS[0], ptr1, count);
+    return value;
+}
+
+function orvix_bounding_sphere_intersects_ray(p0, p1, p2) {
+    put(SLOTS[0], p0);
+    put(SLOTS[1], p1);
+    put(SLOTS[2], p2);
+    clear(SLOTS[3]);
+    const value = wasm._orvix_bounding_sphere_intersects_ray(SLOTS[0], SLOTS[1], SLOTS[2], SLOTS[3]);
+    return { value: value !== 0, distance: readFloat(SLOTS[3]) };
+}
+
+function orvix_bounding_sphere_classify_array(p0, p1, p2) {
+    const count = elements(p1, 4, 'spheres');
+    atLeast(p0, count * 1, 'out');
+    const ptr0 = stage(0, p0, false);
+    const ptr1 = stage(1, p1, true);
+    const ptr2 = stage(2, p2, true);
+    wasm._orvix_bounding_sphere_classify_array(ptr0, ptr1, count, ptr2, p2.length / 4);
+    unstage(0, p0);
+}
+
+function orvix_bounding_sphere_transform_array(p0, p1, p2) {
+    const count = elements(p1, 4, 'in');
+    atLeast(p0, count * 4, 'out');
+    const ptr0 = stage(0, p0, false);
+    const ptr1 = stage(1, p1, true);
+    put(SLOTS[0], p2);
+    wasm._orvix_bounding_sphere_transform_array(ptr0, ptr1, count, SLOTS[0]);
+    unstage(0, p0);
+}
+
+function orvix_triangle_intersects_ray(p0, p1, p2, p3) {
+    put(SLOTS[0], p0);
+    put(SLOTS[1], p1);
+    put(SLOTS[2], p2);
+    clear(SLOTS[3]);
+    const value = wasm._orvix_triangle_intersects_ray(SLOTS[0], SLOTS[1], SLOTS[2], p3, SLOTS[3]);
+    return { value: value !== 0, distance: readFloat(SLOTS[3]) };
 }
 
 function orvix_randomizer_set_seed(self, p0) {
@@ -1781,27 +2213,33 @@ class MathMembers {
     }
     static sin(...a) {
         if (a.length === 1 && typeof a[0] === 'number') return orvix_math_sin(a[0]);
-        throw new TypeError('Math.sin expects (number)');
+        if (a.length === 2 && a[0] instanceof Float32Array && a[1] instanceof Float32Array) return orvix_math_sin_array(a[0], a[1]);
+        throw new TypeError('Math.sin expects (number) or (Float32Array, Float32Array)');
     }
     static cos(...a) {
         if (a.length === 1 && typeof a[0] === 'number') return orvix_math_cos(a[0]);
-        throw new TypeError('Math.cos expects (number)');
+        if (a.length === 2 && a[0] instanceof Float32Array && a[1] instanceof Float32Array) return orvix_math_cos_array(a[0], a[1]);
+        throw new TypeError('Math.cos expects (number) or (Float32Array, Float32Array)');
     }
     static tan(...a) {
         if (a.length === 1 && typeof a[0] === 'number') return orvix_math_tan(a[0]);
-        throw new TypeError('Math.tan expects (number)');
+        if (a.length === 2 && a[0] instanceof Float32Array && a[1] instanceof Float32Array) return orvix_math_tan_array(a[0], a[1]);
+        throw new TypeError('Math.tan expects (number) or (Float32Array, Float32Array)');
     }
     static asin(...a) {
         if (a.length === 1 && typeof a[0] === 'number') return orvix_math_asin(a[0]);
-        throw new TypeError('Math.asin expects (number)');
+        if (a.length === 2 && a[0] instanceof Float32Array && a[1] instanceof Float32Array) return orvix_math_asin_array(a[0], a[1]);
+        throw new TypeError('Math.asin expects (number) or (Float32Array, Float32Array)');
     }
     static acos(...a) {
         if (a.length === 1 && typeof a[0] === 'number') return orvix_math_acos(a[0]);
-        throw new TypeError('Math.acos expects (number)');
+        if (a.length === 2 && a[0] instanceof Float32Array && a[1] instanceof Float32Array) return orvix_math_acos_array(a[0], a[1]);
+        throw new TypeError('Math.acos expects (number) or (Float32Array, Float32Array)');
     }
     static atan2(...a) {
         if (a.length === 2 && typeof a[0] === 'number' && typeof a[1] === 'number') return orvix_math_atan2(a[0], a[1]);
-        throw new TypeError('Math.atan2 expects (number, number)');
+        if (a.length === 3 && a[0] instanceof Float32Array && a[1] instanceof Float32Array && a[2] instanceof Float32Array) return orvix_math_atan2_array(a[0], a[1], a[2]);
+        throw new TypeError('Math.atan2 expects (number, number) or (Float32Array, Float32Array, Float32Array)');
     }
     static nextPow2(...a) {
         if (a.length === 1 && typeof a[0] === 'number') return orvix_math_next_pow2(a[0]);
@@ -2026,6 +2464,14 @@ class Vector3Members {
     static distance(...a) {
         if (a.length === 2 && a[0] instanceof Vector3 && a[1] instanceof Vector3) return orvix_vector3_distance(a[0], a[1]);
         throw new TypeError('Vector3.distance expects (Vector3, Vector3)');
+    }
+    static skinPoints(...a) {
+        if (a.length === 5 && a[0] instanceof Float32Array && a[1] instanceof Float32Array && a[2] instanceof Uint16Array && a[3] instanceof Float32Array && a[4] instanceof Float32Array) return orvix_vector3_skin_points(a[0], a[1], a[2], a[3], a[4]);
+        throw new TypeError('Vector3.skinPoints expects (Float32Array of Vector3 (3 floats each), Float32Array of Vector3 (3 floats each), Uint16Array, Float32Array, Float32Array of Matrix (16 floats each))');
+    }
+    static skinNormals(...a) {
+        if (a.length === 5 && a[0] instanceof Float32Array && a[1] instanceof Float32Array && a[2] instanceof Uint16Array && a[3] instanceof Float32Array && a[4] instanceof Float32Array) return orvix_vector3_skin_normals(a[0], a[1], a[2], a[3], a[4]);
+        throw new TypeError('Vector3.skinNormals expects (Float32Array of Vector3 (3 floats each), Float32Array of Vector3 (3 floats each), Uint16Array, Float32Array, Float32Array of Matrix (16 floats each))');
     }
     getXY(...a) {
         if (a.length === 0) return orvix_vector3_get_xy(this);
@@ -2315,7 +2761,8 @@ class MatrixMembers {
         if (a.length === 2 && a[0] instanceof Matrix && a[1] instanceof Matrix) return orvix_matrix_multiply_operator(a[0], a[1]);
         if (a.length === 3 && a[0] instanceof Float32Array && a[1] instanceof Float32Array && a[2] instanceof Float32Array) return orvix_matrix_multiply_array(a[0], a[1], a[2]);
         if (a.length === 3 && a[0] instanceof Float32Array && a[1] instanceof Float32Array && a[2] instanceof Matrix) return orvix_matrix_multiply_array_by(a[0], a[1], a[2]);
-        throw new TypeError('Matrix.multiply expects (Matrix, Matrix) or (Matrix, Matrix) or (Float32Array of Matrix (16 floats each), Float32Array of Matrix (16 floats each), Float32Array of Matrix (16 floats each)) or (Float32Array of Matrix (16 floats each), Float32Array of Matrix (16 floats each), Matrix)');
+        if (a.length === 2 && a[0] instanceof Matrix && typeof a[1] === 'number') return orvix_matrix_multiply_scalar(a[0], a[1]);
+        throw new TypeError('Matrix.multiply expects (Matrix, Matrix) or (Matrix, Matrix) or (Float32Array of Matrix (16 floats each), Float32Array of Matrix (16 floats each), Float32Array of Matrix (16 floats each)) or (Float32Array of Matrix (16 floats each), Float32Array of Matrix (16 floats each), Matrix) or (Matrix, number)');
     }
     static transpose(...a) {
         if (a.length === 1 && a[0] instanceof Matrix) return orvix_matrix_transpose(a[0]);
@@ -2418,6 +2865,62 @@ class MatrixMembers {
         if (a.length === 3 && a[0] instanceof Float32Array && a[1] instanceof Float32Array && a[2] instanceof Int32Array) return orvix_matrix_local_to_world_sqt(a[0], a[1], a[2]);
         throw new TypeError('Matrix.localToWorld expects (Float32Array of Matrix (16 floats each), Float32Array of Matrix (16 floats each), Int32Array) or (Float32Array of Matrix (16 floats each), Float32Array of SQTTransform (10 floats each), Int32Array)');
     }
+    static inverseAffine(...a) {
+        if (a.length === 1 && a[0] instanceof Matrix) return orvix_matrix_inverse_affine(a[0]);
+        throw new TypeError('Matrix.inverseAffine expects (Matrix)');
+    }
+    static inverseTranspose(...a) {
+        if (a.length === 1 && a[0] instanceof Matrix) return orvix_matrix_inverse_transpose(a[0]);
+        throw new TypeError('Matrix.inverseTranspose expects (Matrix)');
+    }
+    static perspectiveFovReversedLH(...a) {
+        if (a.length === 4 && typeof a[0] === 'number' && typeof a[1] === 'number' && typeof a[2] === 'number' && typeof a[3] === 'number') return orvix_matrix_perspective_fov_reversed_lh(a[0], a[1], a[2], a[3]);
+        throw new TypeError('Matrix.perspectiveFovReversedLH expects (number, number, number, number)');
+    }
+    static perspectiveFovReversedRH(...a) {
+        if (a.length === 4 && typeof a[0] === 'number' && typeof a[1] === 'number' && typeof a[2] === 'number' && typeof a[3] === 'number') return orvix_matrix_perspective_fov_reversed_rh(a[0], a[1], a[2], a[3]);
+        throw new TypeError('Matrix.perspectiveFovReversedRH expects (number, number, number, number)');
+    }
+    static perspectiveFovInfiniteLH(...a) {
+        if (a.length === 3 && typeof a[0] === 'number' && typeof a[1] === 'number' && typeof a[2] === 'number') return orvix_matrix_perspective_fov_infinite_lh(a[0], a[1], a[2]);
+        throw new TypeError('Matrix.perspectiveFovInfiniteLH expects (number, number, number)');
+    }
+    static perspectiveFovInfiniteRH(...a) {
+        if (a.length === 3 && typeof a[0] === 'number' && typeof a[1] === 'number' && typeof a[2] === 'number') return orvix_matrix_perspective_fov_infinite_rh(a[0], a[1], a[2]);
+        throw new TypeError('Matrix.perspectiveFovInfiniteRH expects (number, number, number)');
+    }
+    static perspectiveFovInfiniteReversedLH(...a) {
+        if (a.length === 3 && typeof a[0] === 'number' && typeof a[1] === 'number' && typeof a[2] === 'number') return orvix_matrix_perspective_fov_infinite_reversed_lh(a[0], a[1], a[2]);
+        throw new TypeError('Matrix.perspectiveFovInfiniteReversedLH expects (number, number, number)');
+    }
+    static perspectiveFovInfiniteReversedRH(...a) {
+        if (a.length === 3 && typeof a[0] === 'number' && typeof a[1] === 'number' && typeof a[2] === 'number') return orvix_matrix_perspective_fov_infinite_reversed_rh(a[0], a[1], a[2]);
+        throw new TypeError('Matrix.perspectiveFovInfiniteReversedRH expects (number, number, number)');
+    }
+    static perspectiveOffCenterLH(...a) {
+        if (a.length === 6 && typeof a[0] === 'number' && typeof a[1] === 'number' && typeof a[2] === 'number' && typeof a[3] === 'number' && typeof a[4] === 'number' && typeof a[5] === 'number') return orvix_matrix_perspective_off_center_lh(a[0], a[1], a[2], a[3], a[4], a[5]);
+        throw new TypeError('Matrix.perspectiveOffCenterLH expects (number, number, number, number, number, number)');
+    }
+    static perspectiveOffCenterRH(...a) {
+        if (a.length === 6 && typeof a[0] === 'number' && typeof a[1] === 'number' && typeof a[2] === 'number' && typeof a[3] === 'number' && typeof a[4] === 'number' && typeof a[5] === 'number') return orvix_matrix_perspective_off_center_rh(a[0], a[1], a[2], a[3], a[4], a[5]);
+        throw new TypeError('Matrix.perspectiveOffCenterRH expects (number, number, number, number, number, number)');
+    }
+    static orthoOffCenterLH(...a) {
+        if (a.length === 6 && typeof a[0] === 'number' && typeof a[1] === 'number' && typeof a[2] === 'number' && typeof a[3] === 'number' && typeof a[4] === 'number' && typeof a[5] === 'number') return orvix_matrix_ortho_off_center_lh(a[0], a[1], a[2], a[3], a[4], a[5]);
+        throw new TypeError('Matrix.orthoOffCenterLH expects (number, number, number, number, number, number)');
+    }
+    static orthoOffCenterRH(...a) {
+        if (a.length === 6 && typeof a[0] === 'number' && typeof a[1] === 'number' && typeof a[2] === 'number' && typeof a[3] === 'number' && typeof a[4] === 'number' && typeof a[5] === 'number') return orvix_matrix_ortho_off_center_rh(a[0], a[1], a[2], a[3], a[4], a[5]);
+        throw new TypeError('Matrix.orthoOffCenterRH expects (number, number, number, number, number, number)');
+    }
+    static add(...a) {
+        if (a.length === 2 && a[0] instanceof Matrix && a[1] instanceof Matrix) return orvix_matrix_add(a[0], a[1]);
+        throw new TypeError('Matrix.add expects (Matrix, Matrix)');
+    }
+    static subtract(...a) {
+        if (a.length === 2 && a[0] instanceof Matrix && a[1] instanceof Matrix) return orvix_matrix_subtract(a[0], a[1]);
+        throw new TypeError('Matrix.subtract expects (Matrix, Matrix)');
+    }
     getRow(...a) {
         if (a.length === 1 && typeof a[0] === 'number') return orvix_matrix_get_row(this, a[0]);
         throw new TypeError('Matrix.getRow expects (number)');
@@ -2502,6 +3005,14 @@ class MatrixMembers {
         if (a.length === 0) return orvix_matrix_get_rotation_matrix(this);
         throw new TypeError('Matrix.getRotationMatrix expects ()');
     }
+    toEulerAnglesAccurate(...a) {
+        if (a.length === 1 && typeof a[0] === 'number') return orvix_matrix_to_euler_angles_accurate(this, a[0]);
+        throw new TypeError('Matrix.toEulerAnglesAccurate expects (number)');
+    }
+    inverseAffine(...a) {
+        if (a.length === 0) return orvix_matrix_inverse_affine_in_place(this);
+        throw new TypeError('Matrix.inverseAffine expects ()');
+    }
 }
 mixin(Matrix, MatrixMembers);
 
@@ -2520,7 +3031,8 @@ class PlaneMembers {
     }
     static dotCoord(...a) {
         if (a.length === 2 && a[0] instanceof Plane && a[1] instanceof Vector3) return orvix_plane_dot_coord(a[0], a[1]);
-        throw new TypeError('Plane.dotCoord expects (Plane, Vector3)');
+        if (a.length === 3 && a[0] instanceof Float32Array && a[1] instanceof Plane && a[2] instanceof Float32Array) return orvix_plane_dot_coord_array(a[0], a[1], a[2]);
+        throw new TypeError('Plane.dotCoord expects (Plane, Vector3) or (Float32Array, Plane, Float32Array of Vector3 (3 floats each))');
     }
     static dotNormal(...a) {
         if (a.length === 2 && a[0] instanceof Plane && a[1] instanceof Vector3) return orvix_plane_dot_normal(a[0], a[1]);
@@ -2562,6 +3074,10 @@ class PlaneMembers {
         if (a.length === 1 && a[0] instanceof Matrix) return orvix_plane_frustum_planes(a[0]);
         throw new TypeError('Plane.frustumPlanes expects (Matrix)');
     }
+    static cullSpheres(...a) {
+        if (a.length === 3 && a[0] instanceof Uint32Array && a[1] instanceof Float32Array && a[2] instanceof Float32Array) return orvix_plane_cull_spheres(a[0], a[1], a[2]);
+        throw new TypeError('Plane.cullSpheres expects (Uint32Array, Float32Array of Vector4 (4 floats each), Float32Array of Plane (4 floats each))');
+    }
     normalize(...a) {
         if (a.length === 0) return orvix_plane_normalize_in_place(this);
         throw new TypeError('Plane.normalize expects ()');
@@ -2593,6 +3109,115 @@ class SQTTransformMembers {
     }
 }
 mixin(SQTTransform, SQTTransformMembers);
+
+class BoundingBoxMembers {
+    static get empty() { return orvix_bounding_box_empty(); }
+    static fromPoints(...a) {
+        if (a.length === 1 && a[0] instanceof Float32Array) return orvix_bounding_box_from_points(a[0]);
+        throw new TypeError('BoundingBox.fromPoints expects (Float32Array of Vector3 (3 floats each))');
+    }
+    static fromSphere(...a) {
+        if (a.length === 1 && a[0] instanceof BoundingSphere) return orvix_bounding_box_from_sphere(a[0]);
+        throw new TypeError('BoundingBox.fromSphere expects (BoundingSphere)');
+    }
+    static merge(...a) {
+        if (a.length === 2 && a[0] instanceof BoundingBox && a[1] instanceof BoundingBox) return orvix_bounding_box_merge(a[0], a[1]);
+        throw new TypeError('BoundingBox.merge expects (BoundingBox, BoundingBox)');
+    }
+    static contains(...a) {
+        if (a.length === 2 && a[0] instanceof BoundingBox && a[1] instanceof Vector3) return orvix_bounding_box_contains_point(a[0], a[1]);
+        if (a.length === 2 && a[0] instanceof BoundingBox && a[1] instanceof BoundingBox) return orvix_bounding_box_contains_box(a[0], a[1]);
+        throw new TypeError('BoundingBox.contains expects (BoundingBox, Vector3) or (BoundingBox, BoundingBox)');
+    }
+    static intersects(...a) {
+        if (a.length === 2 && a[0] instanceof BoundingBox && a[1] instanceof BoundingBox) return orvix_bounding_box_intersects_box(a[0], a[1]);
+        if (a.length === 2 && a[0] instanceof BoundingBox && a[1] instanceof BoundingSphere) return orvix_bounding_box_intersects_sphere(a[0], a[1]);
+        throw new TypeError('BoundingBox.intersects expects (BoundingBox, BoundingBox) or (BoundingBox, BoundingSphere)');
+    }
+    static transform(...a) {
+        if (a.length === 2 && a[0] instanceof BoundingBox && a[1] instanceof Matrix) return orvix_bounding_box_transform(a[0], a[1]);
+        if (a.length === 3 && a[0] instanceof Float32Array && a[1] instanceof Float32Array && a[2] instanceof Matrix) return orvix_bounding_box_transform_array(a[0], a[1], a[2]);
+        throw new TypeError('BoundingBox.transform expects (BoundingBox, Matrix) or (Float32Array of BoundingBox (6 floats each), Float32Array of BoundingBox (6 floats each), Matrix)');
+    }
+    static classify(...a) {
+        if (a.length === 2 && a[0] instanceof BoundingBox && a[1] instanceof Float32Array) return orvix_bounding_box_classify(a[0], a[1]);
+        if (a.length === 3 && a[0] instanceof Int32Array && a[1] instanceof Float32Array && a[2] instanceof Float32Array) return orvix_bounding_box_classify_array(a[0], a[1], a[2]);
+        throw new TypeError('BoundingBox.classify expects (BoundingBox, Float32Array of Plane (4 floats each)) or (Int32Array, Float32Array of BoundingBox (6 floats each), Float32Array of Plane (4 floats each))');
+    }
+    static intersectsRay(...a) {
+        if (a.length === 3 && a[0] instanceof BoundingBox && a[1] instanceof Vector3 && a[2] instanceof Vector3) return orvix_bounding_box_intersects_ray(a[0], a[1], a[2]);
+        throw new TypeError('BoundingBox.intersectsRay expects (BoundingBox, Vector3, Vector3)');
+    }
+    getCenter(...a) {
+        if (a.length === 0) return orvix_bounding_box_get_center(this);
+        throw new TypeError('BoundingBox.getCenter expects ()');
+    }
+    getExtents(...a) {
+        if (a.length === 0) return orvix_bounding_box_get_extents(this);
+        throw new TypeError('BoundingBox.getExtents expects ()');
+    }
+    isEmpty(...a) {
+        if (a.length === 0) return orvix_bounding_box_is_empty(this);
+        throw new TypeError('BoundingBox.isEmpty expects ()');
+    }
+    transform(...a) {
+        if (a.length === 1 && a[0] instanceof Matrix) return orvix_bounding_box_transform_in_place(this, a[0]);
+        throw new TypeError('BoundingBox.transform expects (Matrix)');
+    }
+}
+mixin(BoundingBox, BoundingBoxMembers);
+
+class BoundingSphereMembers {
+    static fromPoints(...a) {
+        if (a.length === 1 && a[0] instanceof Float32Array) return orvix_bounding_sphere_from_points(a[0]);
+        throw new TypeError('BoundingSphere.fromPoints expects (Float32Array of Vector3 (3 floats each))');
+    }
+    static fromBox(...a) {
+        if (a.length === 1 && a[0] instanceof BoundingBox) return orvix_bounding_sphere_from_box(a[0]);
+        throw new TypeError('BoundingSphere.fromBox expects (BoundingBox)');
+    }
+    static merge(...a) {
+        if (a.length === 2 && a[0] instanceof BoundingSphere && a[1] instanceof BoundingSphere) return orvix_bounding_sphere_merge(a[0], a[1]);
+        throw new TypeError('BoundingSphere.merge expects (BoundingSphere, BoundingSphere)');
+    }
+    static contains(...a) {
+        if (a.length === 2 && a[0] instanceof BoundingSphere && a[1] instanceof Vector3) return orvix_bounding_sphere_contains_point(a[0], a[1]);
+        if (a.length === 2 && a[0] instanceof BoundingSphere && a[1] instanceof BoundingSphere) return orvix_bounding_sphere_contains_sphere(a[0], a[1]);
+        throw new TypeError('BoundingSphere.contains expects (BoundingSphere, Vector3) or (BoundingSphere, BoundingSphere)');
+    }
+    static intersects(...a) {
+        if (a.length === 2 && a[0] instanceof BoundingSphere && a[1] instanceof BoundingSphere) return orvix_bounding_sphere_intersects_sphere(a[0], a[1]);
+        if (a.length === 2 && a[0] instanceof BoundingSphere && a[1] instanceof BoundingBox) return orvix_bounding_sphere_intersects_box(a[0], a[1]);
+        throw new TypeError('BoundingSphere.intersects expects (BoundingSphere, BoundingSphere) or (BoundingSphere, BoundingBox)');
+    }
+    static transform(...a) {
+        if (a.length === 2 && a[0] instanceof BoundingSphere && a[1] instanceof Matrix) return orvix_bounding_sphere_transform(a[0], a[1]);
+        if (a.length === 3 && a[0] instanceof Float32Array && a[1] instanceof Float32Array && a[2] instanceof Matrix) return orvix_bounding_sphere_transform_array(a[0], a[1], a[2]);
+        throw new TypeError('BoundingSphere.transform expects (BoundingSphere, Matrix) or (Float32Array of BoundingSphere (4 floats each), Float32Array of BoundingSphere (4 floats each), Matrix)');
+    }
+    static classify(...a) {
+        if (a.length === 2 && a[0] instanceof BoundingSphere && a[1] instanceof Float32Array) return orvix_bounding_sphere_classify(a[0], a[1]);
+        if (a.length === 3 && a[0] instanceof Int32Array && a[1] instanceof Float32Array && a[2] instanceof Float32Array) return orvix_bounding_sphere_classify_array(a[0], a[1], a[2]);
+        throw new TypeError('BoundingSphere.classify expects (BoundingSphere, Float32Array of Plane (4 floats each)) or (Int32Array, Float32Array of BoundingSphere (4 floats each), Float32Array of Plane (4 floats each))');
+    }
+    static intersectsRay(...a) {
+        if (a.length === 3 && a[0] instanceof BoundingSphere && a[1] instanceof Vector3 && a[2] instanceof Vector3) return orvix_bounding_sphere_intersects_ray(a[0], a[1], a[2]);
+        throw new TypeError('BoundingSphere.intersectsRay expects (BoundingSphere, Vector3, Vector3)');
+    }
+    transform(...a) {
+        if (a.length === 1 && a[0] instanceof Matrix) return orvix_bounding_sphere_transform_in_place(this, a[0]);
+        throw new TypeError('BoundingSphere.transform expects (Matrix)');
+    }
+}
+mixin(BoundingSphere, BoundingSphereMembers);
+
+class TriangleMembers {
+    static intersectsRay(...a) {
+        if (a.length === 4 && a[0] instanceof Triangle && a[1] instanceof Vector3 && a[2] instanceof Vector3 && typeof a[3] === 'number') return orvix_triangle_intersects_ray(a[0], a[1], a[2], a[3]);
+        throw new TypeError('Triangle.intersectsRay expects (Triangle, Vector3, Vector3, number)');
+    }
+}
+mixin(Triangle, TriangleMembers);
 
 class RandomizerMembers {
     setSeed(...a) {

@@ -4,6 +4,9 @@
 /** The axes of three Euler rotations, in the order they are applied. */
 export declare const RotationOrder: { readonly XYZ: 0; readonly YZX: 1; readonly ZXY: 2 };
 export type RotationOrder = 0 | 1 | 2;
+/** Where a bounding volume lies against a set of planes. */
+export declare const Containment: { readonly Outside: 0; readonly Intersecting: 1; readonly Inside: 2 };
+export type Containment = 0 | 1 | 2;
 
 /** A float32 array inside the WebAssembly memory: array forms read and write it in
  * place, without a copy. Call dispose() when done. */
@@ -56,16 +59,28 @@ export declare class math {
     static catmullRom(value1: number, value2: number, value3: number, value4: number, amount: number): number;
     /** Math::Sin, correctly rounded in the portable mode. */
     static sin(angle: number): number;
+    /** Math::Sin(float*, const float*, size_t): out[i] = Math::Sin(in[i]), bit for bit; out may be exactly in. */
+    static sin(output: Float32Array, input: Float32Array): void;
     /** Math::Cos, correctly rounded in the portable mode. */
     static cos(angle: number): number;
+    /** Math::Cos(float*, const float*, size_t): out[i] = Math::Cos(in[i]). */
+    static cos(output: Float32Array, input: Float32Array): void;
     /** Math::Tan, correctly rounded in the portable mode. */
     static tan(angle: number): number;
+    /** Math::Tan(float*, const float*, size_t): out[i] = Math::Tan(in[i]). */
+    static tan(output: Float32Array, input: Float32Array): void;
     /** Math::Asin, correctly rounded in the portable mode. */
     static asin(value: number): number;
+    /** Math::Asin(float*, const float*, size_t): out[i] = Math::Asin(in[i]). */
+    static asin(output: Float32Array, input: Float32Array): void;
     /** Math::Acos, correctly rounded in the portable mode. */
     static acos(value: number): number;
+    /** Math::Acos(float*, const float*, size_t): out[i] = Math::Acos(in[i]). */
+    static acos(output: Float32Array, input: Float32Array): void;
     /** Math::Atan2: the angle of (x, y), correctly rounded in the portable mode. */
     static atan2(y: number, x: number): number;
+    /** Math::Atan2(float*, const float*, const float*, size_t): out[i] = Math::Atan2(y[i], x[i]). */
+    static atan2(output: Float32Array, y: Float32Array, x: Float32Array): void;
     /** Math::NextPow2: the smallest power of two >= value, at least 2; 0 above 2^31. */
     static nextPow2(value: number): number;
 }
@@ -238,6 +253,10 @@ export declare class Vector3 {
     static distanceSquared(vec1: Vector3, vec2: Vector3): number;
     /** Vector3::Distance. */
     static distance(vec1: Vector3, vec2: Vector3): number;
+    /** Vector3::SkinPoints: linear blend skinning with four influences per vertex (joints and weights hold 4 * count entries); 0, having written nothing, when a joint index is palette_size or more, 1 otherwise. */
+    static skinPoints(output: Float32Array, input: Float32Array, joints: Uint16Array, weights: Float32Array, palette: Float32Array): boolean;
+    /** Vector3::SkinNormals: the same for normals and directions (TransformNormal). */
+    static skinNormals(output: Float32Array, input: Float32Array, joints: Uint16Array, weights: Float32Array, palette: Float32Array): boolean;
     /** Vector3::GetXY: a copy of X and Y. */
     getXY(): Vector2;
     /** Vector3::GetLength. */
@@ -481,6 +500,8 @@ export declare class Matrix {
     static multiply(output: Float32Array, mat1: Float32Array, mat2: Float32Array): void;
     /** Matrix::Multiply(Matrix*, const Matrix*, size_t, const Matrix&): out[i] = Multiply(mat1[i], *mat2). */
     static multiply(output: Float32Array, mat1: Float32Array, mat2: Matrix): void;
+    /** Matrix::operator*(float): every element times value; also `value * mat`. */
+    static multiply(mat: Matrix, value: number): Matrix;
     /** Matrix::Transpose(const Matrix&). */
     static transpose(mat: Matrix): Matrix;
     /** Matrix::Translation(const Vector3&): identity with fourth row (x, y, z, 1). */
@@ -539,6 +560,34 @@ export declare class Matrix {
     static localToWorld(world: Float32Array, local: Float32Array, parent: Int32Array): boolean;
     /** Matrix::LocalToWorld(Matrix*, const SQTTransform*, const int32_t*, size_t): the same from scale-rotation-translation records. */
     static localToWorld(world: Float32Array, local: Float32Array, parent: Int32Array): boolean;
+    /** Matrix::InverseAffine(const Matrix&): the inverse of an affine matrix (3x3 block and translation); Identity for a zero determinant. */
+    static inverseAffine(mat: Matrix): Matrix;
+    /** Matrix::InverseTranspose: Transpose(Inverse(mat)), the matrix that carries normals. */
+    static inverseTranspose(mat: Matrix): Matrix;
+    /** Matrix::PerspectiveFovReversedLH: depth near_z..far_z to 1..0. */
+    static perspectiveFovReversedLH(fovY: number, aspect: number, nearZ: number, farZ: number): Matrix;
+    /** Matrix::PerspectiveFovReversedRH. */
+    static perspectiveFovReversedRH(fovY: number, aspect: number, nearZ: number, farZ: number): Matrix;
+    /** Matrix::PerspectiveFovInfiniteLH: no far plane. */
+    static perspectiveFovInfiniteLH(fovY: number, aspect: number, nearZ: number): Matrix;
+    /** Matrix::PerspectiveFovInfiniteRH. */
+    static perspectiveFovInfiniteRH(fovY: number, aspect: number, nearZ: number): Matrix;
+    /** Matrix::PerspectiveFovInfiniteReversedLH: no far plane, depth reversed. */
+    static perspectiveFovInfiniteReversedLH(fovY: number, aspect: number, nearZ: number): Matrix;
+    /** Matrix::PerspectiveFovInfiniteReversedRH. */
+    static perspectiveFovInfiniteReversedRH(fovY: number, aspect: number, nearZ: number): Matrix;
+    /** Matrix::PerspectiveOffCenterLH: the window left..right, bottom..top at near_z. */
+    static perspectiveOffCenterLH(left: number, right: number, bottom: number, top: number, nearZ: number, farZ: number): Matrix;
+    /** Matrix::PerspectiveOffCenterRH. */
+    static perspectiveOffCenterRH(left: number, right: number, bottom: number, top: number, nearZ: number, farZ: number): Matrix;
+    /** Matrix::OrthoOffCenterLH: the box left..right, bottom..top, near_z..far_z. */
+    static orthoOffCenterLH(left: number, right: number, bottom: number, top: number, nearZ: number, farZ: number): Matrix;
+    /** Matrix::OrthoOffCenterRH. */
+    static orthoOffCenterRH(left: number, right: number, bottom: number, top: number, nearZ: number, farZ: number): Matrix;
+    /** Matrix::operator+(const Matrix&): element by element. */
+    static add(mat1: Matrix, mat2: Matrix): Matrix;
+    /** Matrix::operator-(const Matrix&): element by element. */
+    static subtract(mat1: Matrix, mat2: Matrix): Matrix;
     /** Matrix::GetRow: a copy of row index (0 to 3; other values give a zero vector). */
     getRow(index: number): Vector4;
     /** Matrix::SetRow: copies row into row index (0 to 3; other values change nothing). */
@@ -587,6 +636,10 @@ export declare class Matrix {
     inverse(): void;
     /** Matrix::GetRotationMatrix: the upper-left 3x3 block with an identity border. */
     getRotationMatrix(): Matrix;
+    /** Matrix::ToEulerAnglesAccurate: Euler angles that give the block back near the lock too; unique as for orvix_matrix_to_euler_angles. */
+    toEulerAnglesAccurate(order: RotationOrder): { value: Vector3; unique: boolean };
+    /** Matrix::InverseAffine(): in place. */
+    inverseAffine(): void;
 }
 
 export declare class Plane {
@@ -608,6 +661,8 @@ export declare class Plane {
     static dot(plane: Plane, vec: Vector4): number;
     /** Plane::DotCoord: ((a*x + b*y) + c*z) + D. */
     static dotCoord(plane: Plane, vec: Vector3): number;
+    /** Plane::DotCoord(float*, const Plane&, const Vector3*, size_t): out[i] = DotCoord(plane, in[i]). */
+    static dotCoord(output: Float32Array, plane: Plane, input: Float32Array): void;
     /** Plane::DotNormal: Vector3::Dot(Normal, vec). */
     static dotNormal(plane: Plane, vec: Vector3): number;
     /** Plane::CheckInside(const Vector3&): DotCoord < 0. */
@@ -628,6 +683,8 @@ export declare class Plane {
     static negate(plane: Plane): Plane;
     /** Plane::FrustumPlanes: the six planes left, right, bottom, top, near, far into out[0..5]. */
     static frustumPlanes(viewProjection: Matrix): Plane[];
+    /** Plane::CullSpheres: the indices of the spheres ((X, Y, Z) centre, W radius) that reach inside every plane, in increasing order, into visible (room for count indices); returns their number. */
+    static cullSpheres(visible: Uint32Array, spheres: Float32Array, planes: Float32Array): number;
     /** Plane::Normalize(): in place. */
     normalize(): void;
     /** Plane::Transform(const Matrix&): in place, through the inverse transpose of mat. */
@@ -654,6 +711,102 @@ export declare class SQTTransform {
     static inverse(transform: SQTTransform): SQTTransform;
     /** SQTTransform::Blend: Lerp of scale and translation, Slerp of the rotation. */
     static blend(start: SQTTransform, end: SQTTransform, amount: number): SQTTransform;
+}
+
+export declare class BoundingBox {
+    constructor(min?: Vector3, max?: Vector3);
+    readonly data: Float32Array;
+    min: Vector3;
+    max: Vector3;
+    /** The same bits in every component (NaN payloads included). */
+    sameBits(other: BoundingBox): boolean;
+    toString(): string;
+    clone(): BoundingBox;
+    /** BoundingBox::Empty: the box that contains nothing. */
+    static readonly empty: BoundingBox;
+    /** BoundingBox::FromPoints: the smallest box holding the points; Empty for none. */
+    static fromPoints(points: Float32Array): BoundingBox;
+    /** BoundingBox::FromSphere: the box around the sphere. */
+    static fromSphere(sphere: BoundingSphere): BoundingBox;
+    /** BoundingBox::Merge: the box holding both. */
+    static merge(box1: BoundingBox, box2: BoundingBox): BoundingBox;
+    /** BoundingBox::Contains(const Vector3&). */
+    static contains(box: BoundingBox, point: Vector3): boolean;
+    /** BoundingBox::Contains(const BoundingBox&). */
+    static contains(box: BoundingBox, other: BoundingBox): boolean;
+    /** BoundingBox::Intersects(const BoundingBox&). */
+    static intersects(box: BoundingBox, other: BoundingBox): boolean;
+    /** BoundingBox::Intersects(const BoundingSphere&). */
+    static intersects(box: BoundingBox, sphere: BoundingSphere): boolean;
+    /** BoundingBox::Transform(const BoundingBox&, const Matrix&). */
+    static transform(box: BoundingBox, mat: Matrix): BoundingBox;
+    /** BoundingBox::Transform(BoundingBox*, const BoundingBox*, size_t, const Matrix&): out[i] = transform(in[i], mat). */
+    static transform(output: Float32Array, input: Float32Array, mat: Matrix): void;
+    /** BoundingBox::Classify(const Plane*, size_t): against count planes. */
+    static classify(box: BoundingBox, planes: Float32Array): number;
+    /** BoundingBox::Classify(Containment*, const BoundingBox*, size_t, const Plane*, size_t): out[i] = classify(boxes[i], planes, plane_count). */
+    static classify(output: Int32Array, boxes: Float32Array, planes: Float32Array): void;
+    /** BoundingBox::IntersectsRay: 1 with the entry distance through distance (may be null) when the ray meets the box. */
+    static intersectsRay(box: BoundingBox, origin: Vector3, direction: Vector3): { value: boolean; distance: number };
+    /** BoundingBox::GetCenter. */
+    getCenter(): Vector3;
+    /** BoundingBox::GetExtents: the half sizes. */
+    getExtents(): Vector3;
+    /** BoundingBox::IsEmpty. */
+    isEmpty(): boolean;
+    /** BoundingBox::Transform(const Matrix&): in place, the box around the transformed box. */
+    transform(mat: Matrix): void;
+}
+
+export declare class BoundingSphere {
+    constructor(center?: Vector3, radius?: number);
+    readonly data: Float32Array;
+    center: Vector3;
+    radius: number;
+    /** The same bits in every component (NaN payloads included). */
+    sameBits(other: BoundingSphere): boolean;
+    toString(): string;
+    clone(): BoundingSphere;
+    /** BoundingSphere::FromPoints: a sphere holding the points. */
+    static fromPoints(points: Float32Array): BoundingSphere;
+    /** BoundingSphere::FromBox: the sphere around the box. */
+    static fromBox(box: BoundingBox): BoundingSphere;
+    /** BoundingSphere::Merge: a sphere holding both. */
+    static merge(sphere1: BoundingSphere, sphere2: BoundingSphere): BoundingSphere;
+    /** BoundingSphere::Contains(const Vector3&). */
+    static contains(sphere: BoundingSphere, point: Vector3): boolean;
+    /** BoundingSphere::Contains(const BoundingSphere&). */
+    static contains(sphere: BoundingSphere, other: BoundingSphere): boolean;
+    /** BoundingSphere::Intersects(const BoundingSphere&). */
+    static intersects(sphere: BoundingSphere, other: BoundingSphere): boolean;
+    /** BoundingSphere::Intersects(const BoundingBox&): box.Intersects(sphere), bit for bit. */
+    static intersects(sphere: BoundingSphere, box: BoundingBox): boolean;
+    /** BoundingSphere::Transform(const BoundingSphere&, const Matrix&). */
+    static transform(sphere: BoundingSphere, mat: Matrix): BoundingSphere;
+    /** BoundingSphere::Transform(BoundingSphere*, const BoundingSphere*, size_t, const Matrix&): out[i] = transform(in[i], mat). */
+    static transform(output: Float32Array, input: Float32Array, mat: Matrix): void;
+    /** BoundingSphere::Classify(const Plane*, size_t): against count planes. */
+    static classify(sphere: BoundingSphere, planes: Float32Array): number;
+    /** BoundingSphere::Classify(Containment*, const BoundingSphere*, size_t, const Plane*, size_t): out[i] = classify(spheres[i], planes, plane_count). */
+    static classify(output: Int32Array, spheres: Float32Array, planes: Float32Array): void;
+    /** BoundingSphere::IntersectsRay: 1 with the distance through distance (may be null) on a hit. */
+    static intersectsRay(sphere: BoundingSphere, origin: Vector3, direction: Vector3): { value: boolean; distance: number };
+    /** BoundingSphere::Transform(const Matrix&): in place. */
+    transform(mat: Matrix): void;
+}
+
+export declare class Triangle {
+    constructor(v0?: Vector3, v1?: Vector3, v2?: Vector3);
+    readonly data: Float32Array;
+    v0: Vector3;
+    v1: Vector3;
+    v2: Vector3;
+    /** The same bits in every component (NaN payloads included). */
+    sameBits(other: Triangle): boolean;
+    toString(): string;
+    clone(): Triangle;
+    /** Triangle::IntersectsRay: 1 with t through distance (may be null) on a hit; with front_only non-zero a ray meeting the back misses. */
+    static intersectsRay(triangle: Triangle, origin: Vector3, direction: Vector3, frontOnly: number): { value: boolean; distance: number };
 }
 
 export declare class Randomizer {

@@ -115,7 +115,45 @@ export class SQTTransform extends Record {
     set translation(v) { this.data.set(v.data, 7); }
 }
 
+export class BoundingBox extends Record {
+    constructor(min = new Vector3(), max = new Vector3()) {
+        super(6, [], new Array(6).fill(0));
+        this.data.set(min.data, 0);
+        this.data.set(max.data, 3);
+    }
+    get min() { return view(Vector3, this.data, 0, 3); }
+    set min(v) { this.data.set(v.data, 0); }
+    get max() { return view(Vector3, this.data, 3, 3); }
+    set max(v) { this.data.set(v.data, 3); }
+}
+
+export class BoundingSphere extends Record {
+    constructor(center = new Vector3(), radius = 0) {
+        super(4, [], [0, 0, 0, radius]);
+        this.data.set(center.data, 0);
+    }
+    get center() { return view(Vector3, this.data, 0, 3); }
+    set center(v) { this.data.set(v.data, 0); }
+}
+accessors(BoundingSphere, ['radius'], 3);
+
+export class Triangle extends Record {
+    constructor(v0 = new Vector3(), v1 = new Vector3(), v2 = new Vector3()) {
+        super(9, [], new Array(9).fill(0));
+        this.data.set(v0.data, 0);
+        this.data.set(v1.data, 3);
+        this.data.set(v2.data, 6);
+    }
+    get v0() { return view(Vector3, this.data, 0, 3); }
+    set v0(v) { this.data.set(v.data, 0); }
+    get v1() { return view(Vector3, this.data, 3, 3); }
+    set v1(v) { this.data.set(v.data, 3); }
+    get v2() { return view(Vector3, this.data, 6, 3); }
+    set v2(v) { this.data.set(v.data, 6); }
+}
+
 export const RotationOrder = Object.freeze({ XYZ: 0, YZX: 1, ZXY: 2 });
+export const Containment = Object.freeze({ Outside: 0, Intersecting: 1, Inside: 2 });
 
 const generators = new FinalizationRegistry((pointer) => wasm._orvix_randomizer_destroy(pointer));
 

@@ -41,5 +41,15 @@ int main(void)
     FIELD(OrvixSQTTransform, Scale);
     FIELD(OrvixSQTTransform, Rotation);
     FIELD(OrvixSQTTransform, Translation);
+    SIZE(OrvixBoundingBox);
+    FIELD(OrvixBoundingBox, Min);
+    FIELD(OrvixBoundingBox, Max);
+    SIZE(OrvixBoundingSphere);
+    FIELD(OrvixBoundingSphere, Center);
+    FIELD(OrvixBoundingSphere, Radius);
+    SIZE(OrvixTriangle);
+    FIELD(OrvixTriangle, V0);
+    FIELD(OrvixTriangle, V1);
+    FIELD(OrvixTriangle, V2);
     return 0;
 }

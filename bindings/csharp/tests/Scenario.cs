@@ -152,6 +152,50 @@ static class Scenario
         h.Add(angle);
         h.Add(Matrix.LookAtLH(new Vector3(0, 0, 0), new Vector3(1e-25f, 0.0f, 3e-25f), Vector3.UnitY));
         h.Add(Matrix.LookAtRH(new Vector3(0, 0, 0), new Vector3(3e19f, 0.0f, -1e19f), Vector3.UnitY));
+
+        float sqrtFltMin = FromBits(0x20000000u); // 2^-63
+        float[] planeScales = { 5e20f, 1.9e19f, 1.8e19f, float.MaxValue, sqrtFltMin, FromBits(0x1fffffffu),
+                                1e-22f, 5e-24f, 1e-40f, denormMin };
+        foreach (float s in planeScales)
+        {
+            h.Add(Plane.Normalize(new Plane((float)(0.6f * s), (float)(0.8f * s), 0.0f, s)));
+            var p = new Plane((float)(-0.3f * s), (float)(0.2f * s), (float)(0.9f * s), -2.0f);
+            p.Normalize();
+            h.Add(p);
+        }
+        Matrix view = Matrix.LookAtLH(new Vector3(1.0f, 2.0f, -6.0f), new Vector3(0.0f, 0.5f, 0.0f), Vector3.UnitY);
+        Matrix viewProj = Matrix.Multiply(view, Matrix.PerspectiveFovLH(0.9f, 1.5f, 0.5f, 80.0f));
+        foreach (float s in new[] { 1e-30f, 1e-22f, 1e-19f, 1.0f, 1e20f, 1e30f })
+        {
+            Matrix scaled = viewProj;
+            unsafe
+            {
+                float* e = &scaled.M11;
+                for (int i = 0; i < 16; ++i)
+                    e[i] = (float)(e[i] * s);
+            }
+            foreach (Plane p in Plane.FrustumPlanes(scaled))
+                h.Add(p);
+        }
+        foreach (float s in new[] { 2e19f, 1.9e19f, 1.8e19f, 1e30f, float.MaxValue, 1e-19f, 1e-24f, 1e-40f })
+        {
+            Matrix m = Matrix.Multiply(Matrix.Scaling(s, (float)(0.5f * s), s), Matrix.RotationY(0.5f));
+            Matrix.Decompose(m, out Vector3 scale, out Quaternion orientation, out Vector3 translation);
+            h.Add(scale);
+            h.Add(orientation);
+            Matrix.DecomposeMatrices(m, out Matrix scaleFactor, out Matrix rotationFactor, out Matrix translationFactor);
+            h.Add(rotationFactor);
+        }
+        var forward = new Vector3(0.3f, -0.2f, 0.9f);
+        foreach (float s in new[] { 1e-38f, 1e-30f, 1e-19f, 1.0f, 1e19f, 1e30f, 2.4e38f, 3e38f, denormMin })
+        {
+            var up = new Vector3((float)(0.1f * s), (float)(0.9f * s), (float)(-0.2f * s));
+            h.Add(Quaternion.LookRotationLH(forward, up));
+            h.Add(Quaternion.LookRotationRH(forward, up));
+            h.Add(Matrix.LookAtLH(new Vector3(1.0f, 0.0f, 0.0f), new Vector3(1.3f, -0.2f, 0.9f), up));
+            h.Add(Matrix.LookAtRH(new Vector3(1.0f, 0.0f, 0.0f), new Vector3(0.7f, 0.2f, -0.9f), up));
+            h.Add(new Plane(new Vector3(0, 0, 0), new Vector3(s, 0, 0), new Vector3(0, (float)(0.5f * s), (float)(0.25f * s))));
+        }
     }
 
     internal static (ulong overall, ulong[] sections) Run()

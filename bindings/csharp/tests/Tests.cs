@@ -50,6 +50,24 @@ static class Tests
         Console.WriteLine($"scenario: overall {overall:x16}");
     }
 
+    // Bit for bit, any NaN matching any NaN: the array forms promise the single calls' bits
+    // for every result but which NaN a NaN result is.
+    static unsafe bool Same(float* a, float* b, int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            bool nans = float.IsNaN(a[i]) && float.IsNaN(b[i]);
+            if (!nans && *(int*)(a + i) != *(int*)(b + i))
+                return false;
+        }
+        return true;
+    }
+
+    static unsafe bool Same(Matrix a, Matrix b) => Same(&a.M11, &b.M11, 16);
+    static unsafe bool Same(Quaternion a, Quaternion b) => Same(&a.X, &b.X, 4);
+    static unsafe bool Same(Vector3 a, Vector3 b) => Same(&a.X, &b.X, 3);
+    static unsafe bool Same(Vector4 a, Vector4 b) => Same(&a.X, &b.X, 4);
+
     static float[] Samples()
     {
         var values = new List<float> { 0.0f, -0.0f, 1.0f, -2.5f, 1e-40f, -1e-40f, 3e38f, -3e38f,
@@ -92,9 +110,9 @@ static class Tests
             bool same = true;
             for (int i = 0; i < count; ++i)
             {
-                same &= coords[i].Equals(Vector3.TransformCoord(points[i], m));
-                same &= rotated[i].Equals(Vector3.Transform(points[i], q));
-                same &= fours[i].Equals(Vector3.Transform(points[i], m));
+                same &= Same(coords[i], Vector3.TransformCoord(points[i], m));
+                same &= Same(rotated[i], Vector3.Transform(points[i], q));
+                same &= Same(fours[i], Vector3.Transform(points[i], m));
                 same &= BitConverter.ToInt32(BitConverter.GetBytes(dots[i]), 0)
                         == BitConverter.ToInt32(BitConverter.GetBytes(Vector3.Dot(points[i], points[i])), 0)
                         || (float.IsNaN(dots[i]) && float.IsNaN(Vector3.Dot(points[i], points[i])));
@@ -107,7 +125,7 @@ static class Tests
         Vector3.TransformCoord(inPlace, inPlace, m);
         bool equal = true;
         for (int i = 0; i < points.Length; ++i)
-            equal &= inPlace[i].Equals(Vector3.TransformCoord(points[i], m));
+            equal &= Same(inPlace[i], Vector3.TransformCoord(points[i], m));
         Check(equal, "TransformCoord in place");
 
         var mats = new Matrix[19];
@@ -129,10 +147,10 @@ static class Tests
         equal = true;
         for (int i = 0; i < mats.Length; ++i)
         {
-            equal &= products[i].Equals(Matrix.Multiply(mats[i], m));
-            equal &= pairs[i].Equals(Matrix.Multiply(mats[i], products[i]));
-            equal &= qproducts[i].Equals(Quaternion.Multiply(quats[i], quats[i]));
-            equal &= slerps[i].Equals(Quaternion.Slerp(quats[i], qproducts[i], 0.3f));
+            equal &= Same(products[i], Matrix.Multiply(mats[i], m));
+            equal &= Same(pairs[i], Matrix.Multiply(mats[i], products[i]));
+            equal &= Same(qproducts[i], Quaternion.Multiply(quats[i], quats[i]));
+            equal &= Same(slerps[i], Quaternion.Slerp(quats[i], qproducts[i], 0.3f));
         }
         Check(equal, "matrix and quaternion array forms equal the single calls");
 
@@ -174,7 +192,8 @@ static class Tests
             ["OrvixVector2"] = typeof(Vector2), ["OrvixVector3"] = typeof(Vector3),
             ["OrvixVector4"] = typeof(Vector4), ["OrvixQuaternion"] = typeof(Quaternion),
             ["OrvixMatrix"] = typeof(Matrix), ["OrvixPlane"] = typeof(Plane),
-            ["OrvixSQTTransform"] = typeof(SQTTransform),
+            ["OrvixSQTTransform"] = typeof(SQTTransform), ["OrvixBoundingBox"] = typeof(BoundingBox),
+            ["OrvixBoundingSphere"] = typeof(BoundingSphere), ["OrvixTriangle"] = typeof(Triangle),
         };
         int lines = 0;
         foreach (string line in File.ReadAllLines(layoutFile))

@@ -121,6 +121,39 @@ function addRangeEdges(h) {
     h.add(aa.angle);
     h.add(Matrix.lookAtLH(new Vector3(0, 0, 0), new Vector3(f(1e-25), 0, f(3e-25)), Vector3.unitY));
     h.add(Matrix.lookAtRH(new Vector3(0, 0, 0), new Vector3(f(3e19), 0, f(-1e19)), Vector3.unitY));
+
+    const sqrtFltMin = 2 ** -63;
+    const planeScales = [5e20, 1.9e19, 1.8e19, 3.4028234663852886e38, sqrtFltMin, fromBits(0x1fffffff),
+                         1e-22, 5e-24, 1e-40, denormMin].map(f);
+    for (const s of planeScales) {
+        h.add(Plane.normalize(new Plane(f(f(0.6) * s), f(f(0.8) * s), 0, s)));
+        const p = new Plane(f(f(-0.3) * s), f(f(0.2) * s), f(f(0.9) * s), -2);
+        p.normalize();
+        h.add(p);
+    }
+    const view = Matrix.lookAtLH(new Vector3(1, 2, -6), new Vector3(0, 0.5, 0), Vector3.unitY);
+    const viewProj = Matrix.multiply(view, Matrix.perspectiveFovLH(f(0.9), 1.5, 0.5, 80));
+    for (const s of [1e-30, 1e-22, 1e-19, 1, 1e20, 1e30].map(f)) {
+        const scaled = viewProj.clone();
+        for (let i = 0; i < 16; ++i) scaled.data[i] = f(scaled.data[i] * s);
+        for (const p of Plane.frustumPlanes(scaled)) h.add(p);
+    }
+    for (const s of [2e19, 1.9e19, 1.8e19, 1e30, 3.4028234663852886e38, 1e-19, 1e-24, 1e-40].map(f)) {
+        const m = Matrix.multiply(Matrix.scaling(s, f(0.5 * s), s), Matrix.rotationY(0.5));
+        const d = Matrix.decompose(m);
+        h.add(d.scale);
+        h.add(d.rotation);
+        h.add(Matrix.decomposeMatrices(m).rotation);
+    }
+    const forward = new Vector3(f(0.3), f(-0.2), f(0.9));
+    for (const s of [1e-38, 1e-30, 1e-19, 1, 1e19, 1e30, 2.4e38, 3e38, denormMin].map(f)) {
+        const up = new Vector3(f(f(0.1) * s), f(f(0.9) * s), f(f(-0.2) * s));
+        h.add(Quaternion.lookRotationLH(forward, up));
+        h.add(Quaternion.lookRotationRH(forward, up));
+        h.add(Matrix.lookAtLH(new Vector3(1, 0, 0), new Vector3(f(1.3), f(-0.2), f(0.9)), up));
+        h.add(Matrix.lookAtRH(new Vector3(1, 0, 0), new Vector3(f(0.7), f(0.2), f(-0.9)), up));
+        h.add(Plane.fromPoints(new Vector3(0, 0, 0), new Vector3(s, 0, 0), new Vector3(0, f(0.5 * s), f(0.25 * s))));
+    }
 }
 
 export function run() {
