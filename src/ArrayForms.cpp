@@ -1,5 +1,7 @@
 // The array forms: argument handling and the byte-stride variants, around the kernels of
 // the table chosen at load time (detail/ArrayKernels.h).
+#include "detail/FloatGuard.h"
+
 #include <OrvixMath/Matrix.h>
 #include <OrvixMath/Quaternion.h>
 #include <OrvixMath/SQTTransform.h>

@@ -1,6 +1,8 @@
 // The binary and unary operators. Each binary operator applies the compound operator of
 // the same name to a copy of its left operand, so both forms give the same bits by
 // construction; unary minus negates every field (an exact sign flip).
+#include "detail/FloatGuard.h"
+
 #include <OrvixMath/Matrix.h>
 #include <OrvixMath/Plane.h>
 #include <OrvixMath/Quaternion.h>

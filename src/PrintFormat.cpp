@@ -1,3 +1,4 @@
+#include "detail/FloatGuard.h"
 #include "PrintFormat.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+#include "detail/FloatGuard.h"
 #include "detail/WideFallback.h"
 
 #include <cmath>

@@ -1,0 +1,53 @@
+# Compiles one of the library's sources outside CMake's flags, as a build system that
+# vendors the sources would: under each flag that changes results it must fail with the
+# guard's message naming the cause and the fix; with plain flags it must compile.
+#   CXX, SOURCE_DIR, CONFIG_INCLUDE_DIR: the compiler, the source tree, where Config.h is
+#   CROSS_CXX: optional, a compiler for a target with excess precision (m68k)
+include("${CMAKE_CURRENT_LIST_DIR}/../support/ScriptHelpers.cmake")
+
+set(source "${SOURCE_DIR}/src/Math.cpp")
+set(base -std=c++17 -fsyntax-only "-I${SOURCE_DIR}/include" "-I${CONFIG_INCLUDE_DIR}"
+    "-I${SOURCE_DIR}/src" -DORVIX_MATH_BUILDING)
+
+function(expect_compiles compiler)
+    execute_process(COMMAND "${compiler}" ${base} ${ARGN} "${source}"
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${compiler} ${ARGN}: the source should compile:\n${err}")
+    endif()
+endfunction()
+
+# flags, then the message's cause and fix, each a regular expression.
+function(expect_refused compiler flags cause fix)
+    separate_arguments(flag_list UNIX_COMMAND "${flags}")
+    execute_process(COMMAND "${compiler}" ${base} ${flag_list} "${source}"
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(rc EQUAL 0)
+        message(FATAL_ERROR "${compiler} ${flags}: compiled, but the guard should refuse it")
+    endif()
+    if(NOT err MATCHES "OrvixMath: [^\n]*${cause}[^\n]*${fix}")
+        message(FATAL_ERROR "${compiler} ${flags}: refused without the guard's message "
+            "(cause '${cause}', fix '${fix}'):\n${err}")
+    endif()
+    get_filename_component(name "${compiler}" NAME)
+    message(STATUS "${name} ${flags}: refused with the guard's message")
+endfunction()
+
+expect_compiles("${CXX}" -O2)
+expect_refused("${CXX}" "-O2 -ffast-math" "-ffast-math" "-fno-fast-math")
+expect_refused("${CXX}" "-Ofast" "-ffast-math or -Ofast" "-fno-fast-math")
+expect_refused("${CXX}" "-O2 -ffinite-math-only" "-ffinite-math-only" "-fno-finite-math-only")
+if(CXX_ID STREQUAL "GNU")
+    expect_refused("${CXX}" "-O2 -fassociative-math -fno-signed-zeros -fno-trapping-math"
+        "-fassociative-math" "-fno-associative-math")
+    expect_refused("${CXX}" "-O2 -freciprocal-math" "-freciprocal-math" "-fno-reciprocal-math")
+    expect_refused("${CXX}" "-O2 -fno-signed-zeros" "-fno-signed-zeros" "-fsigned-zeros")
+    expect_refused("${CXX}" "-O2 -frounding-math" "-frounding-math" "-fno-rounding-math")
+    # x87 arithmetic on x86-64 (as on 32-bit x86 without SSE2).
+    if(X86)
+        expect_refused("${CXX}" "-O2 -mfpmath=387" "x87 arithmetic" "-msse2 -mfpmath=sse")
+    endif()
+endif()
+if(CROSS_CXX)
+    expect_refused("${CROSS_CXX}" "-O2" "wider precision" "not supported")
+endif()
