@@ -14,7 +14,8 @@ int main() { return 0; }" ORVIX_MATH_TARGET_X86_32)
 # Floating-point flags that fix the library's results to the bit, in lists that other
 # targets may reuse. Target options follow CMAKE_CXX_FLAGS and the build type's flags on
 # the compile line, and follow CMAKE_<TYPE>_LINKER_FLAGS on the link line, so these win
-# over whatever a packager passes there.
+# over whatever a packager passes there. They are internal cache entries, so that
+# orvix_math_reproducible_fp finds them when called from a parent project.
 #
 # ORVIX_MATH_FP_COMPILE_OPTIONS: no fused multiply-add (AArch64 compilers contract by
 #   default) and every value-changing optimisation switched off one by one, since a
@@ -51,7 +52,8 @@ else()
 endif()
 
 # -Ofast in the flags that reach the link line (the compile flags do too), for the
-# configurations of this build: the generator expressions that add a later -O3 there.
+# configurations of this build: the generator expressions that add a later -O3 there
+# (ORVIX_MATH_FP_LINK_OFAST_CANCEL).
 set(ORVIX_MATH_FP_LINK_OFAST_CANCEL "")
 if(NOT MSVC)
     set(orvix_math_ofast "(^| )-Ofast( |$)")
@@ -72,6 +74,10 @@ if(NOT MSVC)
         endif()
     endforeach()
 endif()
+foreach(list IN ITEMS COMPILE_OPTIONS LINK_OPTIONS X86_OPTIONS LINK_OFAST_CANCEL)
+    set(ORVIX_MATH_FP_${list} "${ORVIX_MATH_FP_${list}}" CACHE INTERNAL
+        "OrvixMath's floating-point flags (cmake/fp-flags.cmake)")
+endforeach()
 
 # The flags above as PRIVATE options of the given target, so consumers keep their own.
 function(orvix_math_reproducible_fp target)
