@@ -30,12 +30,17 @@
 #  error "OrvixMath: compiled for x87 arithmetic (/arch:IA32), which rounds to extended precision. Compile the library's sources with /arch:SSE2 or higher."
 #endif
 // The own functions' argument reductions, two-sum and two-product steps and range tests
-// assume every float and double operation is rounded to its own type. x87 and 68881
-// arithmetic keep extended precision in registers (__FLT_EVAL_METHOD__ 2).
-#if defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0
+// assume every float and double operation is rounded to its own type, precision and
+// exponent range. x87 and 68881 arithmetic keep extended precision in registers
+// (__FLT_EVAL_METHOD__ 2). The 68040 and 68060 round each result to the precision of its
+// type (__FLT_EVAL_METHOD__ 0) but keep the extended exponent range until it is stored,
+// so a result in the subnormal range is rounded twice and an overflow is not seen.
+#if defined(__HAVE_68881__)
+#  error "OrvixMath: m68k floating-point hardware (68881, 68882, 68040, 68060) keeps an extended exponent range (and on the 68881 and 68882 extended precision) in its registers, which changes the library's results; m68k is not supported (see the README's platform table)."
+#elif defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0
 #  if defined(__i386__) || defined(__x86_64__)
 #    error "OrvixMath: compiled for x87 arithmetic (__FLT_EVAL_METHOD__ is not 0: -mfpmath=387, or 32-bit x86 without SSE2), which rounds to extended precision and changes its results. Compile the library's sources with -msse2 -mfpmath=sse (32-bit x86 needs a processor with SSE2)."
 #  else
-#    error "OrvixMath: this target evaluates float and double arithmetic in a wider precision (__FLT_EVAL_METHOD__ is not 0, as with m68k's 68881), which changes the library's results; such targets are not supported (see the README's platform table)."
+#    error "OrvixMath: this target evaluates float and double arithmetic in a wider precision (__FLT_EVAL_METHOD__ is not 0), which changes the library's results; such targets are not supported (see the README's platform table)."
 #  endif
 #endif

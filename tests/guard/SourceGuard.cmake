@@ -3,6 +3,7 @@
 # guard's message naming the cause and the fix; with plain flags it must compile.
 #   CXX, SOURCE_DIR, CONFIG_INCLUDE_DIR: the compiler, the source tree, where Config.h is
 #   CROSS_CXX: optional, a compiler for a target with excess precision (m68k)
+#   I686_CXX: optional, a compiler for 32-bit x86 (x87 arithmetic by default)
 include("${CMAKE_CURRENT_LIST_DIR}/../support/ScriptHelpers.cmake")
 
 set(source "${SOURCE_DIR}/src/Math.cpp")
@@ -48,6 +49,13 @@ if(CXX_ID STREQUAL "GNU")
         expect_refused("${CXX}" "-O2 -mfpmath=387" "x87 arithmetic" "-msse2 -mfpmath=sse")
     endif()
 endif()
+# 32-bit x86 as Debian's i686 compiler targets it by default: x87 arithmetic.
+if(I686_CXX)
+    expect_refused("${I686_CXX}" "-O2" "x87 arithmetic" "-msse2 -mfpmath=sse")
+    expect_compiles("${I686_CXX}" -O2 -msse2 -mfpmath=sse)
+endif()
+# m68k: the 68881's extended precision, and the 68040's extended exponent range.
 if(CROSS_CXX)
-    expect_refused("${CROSS_CXX}" "-O2" "wider precision" "not supported")
+    expect_refused("${CROSS_CXX}" "-O2" "68881.*extended exponent range" "m68k is not supported")
+    expect_refused("${CROSS_CXX}" "-O2 -m68040" "68040.*extended exponent range" "m68k is not supported")
 endif()
