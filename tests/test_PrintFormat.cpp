@@ -101,10 +101,27 @@ namespace {
 #  pragma GCC diagnostic push
 #  pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #endif
+// The double that glibc is given: the float widened, except that a NaN is built from the
+// float's sign bit (widening a NaN may change it: MIPS with the legacy NaN encoding turns
+// a negative quiet NaN into the positive default NaN), since the library prints the
+// float's own sign.
+double Widened(float value)
+{
+    if (value == value) {
+        return static_cast<double>(value);
+    }
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const std::uint64_t wide = (std::uint64_t{bits >> 31} << 63) | 0x7ff8000000000000ull;
+    double d;
+    std::memcpy(&d, &wide, sizeof d);
+    return d;
+}
+
 std::string Snprintf(const std::string& format, float value)
 {
     std::string text(40000, '\0');
-    const int n = std::snprintf(&text[0], text.size(), format.c_str(), static_cast<double>(value));
+    const int n = std::snprintf(&text[0], text.size(), format.c_str(), Widened(value));
     text.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
     return text;
 }
