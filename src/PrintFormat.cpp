@@ -275,11 +275,19 @@ void AppendExponent(std::string& out, char letter, int exponent)
 {
     out += letter;
     out += exponent < 0 ? '-' : '+';
-    const std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
-    if (letter != 'p' && letter != 'P' && digits.size() < 2) {
+    int magnitude = exponent < 0 ? -exponent : exponent;
+    char digits[8];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (letter != 'p' && letter != 'P' && n < 2) {
         out += '0';
     }
-    out += digits;
+    while (n > 0) {
+        out += digits[--n];
+    }
 }
 
 void AppendScientific(std::string& out, const Decimal& value, int precision, bool alternate,
