@@ -15,7 +15,7 @@ if(STEP STREQUAL "build")
     run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/cross" -B "${build_dir}"
         -G "${GENERATOR}" "-DCMAKE_TOOLCHAIN_FILE=${WORK_DIR}/toolchain.cmake"
         -DCMAKE_BUILD_TYPE=Release "-DORVIX_MATH_SOURCE_DIR=${SOURCE_DIR}"
-        "-DORVIX_MATH_PORTABLE_MATH=${PORTABLE}" -DORVIX_CROSS_SCENARIO=ON
+        "-DORVIX_MATH_PORTABLE_MATH=${PORTABLE}" -DORVIX_CROSS_SCENARIO=ON -DORVIX_CROSS_PCH=ON
         "-DGTEST_SOURCE_DIR=${GTEST_SOURCE_DIR}" "-DORVIX_CROSS_SUITES=${suites_argument}")
     run("${CMAKE_COMMAND}" --build "${build_dir}")
     message(STATUS "${NAME}: library, scenario and ${SUITES} built")
