@@ -7,7 +7,8 @@ write_aarch64_toolchain("${WORK_DIR}/aarch64-toolchain.cmake" "${CROSS_CXX}" "${
 run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/cross" -B "${WORK_DIR}/build"
     -G "${GENERATOR}" "-DCMAKE_TOOLCHAIN_FILE=${WORK_DIR}/aarch64-toolchain.cmake"
     -DCMAKE_BUILD_TYPE=Release "-DORVIX_MATH_SOURCE_DIR=${SOURCE_DIR}"
-    "-DGTEST_SOURCE_DIR=${GTEST_SOURCE_DIR}" "-DORVIX_CROSS_SUITES=${suites_argument}")
+    "-DGTEST_SOURCE_DIR=${GTEST_SOURCE_DIR}" "-DORVIX_CROSS_SUITES=${suites_argument}"
+    -DORVIX_CROSS_PCH=ON)
 run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build")
 set(failed "")
 foreach(suite IN LISTS SUITES)

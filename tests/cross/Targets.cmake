@@ -1,38 +1,27 @@
 # The Linux targets Debian cross-builds for, checked under QEMU user-mode emulation: for
 # each, one build of the library, the scenario and the suites (GoogleTest from its
-# sources, Debian: googletest), then the scenario's hashes and the suites, as three
+# sources, Debian: googletest), then the scenario's hashes and every suite, as three
 # tests (cross.<name>.build, determinism.<name>_emulated, suites.<name>_emulated). Each
 # target is left out, with one configure message, when its cross compiler, C library or
 # emulator is missing. Included from tests/determinism/CMakeLists.txt (expected_file,
 # portable).
 #
-# Every suite runs on the targets that differ most from the host and from each other:
-# s390x (big-endian), i686 (32-bit x86: SSE2 arithmetic, floats returned in x87
-# registers) and armhf (32-bit ARM, VFP); AArch64 runs them too (tests/CMakeLists.txt).
-# The other targets, which share all of that with one of those, run the suites that
-# matter there, besides the scenario that hashes every class: the kernels, the own
-# functions, the bit patterns and byte order (random generator, layout and interop,
-# printed text), which keeps the CI time of the cross tests in bounds.
-#
-# name | GNU triple | CMAKE_SYSTEM_PROCESSOR | QEMU | Debian's architecture name | suites
+# name | GNU triple | CMAKE_SYSTEM_PROCESSOR | QEMU | Debian's architecture name
 set(orvix_cross_targets
-    "riscv64|riscv64-linux-gnu|riscv64|qemu-riscv64|riscv64|key"
-    "ppc64le|powerpc64le-linux-gnu|ppc64le|qemu-ppc64le|ppc64el|key"
-    "s390x|s390x-linux-gnu|s390x|qemu-s390x|s390x|all"
-    "i686|i686-linux-gnu|i686|qemu-i386|i386|all"
-    "armhf|arm-linux-gnueabihf|armv7l|qemu-arm|armhf|all"
-    "mips64el|mips64el-linux-gnuabi64|mips64el|qemu-mips64el|mips64el|key")
+    "riscv64|riscv64-linux-gnu|riscv64|qemu-riscv64|riscv64"
+    "ppc64le|powerpc64le-linux-gnu|ppc64le|qemu-ppc64le|ppc64el"
+    "s390x|s390x-linux-gnu|s390x|qemu-s390x|s390x"
+    "i686|i686-linux-gnu|i686|qemu-i386|i386"
+    "armhf|arm-linux-gnueabihf|armv7l|qemu-arm|armhf"
+    "mips64el|mips64el-linux-gnuabi64|mips64el|qemu-mips64el|mips64el")
 
-set(orvix_cross_suites_all "")
+set(orvix_cross_suites "")
 foreach(source IN LISTS ORVIX_MATH_TEST_SOURCES)
     get_filename_component(suite "${source}" NAME_WE)
-    list(APPEND orvix_cross_suites_all "${suite}")
+    list(APPEND orvix_cross_suites "${suite}")
 endforeach()
-set(orvix_cross_suites_key test_SimdPaths test_ArrayForms test_CorrectlyRounded test_Math
-    test_Randomizer test_Interop test_PrintFormat)
 # Comma-separated on the command line: CTest would split a list into arguments.
-string(REPLACE ";" "," orvix_cross_suites_all "${orvix_cross_suites_all}")
-string(REPLACE ";" "," orvix_cross_suites_key "${orvix_cross_suites_key}")
+string(REPLACE ";" "," orvix_cross_suites "${orvix_cross_suites}")
 find_path(ORVIX_GTEST_SOURCE_DIR CMakeLists.txt PATHS /usr/src/googletest NO_DEFAULT_PATH)
 
 foreach(entry IN LISTS orvix_cross_targets)
@@ -42,7 +31,6 @@ foreach(entry IN LISTS orvix_cross_targets)
     list(GET fields 2 processor)
     list(GET fields 3 qemu)
     list(GET fields 4 debian_arch)
-    list(GET fields 5 suites)
     find_program(ORVIX_CROSS_CXX_${name} ${triple}-g++)
     find_program(ORVIX_CROSS_QEMU_${name} ${qemu})
     set(sysroot "/usr/${triple}")
@@ -61,7 +49,7 @@ foreach(entry IN LISTS orvix_cross_targets)
         "-DQEMU=${ORVIX_CROSS_QEMU_${name}}"
         "-DSYSROOT=${sysroot}"
         "-DNAME=${name}"
-        "-DSUITES=${orvix_cross_suites_${suites}}")
+        "-DSUITES=${orvix_cross_suites}")
     set(script "${PROJECT_SOURCE_DIR}/tests/cross/RunLinux.cmake")
     add_test(NAME cross.${name}.build
         COMMAND "${CMAKE_COMMAND}" ${common} -DSTEP=build "-DPORTABLE=${portable}"
