@@ -23,3 +23,13 @@ add_custom_command(TARGET docs POST_BUILD
     COMMAND "${CMAKE_COMMAND}" "-DHTML_DIR=${PROJECT_BINARY_DIR}/docs/html"
         -P "${PROJECT_SOURCE_DIR}/cmake/CheckDocLinks.cmake"
     VERBATIM)
+
+# A test that fails when a public entity is missing from the generated pages (which the
+# warnings cannot catch: with EXTRACT_ALL=NO an undocumented namespace hides its members
+# without a warning).
+if(DOXYGEN_FOUND AND ORVIX_MATH_BUILD_TESTS AND (BUILD_TESTING OR NOT DEFINED BUILD_TESTING))
+    add_test(NAME docs.public_entities_documented
+        COMMAND "${CMAKE_COMMAND}" "-DDOXYFILE=${PROJECT_BINARY_DIR}/Doxyfile"
+            "-DDOXYGEN=${DOXYGEN_EXECUTABLE}" "-DWORK_DIR=${PROJECT_BINARY_DIR}/doc-index"
+            -P "${PROJECT_SOURCE_DIR}/cmake/CheckDocIndex.cmake")
+endif()

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <iostream>
 
 namespace {
@@ -14,8 +15,16 @@ using namespace Orvix;
 
 constexpr std::size_t kJoints = 3;
 
-// Each joint's parent; joint 0 is the root, and parents come before their children.
-constexpr std::array<std::size_t, kJoints> kParent = {0, 0, 1};
+// Each joint's parent, -1 for the root, parents before their children: the form
+// Matrix::LocalToWorld takes.
+constexpr std::array<std::int32_t, kJoints> kParent = {-1, 0, 1};
+
+// The model-space transform of joint j from its local one and the model-space transforms
+// of the joints before it.
+SQTTransform ToModel(std::size_t j, const SQTTransform& local, const std::array<SQTTransform, kJoints>& model)
+{
+    return kParent[j] < 0 ? local : SQTTransform::Compose(local, model[static_cast<std::size_t>(kParent[j])]);
+}
 
 struct Vertex {
     Vector3 position;
@@ -46,7 +55,7 @@ int main()
     std::array<Matrix, kJoints> inverseBind;
     for (std::size_t j = 0; j < kJoints; ++j) {
         const SQTTransform& local = bindLocal[j];
-        bindModel[j] = j == 0 ? local : SQTTransform::Compose(local, bindModel[kParent[j]]);
+        bindModel[j] = ToModel(j, local, bindModel);
         inverseBind[j] = Matrix(SQTTransform::Inverse(bindModel[j]));
     }
 
@@ -65,7 +74,7 @@ int main()
         std::array<Matrix, kJoints> palette;
         for (std::size_t j = 0; j < kJoints; ++j) {
             const SQTTransform local = SQTTransform::Blend(poseA[j], poseB[j], amount);
-            model[j] = j == 0 ? local : SQTTransform::Compose(local, model[kParent[j]]);
+            model[j] = ToModel(j, local, model);
             palette[j] = inverseBind[j] * Matrix(model[j]);
         }
 

@@ -3,18 +3,22 @@
 // Boxes placed by SQTTransform records (orientations blended with Quaternion::Slerp
 // between keyframes) stand on a ground grid; a camera orbits them (Matrix::LookAtLH,
 // Matrix::PerspectiveFovLH); every vertex goes through world x view x projection and
-// Vector3::Project to the viewport, and the edges are drawn as depth-shaded strokes.
+// Vector3::Project to the viewport, and the edges are drawn as depth-shaded strokes. A
+// box shows only the edges of the faces that look at the camera (the eye carried into
+// the box's own space by Matrix::InverseAffine).
 // Each frame also picks a screen point: Vector3::Unproject at depths 0 and 1 gives a
 // ray, Plane::Intersects finds where it meets the ground, and the hit is marked.
 //
 // The output is the same bytes on every run: the library fixes its results to the
 // bit, the few sums done here are compiled with the library's floating-point flags,
 // and numbers are written with fixed formats in the "C" locale (never set otherwise).
+#include "OutputFile.h"
+#include "Printable.h"
+
 #include <OrvixMath/OrvixMath.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -22,20 +26,6 @@
 #include <string>
 #include <system_error>
 #include <vector>
-
-#if defined(_WIN32)
-#include <fcntl.h>
-#include <io.h>
-#include <process.h>
-#include <sys/stat.h>
-#else
-#include <fcntl.h>
-#include <limits.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -45,6 +35,9 @@ using Orvix::Plane;
 using Orvix::Quaternion;
 using Orvix::SQTTransform;
 using Orvix::Vector3;
+using OrvixDemo::ErrorText;
+using OrvixDemo::OutputFile;
+using OrvixDemo::Printable;
 
 constexpr int kExitBadArguments = 2;
 constexpr long kMaxFrames = 64;
@@ -66,69 +59,6 @@ struct Options {
 };
 
 // ---------------------------------------------------------------- argument parsing
-
-// The length of the UTF-8 sequence at p (at most n bytes) when it is well-formed and
-// encodes a character other than a C1 control (U+0080 to U+009F, which terminals obey
-// like ESC sequences); 0 otherwise.
-std::size_t PrintableUtf8Length(const unsigned char* p, std::size_t n)
-{
-    std::size_t length = 0;
-    unsigned long code = 0;
-    if (p[0] >= 0xc2 && p[0] <= 0xdf) {
-        length = 2;
-        code = p[0] & 0x1fu;
-    } else if (p[0] >= 0xe0 && p[0] <= 0xef) {
-        length = 3;
-        code = p[0] & 0x0fu;
-    } else if (p[0] >= 0xf0 && p[0] <= 0xf4) {
-        length = 4;
-        code = p[0] & 0x07u;
-    } else {
-        return 0;
-    }
-    if (length > n) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((p[i] & 0xc0u) != 0x80u) {
-            return 0;
-        }
-        code = (code << 6) | (p[i] & 0x3fu);
-    }
-    const unsigned long smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < smallest[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff) ||
-        (code >= 0x80 && code <= 0x9f)) {
-        return 0;
-    }
-    return length;
-}
-
-// A copy of user text (an argument, a path) that is safe to echo on one line of a
-// terminal: control characters, C1 controls and bytes that are not well-formed UTF-8
-// become \xHH, so nothing in it can move the cursor, set the window title or end the
-// line.
-std::string Printable(const char* text)
-{
-    std::string s;
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-    std::size_t n = std::strlen(text);
-    while (n > 0) {
-        std::size_t take = 1;
-        if (*p >= 0x20 && *p < 0x7f) {
-            s += static_cast<char>(*p);
-        } else if ((take = PrintableUtf8Length(p, n)) != 0) {
-            s.append(reinterpret_cast<const char*>(p), take);
-        } else {
-            take = 1;
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned>(*p));
-            s += escaped;
-        }
-        p += take;
-        n -= take;
-    }
-    return s;
-}
 
 // Digits only (no sign, space or trailing junk), value in 1 .. maxValue.
 bool ParsePositive(const char* begin, const char* end, long maxValue, long* value)
@@ -321,17 +251,37 @@ struct Box {
     std::vector<Quaternion> Keys; // orientation keyframes, evenly spaced over the animation
 };
 
-// The twelve edges of the unit cube centred on the origin.
-std::vector<Segment> CubeEdges()
+// The edges of the unit cube that a viewer at eyeLocal (in the cube's own space) sees: an
+// edge is drawn when one of the two faces it bounds faces the viewer. Face (axis, side)
+// is the plane x_axis = side * 0.5 with the outward normal along side * axis; it faces the
+// viewer when the eye lies beyond it. For a convex solid those edges are exactly the
+// visible ones: the back faces are culled, the outline and the front faces stay.
+std::vector<Segment> VisibleCubeEdges(const Vector3& eyeLocal)
 {
-    std::vector<Segment> edges;
+    const float eye[3] = {eyeLocal.X, eyeLocal.Y, eyeLocal.Z};
+    const auto faces = [&eye](int axis, bool positive) {
+        return positive ? eye[axis] > 0.5f : eye[axis] < -0.5f;
+    };
     const float h = 0.5f;
     const auto corner = [h](int i) {
         return Vector3((i & 1) != 0 ? h : -h, (i & 2) != 0 ? h : -h, (i & 4) != 0 ? h : -h);
     };
+    std::vector<Segment> edges;
     for (int i = 0; i < 8; ++i) {
-        for (int bit = 1; bit < 8; bit <<= 1) {
-            if ((i & bit) == 0) {
+        for (int axis = 0; axis < 3; ++axis) {
+            const int bit = 1 << axis;
+            if ((i & bit) != 0) {
+                continue;
+            }
+            // The edge along axis from corner i bounds one face of each other axis, on
+            // the side of corner i.
+            bool seen = false;
+            for (int other = 0; other < 3; ++other) {
+                if (other != axis && faces(other, (i & (1 << other)) != 0)) {
+                    seen = true;
+                }
+            }
+            if (seen) {
                 edges.push_back({corner(i), corner(i | bit)});
             }
         }
@@ -439,6 +389,7 @@ void AddObject(const std::vector<Segment>& segments, const Matrix& world, const 
 
 struct Pick {
     Vector3 Screen; // the picked point, picture coordinates
+    Vector3 Pixel;  // the same point in its frame's own pixels (origin at the frame's corner)
     bool Hit;
     Vector3 Ground;   // where the ray meets the ground
     Vector3 Reprojected; // the hit carried back to the screen
@@ -449,7 +400,8 @@ Pick PickGround(const Vector3& screen, const Camera& camera, const Viewport& vp,
                 const Plane& ground)
 {
     const Matrix viewProj = Matrix::Multiply(camera.View, camera.Projection);
-    Pick pick{screen, false, Vector3::Zero, Vector3::Zero};
+    Pick pick{screen, Vector3(screen.X - vp.X, screen.Y - vp.Y, 0.0f), false, Vector3::Zero,
+              Vector3::Zero};
     const Vector3 onNear = Vector3::Unproject(Vector3(screen.X, screen.Y, 0.0f), viewProj, vp.X,
                                               vp.Y, vp.Width, vp.Height, 0.0f, 1.0f);
     const Vector3 onFar = Vector3::Unproject(Vector3(screen.X, screen.Y, 1.0f), viewProj, vp.X,
@@ -498,10 +450,12 @@ FrameSummary RenderFrame(Output& out, int frame, int frames, const Viewport& vp)
 
     std::vector<Stroke> strokes;
     AddObject(GridLines(), Matrix::Identity, camera, vp, {70.0f, 78.0f, 90.0f}, 1.6f, &strokes);
-    const std::vector<Segment> cube = CubeEdges();
     for (const Box& box : SceneBoxes()) {
         const SQTTransform placement(box.Scale, SampleKeys(box.Keys, t), box.Translation);
-        AddObject(cube, Matrix(placement), camera, vp, box.Stroke, 3.2f, &strokes);
+        const Matrix world(placement);
+        // Back faces culled: the eye in the box's own space decides which faces it sees.
+        const Vector3 eyeLocal = Vector3::TransformCoord(camera.Eye, Matrix::InverseAffine(world));
+        AddObject(VisibleCubeEdges(eyeLocal), world, camera, vp, box.Stroke, 3.2f, &strokes);
     }
 
     // Picking: a fixed screen point in the lower left of the frame, open ground in
@@ -546,22 +500,33 @@ FrameSummary RenderFrame(Output& out, int frame, int frames, const Viewport& vp)
                   py.c_str());
     }
     out.Text("</g>\n");
+    // The captions sit on bands of paper at the top and bottom of the frame, over the
+    // grid, so no line runs through their text.
+    const float band = 32.0f;
+    out.Write("<g fill=\"#fafaf7\" fill-opacity=\"0.94\" stroke=\"#d8d8d0\">\n"
+              "<rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\"/>\n"
+              "<rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\"/>\n</g>\n",
+              Fixed(vp.X).c_str(), Fixed(vp.Y - 1.0f).c_str(), Fixed(vp.Width).c_str(),
+              Fixed(band + 1.0f).c_str(), Fixed(vp.X).c_str(), Fixed(vp.Y + vp.Height - band).c_str(),
+              Fixed(vp.Width).c_str(), Fixed(band + 1.0f).c_str());
     const std::string labelX = Fixed(vp.X + 12.0f);
+    const std::string pixelX = Fixed(pick.Pixel.X);
+    const std::string pixelY = Fixed(pick.Pixel.Y);
     out.Write("<text x=\"%s\" y=\"%s\" font-family=\"monospace\" font-size=\"14\" "
               "fill=\"#333333\">frame %d/%d  t=%s  camera yaw %s deg</text>\n",
-              labelX.c_str(), Fixed(vp.Y + 22.0f).c_str(), frame + 1, frames, Fixed(t).c_str(),
+              labelX.c_str(), Fixed(vp.Y + 21.0f).c_str(), frame + 1, frames, Fixed(t).c_str(),
               Fixed(cameraDegrees).c_str());
     if (pick.Hit) {
         out.Write("<text x=\"%s\" y=\"%s\" font-family=\"monospace\" font-size=\"14\" "
-                  "fill=\"#d21e28\">pick (%s, %s) -&gt; ground (%s, %s, %s)</text>\n",
-                  labelX.c_str(), Fixed(vp.Y + vp.Height - 14.0f).c_str(), sx.c_str(),
-                  sy.c_str(), Fixed(pick.Ground.X).c_str(), Fixed(pick.Ground.Y).c_str(),
+                  "fill=\"#d21e28\">pixel (%s, %s) of this frame picks ground (%s, %s, %s)</text>\n",
+                  labelX.c_str(), Fixed(vp.Y + vp.Height - 11.0f).c_str(), pixelX.c_str(),
+                  pixelY.c_str(), Fixed(pick.Ground.X).c_str(), Fixed(pick.Ground.Y).c_str(),
                   Fixed(pick.Ground.Z).c_str());
     } else {
         out.Write("<text x=\"%s\" y=\"%s\" font-family=\"monospace\" font-size=\"14\" "
-                  "fill=\"#d21e28\">pick (%s, %s) -&gt; no ground</text>\n",
-                  labelX.c_str(), Fixed(vp.Y + vp.Height - 14.0f).c_str(), sx.c_str(),
-                  sy.c_str());
+                  "fill=\"#d21e28\">pixel (%s, %s) of this frame misses the ground</text>\n",
+                  labelX.c_str(), Fixed(vp.Y + vp.Height - 11.0f).c_str(), pixelX.c_str(),
+                  pixelY.c_str());
     }
     out.Write("<rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" fill=\"none\" "
               "stroke=\"#999999\"/>\n",
@@ -610,394 +575,22 @@ bool WritePicture(FILE* file, const Options& options, std::vector<FrameSummary>*
     return !out.Failed();
 }
 
-// ---------------------------------------------------------------- the output file
-
-// Where the picture goes. A regular file (or a new one) is replaced as a whole: the
-// picture is written to a fresh temporary file in the same folder and renamed over the
-// target only once complete, so no reader and no concurrent run ever sees a partial
-// picture. Any other kind of target (a FIFO, a device, "-" for standard output) is
-// written directly, and a folder is refused. A symbolic link stays a link: the file it
-// points to is replaced.
-class PictureFile {
-public:
-    PictureFile() = default;
-    PictureFile(const PictureFile&) = delete;
-    PictureFile& operator=(const PictureFile&) = delete;
-    ~PictureFile() { Abandon(); }
-
-    // False with the reason in *error (a complete sentence fragment).
-    bool Open(const std::string& path, std::string* error);
-    FILE* Stream() const { return file_; }
-    bool ToStandardOutput() const { return standardOutput_; }
-    // Flushes and closes the stream and, for a replaced file, renames the temporary
-    // file over the target. On failure the temporary file is removed.
-    bool Commit(std::string* error);
-    // Closes the stream and removes the temporary file, if any.
-    void Abandon();
-
-private:
-    FILE* file_ = nullptr;
-    bool standardOutput_ = false;
-    bool replacing_ = false;
-    std::string final_;
-};
-
-std::string ErrorText(int error)
+// The report is output like the picture: a write or close that fails (a full disk, a
+// closed pipe) is an error. Standard output is closed here, so that its last flush and
+// close are checked too, whether it carried the report or the picture.
+int FinishReport(FILE* report)
 {
-    return error != 0 ? std::strerror(error) : "write error";
-}
-
-// The picture written to standard output is complete once the stream is flushed
-// without error; standard output itself stays open.
-bool FlushStandardOutput(std::string* error)
-{
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        *error = ErrorText(errno);
-        return false;
-    }
-    return true;
-}
-
-#if !defined(_WIN32)
-
-// The temporary file is removed when SIGINT, SIGTERM or SIGHUP ends the run. The
-// handler touches only these two objects, written with the signals blocked.
-volatile std::sig_atomic_t g_temporaryArmed = 0;
-char g_temporaryPath[PATH_MAX];
-
-extern "C" void RemoveTemporaryAndExit(int signalNumber)
-{
-    if (g_temporaryArmed != 0) {
-        unlink(g_temporaryPath); // async-signal-safe, like the calls below
-    }
-    struct sigaction restore;
-    std::memset(&restore, 0, sizeof restore);
-    restore.sa_handler = SIG_DFL;
-    sigemptyset(&restore.sa_mask);
-    sigaction(signalNumber, &restore, nullptr);
-    raise(signalNumber); // delivered on return, with the default action: the usual exit status
-}
-
-const int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
-// Signals already ignored (nohup, a shell's background job) stay ignored.
-void InstallCleanupHandlers()
-{
-    for (const int signalNumber : kCleanupSignals) {
-        struct sigaction previous;
-        if (sigaction(signalNumber, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) {
-            continue;
-        }
-        struct sigaction action;
-        std::memset(&action, 0, sizeof action);
-        action.sa_handler = RemoveTemporaryAndExit;
-        sigemptyset(&action.sa_mask);
-        for (const int other : kCleanupSignals) {
-            sigaddset(&action.sa_mask, other);
-        }
-        sigaction(signalNumber, &action, nullptr);
-    }
-}
-
-// Holds the cleanup signals back for its lifetime, so the handler never sees the path
-// and the flag half-updated, nor a name that another run may already have reused.
-class SignalsHeld {
-public:
-    SignalsHeld()
-    {
-        sigset_t set;
-        sigemptyset(&set);
-        for (const int signalNumber : kCleanupSignals) {
-            sigaddset(&set, signalNumber);
-        }
-        sigprocmask(SIG_BLOCK, &set, &previous_);
-    }
-    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-
-private:
-    sigset_t previous_;
-};
-
-mode_t CurrentUmask()
-{
-    const mode_t mask = umask(0);
-    umask(mask);
-    return mask;
-}
-
-// The folder part of path ("." for a bare name).
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-bool PictureFile::Open(const std::string& path, std::string* error)
-{
-    InstallCleanupHandlers();
-    if (path == "-") {
-        file_ = stdout;
-        standardOutput_ = true;
-        return true;
-    }
-
-    struct stat target;
-    mode_t mode = 0;
-    bool exists = false;
-    if (stat(path.c_str(), &target) == 0) {
-        exists = true;
-        if (S_ISDIR(target.st_mode)) {
-            *error = ErrorText(EISDIR);
-            return false;
-        }
-        if (!S_ISREG(target.st_mode)) {
-            // A FIFO, a device or a socket: written in place, never replaced. O_NOCTTY:
-            // a terminal named here does not become the controlling terminal.
-            const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-            if (fd < 0) {
-                *error = ErrorText(errno);
-                return false;
-            }
-            file_ = fdopen(fd, "wb");
-            if (file_ == nullptr) {
-                *error = ErrorText(errno);
-                close(fd);
-                return false;
-            }
-            return true;
-        }
-        // The file a symbolic link points to is the one replaced.
-        char resolved[PATH_MAX];
-        if (realpath(path.c_str(), resolved) == nullptr) {
-            *error = ErrorText(errno);
-            return false;
-        }
-        final_ = resolved;
-        // Replacing is writing: a file this run may not write is refused, not replaced,
-        // and so is a read-only one (no write permission for anyone) even for root,
-        // whom the permission bits do not stop.
-        const int probe = open(final_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        if (probe < 0) {
-            *error = ErrorText(errno);
-            return false;
-        }
-        close(probe);
-        if ((target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-            *error = ErrorText(EACCES) + std::string(" (the file is read-only)");
-            return false;
-        }
-        mode = target.st_mode & 0777;
-    } else if (errno == ENOENT) {
-        struct stat link;
-        if (lstat(path.c_str(), &link) == 0) {
-            *error = "a symbolic link to a missing file, not followed";
-            return false;
-        }
-        final_ = path;
-        mode = 0666 & ~CurrentUmask();
-    } else {
-        *error = ErrorText(errno);
-        return false;
-    }
-
-    // A short fixed pattern: any legal file name in the folder leaves room for it.
-    const std::string pattern = FolderOf(final_) + "/.orvix-demo-XXXXXX";
-    if (pattern.size() >= sizeof g_temporaryPath) {
-        *error = ErrorText(ENAMETOOLONG);
-        return false;
-    }
-    int fd = -1;
-    {
-        SignalsHeld held;
-        std::memcpy(g_temporaryPath, pattern.c_str(), pattern.size() + 1);
-        // O_CREAT | O_EXCL with a random name: never an existing file, never through a
-        // symbolic link, and a name of its own for every concurrent run.
-        fd = mkstemp(g_temporaryPath);
-        if (fd >= 0) {
-            g_temporaryArmed = 1;
-        }
-    }
-    if (fd < 0) {
-        *error = "cannot create a temporary file in '" + Printable(FolderOf(final_).c_str()) +
-                 "': " + ErrorText(errno);
-        return false;
-    }
-    replacing_ = true;
-    if (exists) {
-        // Keeps the owner when allowed (a run as root); the mode is set after it, as
-        // changing the owner may clear mode bits.
-        if (fchown(fd, target.st_uid, target.st_gid) != 0) {
-            // Not allowed for another user's file: the run's own user owns the new one.
-        }
-    }
-    if (fchmod(fd, mode) != 0) {
-        *error = ErrorText(errno);
-        close(fd);
-        Abandon();
-        return false;
-    }
-    file_ = fdopen(fd, "wb");
-    if (file_ == nullptr) {
-        *error = ErrorText(errno);
-        close(fd);
-        Abandon();
-        return false;
-    }
-    return true;
-}
-
-bool PictureFile::Commit(std::string* error)
-{
-    if (standardOutput_) {
-        file_ = nullptr;
-        return FlushStandardOutput(error);
+    errno = 0;
+    if (std::fflush(report) != 0 || std::ferror(report) != 0) {
+        return Fail("cannot write the report: " + ErrorText(errno));
     }
     errno = 0;
-    bool ok = std::fflush(file_) == 0;
-    int failure = ok ? 0 : errno;
-    // On disk before the name points to it: a crash never leaves an empty picture.
-    if (ok && replacing_ && fsync(fileno(file_)) != 0 && errno != EINVAL) {
-        ok = false;
-        failure = errno;
+    if (std::fclose(stdout) != 0) {
+        const std::string what = report == stdout ? "the report" : "the picture to standard output";
+        return Fail("cannot write " + what + ": " + ErrorText(errno));
     }
-    errno = 0;
-    if (std::fclose(file_) != 0 && ok) {
-        ok = false;
-        failure = errno;
-    }
-    file_ = nullptr;
-    if (!ok) {
-        *error = ErrorText(failure);
-        Abandon();
-        return false;
-    }
-    if (replacing_) {
-        SignalsHeld held;
-        if (rename(g_temporaryPath, final_.c_str()) != 0) {
-            failure = errno;
-            unlink(g_temporaryPath);
-            g_temporaryArmed = 0;
-            replacing_ = false;
-            *error = ErrorText(failure);
-            return false;
-        }
-        g_temporaryArmed = 0;
-        replacing_ = false;
-    }
-    return true;
+    return 0;
 }
-
-void PictureFile::Abandon()
-{
-    if (file_ != nullptr && !standardOutput_) {
-        std::fclose(file_);
-    }
-    file_ = nullptr;
-    if (replacing_) {
-        SignalsHeld held;
-        unlink(g_temporaryPath);
-        g_temporaryArmed = 0;
-        replacing_ = false;
-    }
-}
-
-#else // _WIN32
-
-// Windows: the same replace-as-a-whole through a temporary file created exclusively
-// beside the target; "-" is standard output. Interrupts are not handled.
-std::string g_temporaryPath;
-
-bool PictureFile::Open(const std::string& path, std::string* error)
-{
-    namespace fs = std::filesystem;
-    if (path == "-") {
-        _setmode(_fileno(stdout), _O_BINARY);
-        file_ = stdout;
-        standardOutput_ = true;
-        return true;
-    }
-    std::error_code ec;
-    if (fs::is_directory(fs::path(path), ec)) {
-        *error = ErrorText(EISDIR);
-        return false;
-    }
-    final_ = path;
-    const fs::path folder = fs::path(path).parent_path();
-    for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        char name[48];
-        std::snprintf(name, sizeof name, ".orvix-demo-%lx-%u",
-                      static_cast<unsigned long>(_getpid()), attempt);
-        g_temporaryPath = (folder / name).string();
-        const int fd = _open(g_temporaryPath.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
-                             _S_IREAD | _S_IWRITE);
-        if (fd >= 0) {
-            file_ = _fdopen(fd, "wb");
-            if (file_ == nullptr) {
-                *error = ErrorText(errno);
-                _close(fd);
-                std::remove(g_temporaryPath.c_str());
-                return false;
-            }
-            replacing_ = true;
-            return true;
-        }
-        if (errno != EEXIST) {
-            break;
-        }
-    }
-    *error = ErrorText(errno);
-    return false;
-}
-
-bool PictureFile::Commit(std::string* error)
-{
-    if (standardOutput_) {
-        file_ = nullptr;
-        return FlushStandardOutput(error);
-    }
-    errno = 0;
-    bool ok = std::fflush(file_) == 0;
-    int failure = ok ? 0 : errno;
-    if (std::fclose(file_) != 0 && ok) {
-        ok = false;
-        failure = errno;
-    }
-    file_ = nullptr;
-    if (ok) {
-        std::error_code ec;
-        std::filesystem::rename(g_temporaryPath, final_, ec);
-        if (ec) {
-            ok = false;
-            *error = Printable(ec.message().c_str());
-        }
-    } else {
-        *error = ErrorText(failure);
-    }
-    if (!ok) {
-        Abandon();
-    }
-    replacing_ = false;
-    return ok;
-}
-
-void PictureFile::Abandon()
-{
-    if (file_ != nullptr && !standardOutput_) {
-        std::fclose(file_);
-    }
-    file_ = nullptr;
-    if (replacing_) {
-        std::remove(g_temporaryPath.c_str());
-        replacing_ = false;
-    }
-}
-
-#endif
 
 } // namespace
 
@@ -1009,7 +602,7 @@ int main(int argc, char** argv)
         return status;
     }
 
-    PictureFile picture;
+    OutputFile picture;
     std::string reason;
     if (!picture.Open(options.out, &reason)) {
         return Fail("cannot write '" + Printable(options.out.c_str()) + "': " + reason);
@@ -1026,7 +619,7 @@ int main(int argc, char** argv)
     }
 
     // The report goes to standard error when the picture took standard output.
-    FILE* report = picture.ToStandardOutput() ? stderr : stdout;
+    FILE* report = picture.SharesStandardOutput() ? stderr : stdout;
     std::fprintf(report,
                  "orvix-demo: %ld frame(s) of %ldx%ld, world x view x projection per box\n",
                  options.frames, options.width, options.height);
@@ -1035,23 +628,23 @@ int main(int argc, char** argv)
         if (s.Picked.Hit) {
             std::fprintf(report,
                          "  frame %zu: t=%s, pixel (%s, %s) picks ground point (%s, %s, %s)\n",
-                         i + 1, Fixed(s.T).c_str(), Fixed(s.Picked.Screen.X).c_str(),
-                         Fixed(s.Picked.Screen.Y).c_str(), Fixed(s.Picked.Ground.X).c_str(),
+                         i + 1, Fixed(s.T).c_str(), Fixed(s.Picked.Pixel.X).c_str(),
+                         Fixed(s.Picked.Pixel.Y).c_str(), Fixed(s.Picked.Ground.X).c_str(),
                          Fixed(s.Picked.Ground.Y).c_str(), Fixed(s.Picked.Ground.Z).c_str());
         } else {
             std::fprintf(report, "  frame %zu: t=%s, pixel (%s, %s) misses the ground\n",
-                         i + 1, Fixed(s.T).c_str(), Fixed(s.Picked.Screen.X).c_str(),
-                         Fixed(s.Picked.Screen.Y).c_str());
+                         i + 1, Fixed(s.T).c_str(), Fixed(s.Picked.Pixel.X).c_str(),
+                         Fixed(s.Picked.Pixel.Y).c_str());
         }
     }
     if (picture.ToStandardOutput()) {
         std::fprintf(report, "wrote the picture to standard output\n");
-        return 0;
+    } else {
+        std::error_code ignored;
+        const std::filesystem::path target(options.out);
+        const std::filesystem::path shown = std::filesystem::absolute(target, ignored);
+        std::fprintf(report, "wrote %s\n",
+                     Printable((ignored ? target : shown).string().c_str()).c_str());
     }
-    std::error_code ignored;
-    const std::filesystem::path target(options.out);
-    const std::filesystem::path shown = std::filesystem::absolute(target, ignored);
-    std::fprintf(report, "wrote %s\n",
-                 Printable((ignored ? target : shown).string().c_str()).c_str());
-    return 0;
+    return FinishReport(report);
 }

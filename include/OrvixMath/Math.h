@@ -5,12 +5,18 @@
 
 namespace Orvix {
 
-/// Scalar helpers shared by every class. All arithmetic is single precision in the
-/// order documented for each member, so a result has the same bits on every compiler,
-/// flag set and processor the library is built for, within the limits the README's
-/// "Reproducibility" section states: the platform's sqrt, sin, cos and double-precision
-/// arc and tangent functions must agree, the process must keep the default
-/// floating-point environment, and which NaN a NaN result is may differ.
+/// Scalar helpers shared by every class.
+///
+/// All arithmetic is single precision in the order documented for each member, so a
+/// result has the same bits on every compiler, flag set and processor the library is
+/// built for, within the limits the README's "Reproducibility" section states: the
+/// process must keep the default floating-point environment (round to nearest, no
+/// flush-to-zero), and which NaN a NaN result is may differ. The sine, cosine, tangent
+/// and arc functions are the library's own and correctly rounded (ORVIX_MATH_PORTABLE_MATH,
+/// on by default), so they do not depend on the platform's C library; square roots are
+/// IEEE's, correctly rounded everywhere. Built with ORVIX_MATH_PORTABLE_MATH off, the
+/// functions call the C library, and the bits then follow its sin, cos, tan and arc
+/// functions.
 class ORVIX_MATH_API Math {
 public:
     /// 3.1415927f, the float nearest to pi. Usable in constant expressions.
@@ -74,19 +80,33 @@ public:
     // platform, with the special values of C99 Annex F. With ORVIX_MATH_PORTABLE_MATH 0
     // they call the C library: Sin and Cos the float overloads of std::sin and std::cos,
     // the others the double functions of the float argument, rounded to float once.
+    // Annex F's values are promised, not its floating-point exception flags: a call may
+    // raise FE_UNDERFLOW or FE_INEXACT where the exact operation would not, or leave one
+    // unraised (the README says why).
 
-    /// Sine of an angle in radians; keeps the sign of a zero, NaN for +-inf and NaN.
+    /// Sine of an angle in radians, correctly rounded: the float nearest (ties to even) to
+    /// the exact sine of the float argument, the same bits on every platform (with
+    /// ORVIX_MATH_PORTABLE_MATH off, std::sin(float) instead). Keeps the sign of a zero;
+    /// NaN for +-inf and NaN.
     static float Sin(float angle);
-    /// Cosine of an angle in radians; NaN for +-inf and NaN.
+    /// Cosine of an angle in radians, correctly rounded (the float nearest to the exact
+    /// cosine; with ORVIX_MATH_PORTABLE_MATH off, std::cos(float)). NaN for +-inf and NaN.
     static float Cos(float angle);
-    /// Tangent of an angle in radians; keeps the sign of a zero, NaN for +-inf and NaN.
+    /// Tangent of an angle in radians, correctly rounded (the float nearest to the exact
+    /// tangent; with ORVIX_MATH_PORTABLE_MATH off, the C library's double tan rounded to
+    /// float). Keeps the sign of a zero; NaN for +-inf and NaN.
     static float Tan(float angle);
-    /// Arc sine in [-pi/2, pi/2]; keeps the sign of a zero, NaN outside [-1, 1].
+    /// Arc sine in [-pi/2, pi/2], correctly rounded (with ORVIX_MATH_PORTABLE_MATH off, the
+    /// C library's double asin rounded to float). Keeps the sign of a zero; NaN outside
+    /// [-1, 1].
     static float Asin(float value);
-    /// Arc cosine in [0, pi]; NaN outside [-1, 1].
+    /// Arc cosine in [0, pi], correctly rounded (with ORVIX_MATH_PORTABLE_MATH off, the C
+    /// library's double acos rounded to float). NaN outside [-1, 1].
     static float Acos(float value);
-    /// The angle of the point (x, y) in [-pi, pi]; the signs of zeros select the quadrant
-    /// (Atan2(+0, -0) = pi, Atan2(-0, -0) = -pi), and infinities give the limits.
+    /// The angle of the point (x, y) in [-pi, pi], correctly rounded (with
+    /// ORVIX_MATH_PORTABLE_MATH off, the C library's double atan2 rounded to float). The
+    /// signs of zeros select the quadrant (Atan2(+0, -0) = pi, Atan2(-0, -0) = -pi), and
+    /// infinities give the limits.
     static float Atan2(float y, float x);
 
     /// Smallest power of two >= value, at least 2; 0 for values above 2^31.

@@ -239,6 +239,32 @@ public:
     /// otherwise a NaN or infinite element in the block gives (NaN, NaN, NaN) with
     /// *unique true.
     Vector3 ToEulerAngles(RotationOrder order, bool* unique = nullptr) const;
+    /// Euler angles of the rotation in the upper-left 3x3 block, as ToEulerAngles reads
+    /// them (the same orders, axes and components), by arc tangents only, which stay
+    /// well conditioned at every angle. With (i, j, k) the axes of order (first, middle,
+    /// last; XYZ: i = 1, j = 2, k = 3):
+    /// first = Math::Atan2(Mjk, Mkk); middle = Math::Atan2(-Mik, h) with
+    /// h = sqrt(Mii*Mii + Mij*Mij) in double, rounded to float; with s, c = Math::Sin and
+    /// Math::Cos of first, last = Math::Atan2(s*Mki - c*Mji, c*Mjj - s*Mkj), each of the
+    /// two arguments formed in double from its exact products and rounded to float once.
+    /// The first and last angles lie in [-pi, pi], the middle one in [-pi/2, pi/2]; zeros
+    /// keep the signs Math::Atan2 gives them (Identity reads (0, -0, 0): the middle angle
+    /// is Atan2(-0, 1)).
+    ///
+    /// Gimbal lock, where the first and last axes coincide, is decided exactly: when
+    /// Mjk and Mkk are both zero (either sign) the first angle is +0, the last carries
+    /// the combined turn, Math::Atan2(-Mji, Mjj), as in ToEulerAngles' fallback, and
+    /// *unique (may be null) is false; otherwise true. Near the lock the last angle
+    /// still compensates the first, so the angles give the block back.
+    ///
+    /// Accuracy, measured over 2 M rotations of uniformly random angles per order
+    /// (tools/euler-accuracy): RotationEulerAngles(angles, order) gives the block back
+    /// within 2.7e-7 per element in every order, where ToEulerAngles is off by up to
+    /// 1.45e-2 near the lock; the angles agree with an independent double-precision
+    /// readback within 4.5e-7 rad away from the lock. An order outside the
+    /// three values returns (0, 0, 0) and leaves *unique untouched; a NaN or infinite
+    /// element in the block gives (NaN, NaN, NaN) with *unique true.
+    Vector3 ToEulerAnglesAccurate(RotationOrder order, bool* unique = nullptr) const;
 
     /// @name Inverse
     /// @{
@@ -256,10 +282,37 @@ public:
     static Matrix Inverse(const Matrix& mat);
     void Inverse();
     /// @}
+    /// @name Affine inverse
+    /// @{
+
+    /// The inverse of an affine transform (rotation, scale, shear and translation):
+    /// the upper-left 3x3 block B is inverted by its cofactors, with det =
+    /// (M11*C11 + M12*C12) + M13*C13, C11 = M22*M33 - M23*M32, C12 = M23*M31 - M21*M33,
+    /// C13 = M21*M32 - M22*M31, each adjugate element (a difference of two products)
+    /// times r = 1 / det; the fourth row is -(t * B^-1), the sums
+    /// -(((M41*R1j + M42*R2j) + M43*R3j)); the fourth column is written (0, 0, 0, 1).
+    /// The fourth column of mat is assumed to be (0, 0, 0, 1) and not read: for a
+    /// projection use Inverse. A NaN in the block makes the whole block and the fourth row
+    /// NaN; a NaN or infinite translation reaches only the fourth row. An exactly zero
+    /// det (either sign) gives Identity, as Inverse does; there
+    /// is no double-precision fallback, so a block with elements beyond about 1e19 or
+    /// below 1e-19 in magnitude overflows or underflows. Cheaper than Inverse and usually
+    /// closer to the exact inverse for a world or view matrix.
+    static Matrix InverseAffine(const Matrix& mat);
+    void InverseAffine();
+    /// @}
+    /// Transpose(Inverse(mat)), bit for bit: the matrix that carries surface normals
+    /// (Vector3::TransformNormal(normal, InverseTranspose(world))) and planes (as
+    /// Plane::Transform does) when mat carries points. Normals come out unnormalised.
+    static Matrix InverseTranspose(const Matrix& mat);
     /// Scale (row lengths, never negative, so a mirror stays in the rotation), rotation
     /// (rows divided by those lengths; a zero row stays zero) and translation factors,
-    /// through the non-null pointers. All are computed before any is written, so an
-    /// output may be this matrix.
+    /// through the non-null pointers. A row's length is sqrt((a*a + b*b) + c*c); a finite
+    /// non-zero row whose squared length overflows or is below FLT_MIN takes double
+    /// precision instead: the same sum and square root in double, the scale that length
+    /// rounded to float once (infinite when beyond FLT_MAX), each rotation element the
+    /// element divided by the unrounded length and rounded once. All are computed before
+    /// any is written, so an output may be this matrix.
     void DecomposeMatrices(Matrix* scale, Matrix* rotation, Matrix* translation) const;
     /// The same factors as a scale vector, Quaternion::RotationMatrix of the rotation
     /// factor and a translation vector, through the non-null pointers.
@@ -271,7 +324,11 @@ public:
     /// @{
 
     /// View matrices. LH: points in front of the camera get positive view-space z;
-    /// RH: negative. Equal eye and target, or up parallel to the view, give NaN.
+    /// RH: negative. Equal eye and target, or up parallel to the view, give NaN. The x axis
+    /// is Normalize(Cross(up, z)); when that cross product's squared length leaves
+    /// [FLT_MIN, FLT_MAX] (an up beyond about 1e19 or below 1e-19 in length), up and z are
+    /// first multiplied by the powers of two that bring their largest components into
+    /// [1, 2), since only up's direction matters.
     static Matrix LookAtLH(const Vector3& eye, const Vector3& target, const Vector3& up);
     static Matrix LookAtRH(const Vector3& eye, const Vector3& target, const Vector3& up);
     /// @}
@@ -292,6 +349,73 @@ public:
     static Matrix OrthoLH(float width, float height, float nearZ, float farZ);
     static Matrix OrthoRH(float width, float height, float nearZ, float farZ);
     /// @}
+    /// @name Reversed-depth perspective projections
+    /// @{
+
+    /// Perspective projections with depth reversed: 1 at nearZ, 0 at farZ after the
+    /// divide by w (RH: view depth -nearZ..-farZ), for a floating-point depth buffer
+    /// cleared to 0 and tested with "greater". Bit for bit PerspectiveFovLH (RH) with
+    /// nearZ and farZ exchanged: M33 = nearZ / (nearZ - farZ) and M43 =
+    /// -((farZ*nearZ) / (nearZ - farZ)) (LH), M33 = nearZ / (farZ - nearZ) and M43 =
+    /// (farZ*nearZ) / (farZ - nearZ) (RH). Plane::FrustumPlanes then gives the far plane
+    /// fifth and the near plane sixth.
+    static Matrix PerspectiveFovReversedLH(float fovY, float aspect, float nearZ, float farZ);
+    static Matrix PerspectiveFovReversedRH(float fovY, float aspect, float nearZ, float farZ);
+    /// @}
+    /// @name Perspective projections with an infinite far plane
+    /// @{
+
+    /// The limit of PerspectiveFovLH (RH) as farZ grows without bound: M11 and M22 as
+    /// there, M33 = 1 (RH: -1), M34 = 1 (RH: -1), M43 = -nearZ, M44 = 0, so depth is
+    /// 1 - nearZ / z: 0 at nearZ, approaching 1 far away (RH: z = -view depth). The far
+    /// plane of Plane::FrustumPlanes (the sixth) has a zero normal, (0, 0, 0, nearZ)
+    /// before normalising, and so NaN normal and D +inf after: test against the first
+    /// five planes.
+    static Matrix PerspectiveFovInfiniteLH(float fovY, float aspect, float nearZ);
+    static Matrix PerspectiveFovInfiniteRH(float fovY, float aspect, float nearZ);
+    /// @}
+    /// @name Reversed-depth perspective projections with an infinite far plane
+    /// @{
+
+    /// Depth nearZ / z: 1 at nearZ, approaching 0 far away (RH: z = -view depth). M11 and
+    /// M22 as in PerspectiveFovLH, M33 = +0, M34 = 1 (RH: -1), M43 = nearZ, M44 = 0. The
+    /// fifth plane of Plane::FrustumPlanes (the z >= 0 one, here the far plane) has a
+    /// zero normal, (0, 0, 0, nearZ) before normalising, so NaN normal and D +inf after;
+    /// the sixth is the near plane: test against planes 0 to 3 and 5.
+    static Matrix PerspectiveFovInfiniteReversedLH(float fovY, float aspect, float nearZ);
+    static Matrix PerspectiveFovInfiniteReversedRH(float fovY, float aspect, float nearZ);
+    /// @}
+    /// @name Off-centre perspective projections
+    /// @{
+
+    /// Perspective of the view volume whose near-plane window is left..right by
+    /// bottom..top (view-space x and y at depth nearZ), depth nearZ..farZ to 0..1:
+    /// M11 = (nearZ + nearZ) / (right - left), M22 = (nearZ + nearZ) / (top - bottom),
+    /// M33 and M43 as in PerspectiveFovLH (RH), M34 = 1 (RH: -1), and the window's offset
+    /// in the third row, M31 = (left + right) / (left - right), M32 = (top + bottom) /
+    /// (bottom - top) (RH: M31 = (left + right) / (right - left), M32 = (top + bottom) /
+    /// (top - bottom)). All other elements +0. A symmetric window gives the elements of
+    /// PerspectiveFovLH (RH) up to rounding, with M31 and M32 +0 or -0.
+    static Matrix PerspectiveOffCenterLH(float left, float right, float bottom, float top,
+                                         float nearZ, float farZ);
+    static Matrix PerspectiveOffCenterRH(float left, float right, float bottom, float top,
+                                         float nearZ, float farZ);
+    /// @}
+    /// @name Off-centre orthographic projections
+    /// @{
+
+    /// Orthographic projection of the box left..right, bottom..top, depth nearZ..farZ
+    /// (RH: view depth -nearZ..-farZ) to -1..1, -1..1, 0..1: M11 = 2 / (right - left),
+    /// M22 = 2 / (top - bottom), M33 = 1 / (farZ - nearZ) (RH: 1 / (nearZ - farZ)),
+    /// M41 = (left + right) / (left - right), M42 = (top + bottom) / (bottom - top),
+    /// M43 = nearZ / (nearZ - farZ), M44 = 1, all other elements +0 (a shadow map's
+    /// bounds). OrthoOffCenterLH(-w/2, w/2, -h/2, h/2, n, f) equals OrthoLH(w, h, n, f)
+    /// as values; its M41 and M42 are -0.
+    static Matrix OrthoOffCenterLH(float left, float right, float bottom, float top,
+                                   float nearZ, float farZ);
+    static Matrix OrthoOffCenterRH(float left, float right, float bottom, float top,
+                                   float nearZ, float farZ);
+    /// @}
 
     /// Mirror in plane (normalised first): p goes to p - 2 (n.p + d) n.
     static Matrix Reflection(const Plane& plane);
@@ -301,8 +425,9 @@ public:
 
     /// @name Array forms
     /// Bit for bit the single call per element, whatever the count, alignment and the
-    /// instruction set picked at run time. The output may be exactly an input array (in
-    /// place), never a partial overlap; a matrix passed by reference is copied first, so it
+    /// instruction set picked at run time (a NaN as a NaN, its sign and payload not
+    /// fixed). The output may be exactly an input array (in place), never a partial
+    /// overlap; a matrix passed by reference is copied first, so it
     /// may be an element of an array; nothing is allocated; a count of 0 reads nothing.
     /// @{
 
@@ -320,6 +445,8 @@ public:
     static bool LocalToWorld(Matrix* world, const Matrix* local, const std::int32_t* parent,
                              std::size_t count);
     /// The same from scale-rotation-translation records: local[i] is Matrix(local[i]).
+    /// Each local matrix is built in registers and multiplied by its parent's world matrix
+    /// at once, never stored: the bits are those of the two single calls.
     static bool LocalToWorld(Matrix* world, const SQTTransform* local,
                              const std::int32_t* parent, std::size_t count);
     /// @}
@@ -337,6 +464,28 @@ public:
 
     /// Multiply(*this, mat): this transform first, then mat's. Gives the bits of *=.
     Matrix operator*(const Matrix& mat) const;
+    /// @}
+    /// @name Element-wise arithmetic
+    /// Each element on its own, in single precision: the sum or difference of the two
+    /// elements, or the element times value; no transform is combined. The binary forms
+    /// give the bits of the compound ones. The use is blending: a skin's matrix palette
+    /// weighted per vertex, ((palette[a] * wa + palette[b] * wb) + palette[c] * wc), each
+    /// element of which is ((Aij*wa + Bij*wb) + Cij*wc) in that order. A blend of
+    /// rotations is not a rotation (it shrinks), which linear-blend skinning accepts.
+    /// @{
+
+    /// Element by element this + mat.
+    Matrix operator+(const Matrix& mat) const;
+    /// Element by element this - mat.
+    Matrix operator-(const Matrix& mat) const;
+    /// Every element times value.
+    Matrix operator*(float value) const;
+    /// this = this + mat, element by element; mat may be this object.
+    Matrix& operator+=(const Matrix& mat);
+    /// this = this - mat, element by element; mat may be this object.
+    Matrix& operator-=(const Matrix& mat);
+    /// this = this * value, element by element.
+    Matrix& operator*=(float value);
     /// @}
 
     /// @name Element access and interop
@@ -385,6 +534,39 @@ public:
     static float Determinant(const Matrix& mat);
     /// @}
 };
+
+/// value * mat forwards to mat * value (IEEE products commute, so the bits are the same).
+inline Matrix operator*(float value, const Matrix& mat)
+{
+    return mat * value;
+}
+
+class Vector2;
+
+/// @name Row-vector products that are member calls
+/// Points and directions are row vectors on the left of a matrix (p' = p * M), yet there
+/// is no operator for it: a point needs the divide by w (TransformCoord), a direction
+/// must skip the translation (TransformNormal), and a homogeneous product keeps w
+/// (Transform); one operator would hide which of them is meant. These are deleted so
+/// that the compiler's first message names the member to call. Matrix * Matrix is the
+/// operator that exists.
+/// @{
+
+/// Deleted: call Vector3::TransformCoord(point, mat) for a point, Vector3::TransformNormal(direction, mat) for a direction, or Vector3::Transform(vec, mat) for (x, y, z, 1) * mat.
+Vector3 operator*(const Vector3& vec, const Matrix& mat) = delete; // use Vector3::TransformCoord(point, mat) / TransformNormal(direction, mat)
+/// Deleted: call vec.TransformCoord(mat) (a point) or vec.TransformNormal(mat) (a direction).
+Vector3& operator*=(Vector3& vec, const Matrix& mat) = delete; // use vec.TransformCoord(mat) / vec.TransformNormal(mat)
+/// Deleted: call Vector4::Transform(vec, mat).
+Vector4 operator*(const Vector4& vec, const Matrix& mat) = delete; // use Vector4::Transform(vec, mat)
+/// Deleted: call Vector4::Transform(vec, mat) and store the result.
+Vector4& operator*=(Vector4& vec, const Matrix& mat) = delete; // use vec = Vector4::Transform(vec, mat)
+/// Deleted: call Vector2::TransformCoord(point, mat) or Vector2::Transform(vec, mat).
+Vector2 operator*(const Vector2& vec, const Matrix& mat) = delete; // use Vector2::TransformCoord(point, mat)
+/// Deleted: row vectors go on the left; call Vector3::TransformCoord(point, mat).
+Vector3 operator*(const Matrix& mat, const Vector3& vec) = delete; // row vectors: use Vector3::TransformCoord(point, mat)
+/// Deleted: row vectors go on the left; call Vector4::Transform(vec, mat).
+Vector4 operator*(const Matrix& mat, const Vector4& vec) = delete; // row vectors: use Vector4::Transform(vec, mat)
+/// @}
 
 static_assert(std::is_standard_layout<Matrix>::value, "Matrix must stay standard-layout");
 static_assert(std::is_trivially_copyable<Matrix>::value, "Matrix must stay trivially copyable");

@@ -154,8 +154,9 @@ public:
 
     /// @name Array forms
     /// Bit for bit the single call per element, whatever the count, alignment and the
-    /// instruction set picked at run time. The output may be exactly an input array (in
-    /// place), never a partial overlap; a quaternion passed by reference is copied first, so
+    /// instruction set picked at run time (a NaN as a NaN, its sign and payload not
+    /// fixed). The output may be exactly an input array (in place), never a partial
+    /// overlap; a quaternion passed by reference is copied first, so
     /// it may be an element of an array; nothing is allocated; a count of 0 reads nothing.
     /// @{
 
@@ -242,7 +243,9 @@ public:
     /// z)), y = Cross(z, x), z = Normalize(forward). It is the inverse of the view
     /// rotation: with forward = target - eye it equals RotationMatrix of the transposed
     /// upper-left block of LookAtLH(eye, target, up), bit for bit. A zero forward or an up
-    /// parallel to it gives NaN.
+    /// parallel to it gives NaN. Only up's direction matters: as in LookAtLH, when
+    /// Cross(up, z)'s squared length leaves [FLT_MIN, FLT_MAX], up and z are first
+    /// multiplied by the powers of two that bring their largest components into [1, 2).
     static Quaternion LookRotationLH(const Vector3& forward, const Vector3& up);
     /// The same for the right-handed look direction of Matrix::LookAtRH: local -Z points
     /// along forward (z = Normalize(0 - forward), component by component), +Y towards up;
@@ -256,6 +259,20 @@ inline Quaternion operator*(float value, const Quaternion& qua)
 {
     return qua * value;
 }
+
+/// @name Rotating a vector is a member call
+/// There is no q * v operator: Vector3::Transform(vec, qua) rotates vec by the rotation
+/// matrix of qua (a rotation only for a unit quaternion). These are deleted so that the
+/// compiler's first message names that member.
+/// @{
+
+/// Deleted: call Vector3::Transform(vec, qua).
+Vector3 operator*(const Quaternion& qua, const Vector3& vec) = delete; // use Vector3::Transform(vec, qua)
+/// Deleted: call Vector3::Transform(vec, qua).
+Vector3 operator*(const Vector3& vec, const Quaternion& qua) = delete; // use Vector3::Transform(vec, qua)
+/// Deleted: call vec = Vector3::Transform(vec, qua).
+Vector3& operator*=(Vector3& vec, const Quaternion& qua) = delete; // use vec = Vector3::Transform(vec, qua)
+/// @}
 
 static_assert(std::is_standard_layout<Quaternion>::value, "Quaternion must stay standard-layout");
 static_assert(std::is_trivially_copyable<Quaternion>::value, "Quaternion must stay trivially copyable");

@@ -110,10 +110,11 @@ public:
     /// @name Point transform
     /// @{
 
-    /// Transform(vec, mat) divided by its w through one reciprocal; z and w are dropped,
-    /// and a w of 0 gives infinities or NaN. The in-place form reads both components
-    /// before writing.
+    /// This point becomes TransformCoord(*this, mat); both components are read before
+    /// either is written.
     void TransformCoord(const Matrix& mat);
+    /// Transform(vec, mat) divided by its w through one reciprocal; z and w are dropped,
+    /// and a w of 0 gives infinities or NaN.
     ORVIX_MATH_NO_PLT static Vector2 TransformCoord(const Vector2& vec, const Matrix& mat);
     /// @}
 
@@ -124,10 +125,13 @@ public:
     /// @name Constants
     /// @{
 
-    /// (0, 0), (1, 0), (0, 1) and (1, 1).
+    /// (0, 0).
     static const Vector2 Zero;
+    /// (1, 0).
     static const Vector2 UnitX;
+    /// (0, 1).
     static const Vector2 UnitY;
+    /// (1, 1).
     static const Vector2 One;
     /// @}
 

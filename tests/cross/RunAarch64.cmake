@@ -2,12 +2,13 @@
 # them under QEMU user-mode emulation.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/ScriptHelpers.cmake")
 string(REPLACE "," ";" SUITES "${SUITES}")
-string(REPLACE ";" "\\;" suites_argument "${SUITES}")
 write_aarch64_toolchain("${WORK_DIR}/aarch64-toolchain.cmake" "${CROSS_CXX}" "${SYSROOT}")
+# The suites separated by commas: run() would split a list into separate arguments.
+string(REPLACE ";" "," suites "${SUITES}")
 run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/cross" -B "${WORK_DIR}/build"
     -G "${GENERATOR}" "-DCMAKE_TOOLCHAIN_FILE=${WORK_DIR}/aarch64-toolchain.cmake"
     -DCMAKE_BUILD_TYPE=Release "-DORVIX_MATH_SOURCE_DIR=${SOURCE_DIR}"
-    "-DGTEST_SOURCE_DIR=${GTEST_SOURCE_DIR}" "-DORVIX_CROSS_SUITES=${suites_argument}"
+    "-DGTEST_SOURCE_DIR=${GTEST_SOURCE_DIR}" "-DORVIX_CROSS_SUITES=${suites}"
     -DORVIX_CROSS_PCH=ON)
 run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build")
 set(failed "")

@@ -10,7 +10,8 @@ include("${CMAKE_CURRENT_LIST_DIR}/../support/ScriptHelpers.cmake")
 set(build_dir "${WORK_DIR}/build")
 string(REPLACE "," ";" SUITES "${SUITES}")
 if(STEP STREQUAL "build")
-    string(REPLACE ";" "\\;" suites_argument "${SUITES}")
+    # Separated by commas: run() would split a list into separate arguments.
+    string(REPLACE ";" "," suites_argument "${SUITES}")
     write_linux_toolchain("${WORK_DIR}/toolchain.cmake" "${PROCESSOR}" "${CROSS_CXX}" "${SYSROOT}")
     run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/cross" -B "${build_dir}"
         -G "${GENERATOR}" "-DCMAKE_TOOLCHAIN_FILE=${WORK_DIR}/toolchain.cmake"

@@ -11,7 +11,12 @@ namespace OrvixScenario {
 // (clamps and Min/Max on signed zeros and NaN, whose bits are hashed as they are) and
 // "functions" (Math::Sin ... Math::Atan2 over every magnitude) and "ranges" (inputs at the
 // edges of the exponent range: the double-precision steps of Normalize and Inverse, and
-// non-finite rotation blocks) are checked on their own.
+// non-finite rotation blocks) are checked on their own; so are "workloads" (skinning,
+// plane distances, sphere culling and hierarchies from SQT records, from its own seed),
+// "volumes" (bounding boxes and spheres, their plane tests and transforms, and the ray
+// tests) and "projections" (the reversed, infinite and off-centre projections and their
+// planes, the affine inverse, element-wise matrix arithmetic and the arc-tangent Euler
+// readback).
 enum class Section {
     Vectors,
     Quaternions,
@@ -22,10 +27,13 @@ enum class Section {
     Random,
     Selects,
     Functions,
-    Ranges
+    Ranges,
+    Workloads,
+    Volumes,
+    Projections
 };
 constexpr int kScenarioSectionCount = 7;
-constexpr int kSectionCount = 10;
+constexpr int kSectionCount = 13;
 
 struct Hashes {
     std::uint64_t overall;

@@ -4,7 +4,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/ScriptHelpers.cmake")
 
 run("${NM}" -D -C --defined-only "${LIBRARY}")
 string(REPLACE "\n" ";" symbols "${last_output}")
-set(classes "Math|Vector2|Vector3|Vector4|Quaternion|Matrix|Plane|SQTTransform|Randomizer")
+set(classes "Math|Vector2|Vector3|Vector4|Quaternion|Matrix|Plane|SQTTransform|Randomizer|BoundingBox|BoundingSphere|Triangle")
 set(count 0)
 foreach(line IN LISTS symbols)
     if(line STREQUAL "")
