@@ -1,6 +1,7 @@
 # Compiles one of the library's sources outside CMake's flags, as a build system that
 # vendors the sources would: under each flag that changes results it must fail with the
-# guard's message naming the cause and the fix; with plain flags it must compile.
+# guard's message naming the cause and the fix; with plain flags it must compile. And
+# every library source includes the guard first.
 #   CXX, SOURCE_DIR, CONFIG_INCLUDE_DIR: the compiler, the source tree, where Config.h is
 #   CROSS_CXX: optional, a compiler for a target with excess precision (m68k)
 #   I686_CXX: optional, a compiler for 32-bit x86 (x87 arithmetic by default)
@@ -59,3 +60,19 @@ if(CROSS_CXX)
     expect_refused("${CROSS_CXX}" "-O2" "68881.*extended exponent range" "m68k is not supported")
     expect_refused("${CROSS_CXX}" "-O2 -m68040" "68040.*extended exponent range" "m68k is not supported")
 endif()
+
+# Every source file of the library includes the guard before anything else.
+file(GLOB_RECURSE library_sources "${SOURCE_DIR}/src/*.cpp")
+set(unguarded "")
+foreach(file IN LISTS library_sources)
+    file(STRINGS "${file}" first_include REGEX "^#include" LIMIT_COUNT 1)
+    if(NOT first_include STREQUAL "#include \"detail/FloatGuard.h\"")
+        file(RELATIVE_PATH name "${SOURCE_DIR}" "${file}")
+        list(APPEND unguarded "${name}")
+    endif()
+endforeach()
+if(unguarded)
+    message(FATAL_ERROR "Library sources that do not include detail/FloatGuard.h first: ${unguarded}")
+endif()
+list(LENGTH library_sources count)
+message(STATUS "All ${count} library sources include detail/FloatGuard.h first")
