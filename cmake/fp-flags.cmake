@@ -11,30 +11,86 @@ check_cxx_source_compiles("#if !defined(__i386__) && !defined(_M_IX86)
 #endif
 int main() { return 0; }" ORVIX_MATH_TARGET_X86_32)
 
-# Floating-point flags that fix the library's results to the bit. They are PRIVATE
-# options of the given target, so consumers keep their own flags, and target options
-# follow CMAKE_CXX_FLAGS on the command line, so they win over a packager's flags.
+# Floating-point flags that fix the library's results to the bit, in lists that other
+# targets may reuse. Target options follow CMAKE_CXX_FLAGS and the build type's flags on
+# the compile line, and follow CMAKE_<TYPE>_LINKER_FLAGS on the link line, so these win
+# over whatever a packager passes there. They are internal cache entries, so that
+# orvix_math_reproducible_fp finds them when called from a parent project.
+#
+# ORVIX_MATH_FP_COMPILE_OPTIONS: no fused multiply-add (AArch64 compilers contract by
+#   default) and every value-changing optimisation switched off one by one, since a
+#   packager may have switched each on alone. -ffp-contract=off comes last: Clang's
+#   -fno-fast-math sets contraction back to its default.
+# ORVIX_MATH_FP_LINK_OPTIONS: -ffast-math, -Ofast or -funsafe-math-optimizations on the
+#   link line of a shared library or program make GCC and Clang link crtfastmath.o, whose
+#   constructor sets flush-to-zero and denormals-are-zero for the whole process when the
+#   library is loaded; the negations cancel that (a later -O level cancels -Ofast, see
+#   orvix_math_reproducible_fp).
+# ORVIX_MATH_FP_X86_OPTIONS: SSE arithmetic on every x86 target, so no packager's
+#   -mfpmath=387 brings back x87 extended precision; no FMA (GCC's vectoriser forms fused
+#   multiply-add-subtract instructions despite -ffp-contract=off when FMA is enabled, by
+#   -march=native or x86-64-v3, and with AVX-512F even after -mno-fma, since AVX-512F
+#   brings its own FMA).
+if(MSVC)
+    set(ORVIX_MATH_FP_COMPILE_OPTIONS /fp:precise)
+    set(ORVIX_MATH_FP_LINK_OPTIONS "")
+    set(ORVIX_MATH_FP_X86_OPTIONS "")
+else()
+    set(ORVIX_MATH_FP_COMPILE_OPTIONS
+        -fno-fast-math -fno-unsafe-math-optimizations -fno-associative-math
+        -fno-reciprocal-math -fno-finite-math-only -fsigned-zeros -fno-rounding-math)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        list(APPEND ORVIX_MATH_FP_COMPILE_OPTIONS -fno-approx-func)
+    endif()
+    list(APPEND ORVIX_MATH_FP_COMPILE_OPTIONS -ffp-contract=off)
+    set(ORVIX_MATH_FP_LINK_OPTIONS -fno-fast-math -fno-unsafe-math-optimizations)
+    if(ORVIX_MATH_TARGET_X86)
+        set(ORVIX_MATH_FP_X86_OPTIONS -msse2 -mfpmath=sse -mno-fma -mno-avx512f)
+    else()
+        set(ORVIX_MATH_FP_X86_OPTIONS "")
+    endif()
+endif()
+
+# -Ofast in the flags that reach the link line (the compile flags do too), for the
+# configurations of this build: the generator expressions that add a later -O3 there
+# (ORVIX_MATH_FP_LINK_OFAST_CANCEL).
+set(ORVIX_MATH_FP_LINK_OFAST_CANCEL "")
+if(NOT MSVC)
+    set(orvix_math_ofast "(^| )-Ofast( |$)")
+    set(orvix_math_link_flags "${CMAKE_CXX_FLAGS} ${CMAKE_SHARED_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_MODULE_LINKER_FLAGS}")
+    if(orvix_math_link_flags MATCHES "${orvix_math_ofast}")
+        list(APPEND ORVIX_MATH_FP_LINK_OFAST_CANCEL -O3)
+    endif()
+    if(CMAKE_CONFIGURATION_TYPES)
+        set(orvix_math_configs ${CMAKE_CONFIGURATION_TYPES})
+    else()
+        set(orvix_math_configs ${CMAKE_BUILD_TYPE})
+    endif()
+    foreach(config IN LISTS orvix_math_configs)
+        string(TOUPPER "${config}" upper)
+        set(flags "${CMAKE_CXX_FLAGS_${upper}} ${CMAKE_SHARED_LINKER_FLAGS_${upper}} ${CMAKE_EXE_LINKER_FLAGS_${upper}}")
+        if(flags MATCHES "${orvix_math_ofast}" AND NOT ORVIX_MATH_FP_LINK_OFAST_CANCEL STREQUAL "-O3")
+            list(APPEND ORVIX_MATH_FP_LINK_OFAST_CANCEL "$<$<CONFIG:${config}>:-O3>")
+        endif()
+    endforeach()
+endif()
+foreach(list IN ITEMS COMPILE_OPTIONS LINK_OPTIONS X86_OPTIONS LINK_OFAST_CANCEL)
+    set(ORVIX_MATH_FP_${list} "${ORVIX_MATH_FP_${list}}" CACHE INTERNAL
+        "OrvixMath's floating-point flags (cmake/fp-flags.cmake)")
+endforeach()
+
+# The flags above as PRIVATE options of the given target, so consumers keep their own.
 function(orvix_math_reproducible_fp target)
+    target_compile_options(${target} PRIVATE ${ORVIX_MATH_FP_COMPILE_OPTIONS} ${ORVIX_MATH_FP_X86_OPTIONS})
+    # -Ofast on the link line links crtfastmath.o whatever follows it, except a later -O
+    # level: -O3 is -Ofast without fast-math (it matters to link-time optimisation only).
+    target_link_options(${target} PRIVATE ${ORVIX_MATH_FP_LINK_OPTIONS} ${ORVIX_MATH_FP_LINK_OFAST_CANCEL})
     if(MSVC)
-        target_compile_options(${target} PRIVATE /fp:precise)
         return()
     endif()
-    # No fused multiply-add (AArch64 compilers contract by default) and none of the
-    # value-changing fast-math optimisations, whatever the caller's flags said.
-    target_compile_options(${target} PRIVATE -ffp-contract=off -fno-fast-math)
     # Calls between the library's own members stay direct and inlinable.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         target_compile_options(${target} PRIVATE -fno-semantic-interposition)
-    endif()
-    if(ORVIX_MATH_TARGET_X86)
-        # GCC's vectoriser still forms fused multiply-add-subtract instructions despite
-        # -ffp-contract=off when FMA is enabled (-march=native, x86-64-v3), and with
-        # AVX-512F (x86-64-v4) even after -mno-fma, since AVX-512F brings its own FMA.
-        target_compile_options(${target} PRIVATE -mno-fma -mno-avx512f)
-        if(ORVIX_MATH_TARGET_X86_32)
-            # x87 arithmetic would round to extended precision.
-            target_compile_options(${target} PRIVATE -msse2 -mfpmath=sse)
-        endif()
     endif()
 endfunction()
 

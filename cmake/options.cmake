@@ -32,6 +32,11 @@ option(ORVIX_MATH_PORTABLE_MATH
 set(ORVIX_MATH_PYTHON "" CACHE FILEPATH
     "Python interpreter for the Python binding and its tests (empty: /usr/bin/python3 or python3 on PATH, whichever has NumPy)")
 option(ORVIX_MATH_WARNINGS "Compile the project's own targets with warnings on" ${PROJECT_IS_TOP_LEVEL})
+option(ORVIX_MATH_BUILD_FUZZERS "Build the libFuzzer targets in fuzz/ (needs Clang)" OFF)
+option(ORVIX_MATH_PACKAGE_TESTS
+    "Tests that configure and build the project again: installed package, add_subdirectory, -march=native, packagers' flags, the cross-platform targets" ON)
+option(ORVIX_MATH_BENCH_NATIVE
+    "Compile the benchmark code (and so the inlined GLM and Eigen code) with -march=native" OFF)
 
 # A default build type only for this project's own build; a parent project keeps its own.
 get_property(orvix_math_multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)

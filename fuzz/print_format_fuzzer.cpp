@@ -4,8 +4,10 @@
 //   independently as a regular expression plus a count of conversions;
 // - an accepted format takes only double arguments, at most the class's count of
 //   them, as glibc's own format parser reads it;
-// - Print writes what snprintf writes for the same format and values (the documented
-//   default format when the format is null), and nothing for a refused format.
+// - Print writes what glibc's snprintf writes for the same format and values (the
+//   documented default format when the format is null), and nothing for a refused
+//   format: the library formats the numbers itself, so this is a differential test of
+//   its formatter against glibc's.
 #include "FuzzSupport.h"
 #include "detail/PrintFormat.h"
 

@@ -1,5 +1,6 @@
 // The array forms: argument handling and the byte-stride variants, around the kernels of
 // the table chosen at load time (kernels/ArrayKernels.h).
+#include "detail/FloatGuard.h"
 #include <OrvixMath/Config.h>
 #include <OrvixMath/Matrix.h>
 #include <OrvixMath/Plane.h>

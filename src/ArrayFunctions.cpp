@@ -1,5 +1,6 @@
 // The array forms of Math's sine, cosine, tangent and arc functions, and the scalar table
 // of their kernels (loops over the scalar functions, the reference of the wider tables).
+#include "detail/FloatGuard.h"
 #include "crmath/CorrectlyRounded.h"
 #include "detail/FixedOrder.h"
 #include "kernels/FunctionKernels.h"

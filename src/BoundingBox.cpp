@@ -1,4 +1,6 @@
 // Axis-aligned boxes: building, merging, tests, transforms and ray slabs.
+#include "detail/FloatGuard.h"
+
 #include <OrvixMath/BoundingBox.h>
 
 #include <OrvixMath/BoundingSphere.h>

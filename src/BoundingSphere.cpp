@@ -1,4 +1,6 @@
 // Bounding spheres: building, merging, tests, transforms and rays.
+#include "detail/FloatGuard.h"
+
 #include <OrvixMath/BoundingSphere.h>
 
 #include <OrvixMath/BoundingBox.h>

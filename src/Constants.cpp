@@ -4,6 +4,8 @@
 // them. Clang checks that each definition is constant-initialised; the constexpr
 // object below makes any compiler check it for SQTTransform::Identity, the one
 // composite of other classes.
+#include "detail/FloatGuard.h"
+
 #include <OrvixMath/OrvixMath.h>
 
 #if defined(__clang__)

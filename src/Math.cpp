@@ -1,3 +1,5 @@
+#include "detail/FloatGuard.h"
+
 #include <OrvixMath/Math.h>
 
 #include "detail/Ordering.h"

@@ -1,5 +1,7 @@
 // The affine inverse, the inverse transpose, element-wise arithmetic and the arc-tangent
 // Euler readback.
+#include "detail/FloatGuard.h"
+
 #include <OrvixMath/Matrix.h>
 
 #include <OrvixMath/Math.h>

@@ -1,3 +1,5 @@
+#include "detail/FloatGuard.h"
+
 #include <OrvixMath/Matrix.h>
 
 #include <OrvixMath/Vector3.h>

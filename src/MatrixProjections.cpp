@@ -1,4 +1,6 @@
 // The further projections: reversed depth, an infinite far plane, off-centre volumes.
+#include "detail/FloatGuard.h"
+
 #include <OrvixMath/Matrix.h>
 
 #include "detail/Transcendental.h"

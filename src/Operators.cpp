@@ -3,6 +3,8 @@
 // construction; unary minus negates every field (an exact sign flip). The operators of the
 // 16-byte records (Vector4, Quaternion, Plane) run the lane operation of their compound
 // operator on the records read as callers store them and return the result in registers.
+#include "detail/FloatGuard.h"
+
 #include <OrvixMath/Matrix.h>
 #include <OrvixMath/Plane.h>
 #include <OrvixMath/Quaternion.h>

@@ -1,4 +1,6 @@
 // Plane and the reflection builder of Matrix, which takes a Plane.
+#include "detail/FloatGuard.h"
+
 #include <OrvixMath/OrvixMath.h>
 
 #include "detail/PrintFormat.h"

@@ -1,4 +1,6 @@
 // Rays and segments against a plane, and the planes of a view volume.
+#include "detail/FloatGuard.h"
+
 #include <OrvixMath/Matrix.h>
 #include <OrvixMath/Plane.h>
 #include <OrvixMath/Vector3.h>

@@ -1,3 +1,5 @@
+#include "detail/FloatGuard.h"
+
 #include <OrvixMath/Quaternion.h>
 
 #include <OrvixMath/Math.h>

@@ -1,5 +1,7 @@
 // Rotations built from directions: the shortest arc between two directions and the
 // orientation that looks along a direction.
+#include "detail/FloatGuard.h"
+
 #include <OrvixMath/Matrix.h>
 #include <OrvixMath/Quaternion.h>
 #include <OrvixMath/Vector3.h>

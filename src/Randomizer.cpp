@@ -1,3 +1,5 @@
+#include "detail/FloatGuard.h"
+
 #include <OrvixMath/Randomizer.h>
 
 #include <cstring>

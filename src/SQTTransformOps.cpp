@@ -1,5 +1,7 @@
 // Composition, inversion, blending and point transform of scale-rotation-translation
 // records, each written with the members it documents.
+#include "detail/FloatGuard.h"
+
 #include <OrvixMath/Quaternion.h>
 #include <OrvixMath/SQTTransform.h>
 #include <OrvixMath/Vector3.h>

@@ -1,4 +1,6 @@
 // Ray against triangle (Moller-Trumbore), in single precision.
+#include "detail/FloatGuard.h"
+
 #include <OrvixMath/Triangle.h>
 
 #include <OrvixMath/Vector3.h>

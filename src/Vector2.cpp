@@ -1,3 +1,5 @@
+#include "detail/FloatGuard.h"
+
 #include <OrvixMath/Vector2.h>
 
 #include <OrvixMath/Math.h>

@@ -1,4 +1,6 @@
 // Distances between points and the transform of directions.
+#include "detail/FloatGuard.h"
+
 #include <OrvixMath/Matrix.h>
 #include <OrvixMath/Vector2.h>
 #include <OrvixMath/Vector3.h>

@@ -3,6 +3,8 @@
 #include "TestSupport.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 using Orvix::Math;
@@ -64,6 +66,24 @@ TEST(Math, Clamp01KeepsNegativeZeroAndNaN)
     EXPECT_BITS(Math::Clamp01(-3.0f), 0.0f);
     EXPECT_BITS(Math::Clamp01(0.25f), 0.25f);
     EXPECT_BITS(Math::Clamp01(NaN), NaN);
+}
+
+TEST(Math, ClampsReturnASignallingNaNsBitsButOnX87Returns)
+{
+    // A signalling NaN keeps its bits too, except where the calling convention returns a
+    // float in an x87 register (32-bit x86): loading it there sets its quiet bit.
+    const std::uint32_t in = 0x7F812345u;
+    float signalling;
+    std::memcpy(&signalling, &in, sizeof signalling);
+#if defined(__i386__) || defined(_M_IX86)
+    const std::uint32_t expected = 0x7FC12345u;
+#else
+    const std::uint32_t expected = in;
+#endif
+    const float result = Math::Clamp01(signalling);
+    std::uint32_t out;
+    std::memcpy(&out, &result, sizeof out);
+    EXPECT_EQ(out, expected);
 }
 
 TEST(Math, ClampsReturnTheArgumentsOwnBits)

@@ -1,6 +1,7 @@
 // The C structs and the C++ classes have the same layout: size, alignment and the offset
 // of every field. The C interface copies values as bytes and hands arrays over as they
 // are, so any difference would be a wrong result; it fails the build instead.
+#include "detail/FloatGuard.h"
 #include "capi/CApi.h"
 
 #include <cstddef>

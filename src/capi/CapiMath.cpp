@@ -1,4 +1,5 @@
 // The C interface of Math, and the library's version.
+#include "detail/FloatGuard.h"
 #include "capi/CApi.h"
 
 using namespace Orvix;

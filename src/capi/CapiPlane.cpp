@@ -1,4 +1,5 @@
 // The C interface of Plane and SQTTransform.
+#include "detail/FloatGuard.h"
 #include "capi/CApi.h"
 
 #include <array>

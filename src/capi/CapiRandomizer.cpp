@@ -1,4 +1,5 @@
 // The C interface of Randomizer: an opaque handle owning a Randomizer.
+#include "detail/FloatGuard.h"
 #include "capi/CApi.h"
 
 #include <new>

@@ -1,4 +1,5 @@
 // The C interface of Vector4.
+#include "detail/FloatGuard.h"
 #include "capi/CApi.h"
 
 using namespace Orvix;

@@ -8,6 +8,7 @@
 // compiled without contraction into fused multiply-add), so every platform computes the
 // same bits. Exact products use Veltkamp splitting, not a fused multiply-add.
 
+#include "detail/FloatGuard.h"
 #include "crmath/CorrectlyRounded.h"
 #include "crmath/DoubleDouble.h"
 #include "crmath/FastPathConstants.h"

@@ -1,3 +1,4 @@
+#include "detail/FloatGuard.h"
 #include "detail/DoublePrecision.h"
 
 #include <cmath>

@@ -5,6 +5,7 @@
 // ORVIX_MATH_ISA (scalar, sse2, avx2, avx512 on x86-64; scalar, neon on AArch64) read at
 // load time forces a table, so that tests and the scenario can run every path the machine
 // has. A name the CPU cannot run, or does not know, is ignored.
+#include "detail/FloatGuard.h"
 #include "kernels/ArrayKernels.h"
 #include "kernels/TableLoops.h"
 #include "kernels/FunctionKernels.h"

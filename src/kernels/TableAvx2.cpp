@@ -1,5 +1,6 @@
 // The avx2 table of array kernels: ArrayWide.h on the F32x8Avx2 lane type. Compiled for that
 // instruction set (cmake/fp-flags.cmake) and used only when the CPU has it.
+#include "detail/FloatGuard.h"
 #include "kernels/ArrayKernels.h"
 
 #if defined(ORVIX_MATH_DISPATCH_AVX)

@@ -1,5 +1,6 @@
 // The scalar table of array kernels: plain loops over the single calls, so each element
 // has the single call's bits by construction. The wider tables are tested against it.
+#include "detail/FloatGuard.h"
 #include "kernels/TableLoops.h"
 #include "kernels/MatrixKernels.h"
 

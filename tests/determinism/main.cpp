@@ -1,5 +1,7 @@
 // Prints the hash of the fixed scenario; with --sections, one "name hash" line for the
-// whole scenario ("overall") and one for each section, as in the expected-hash files.
+// whole scenario ("overall") and one for each section, as in the expected-hash files,
+// and "print_text" for the text of Print.
+#include "PrintText.h"
 #include "Scenario.h"
 
 #include <cinttypes>
@@ -14,6 +16,8 @@ int main(int argc, char** argv)
         for (int i = 0; i < OrvixScenario::kSectionCount; ++i) {
             std::printf("%s %016" PRIx64 "\n", OrvixScenario::SectionName(i), hashes.sections[i]);
         }
+        // The text of every class's Print, which the library formats itself.
+        std::printf("print_text %016" PRIx64 "\n", OrvixScenario::PrintTextHash());
     } else {
         std::printf("%016" PRIx64 "\n", hashes.overall);
     }

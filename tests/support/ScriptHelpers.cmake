@@ -133,3 +133,18 @@ function(check_port_hashes output expected_file where)
     endif()
     message(STATUS "${where}: ${checked} hashes as committed${note}")
 endfunction()
+
+# Writes a CMake toolchain file for Linux on the given processor with the given cross
+# compiler and sysroot: programs from the host, libraries and headers from the sysroot.
+function(write_linux_toolchain file processor cross_cxx sysroot)
+    get_filename_component(dir "${file}" DIRECTORY)
+    file(MAKE_DIRECTORY "${dir}")
+    file(WRITE "${file}" "set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR ${processor})
+set(CMAKE_CXX_COMPILER \"${cross_cxx}\")
+set(CMAKE_FIND_ROOT_PATH \"${sysroot}\")
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+")
+endfunction()
