@@ -90,9 +90,13 @@ inline R FromLanes(F32x4 lanes)
     std::memcpy(static_cast<void*>(&r), &xy, sizeof xy);
     std::memcpy(reinterpret_cast<unsigned char*>(static_cast<void*>(&r)) + sizeof xy, &zw, sizeof zw);
 #else
-    float v[4];
-    Store(v, lanes);
-    std::memcpy(static_cast<void*>(&r), v, sizeof v);
+    // Field by field: GCC 12 for 32-bit ARM moved the reloads of a record filled by memcpy
+    // from a stack copy of the lanes ahead of the copy's stores (Vector4 results were
+    // stack garbage there).
+    r.X = GetLane<0>(lanes);
+    r.Y = GetLane<1>(lanes);
+    r.Z = GetLane<2>(lanes);
+    r.W = GetLane<3>(lanes);
 #endif
     return r;
 }
