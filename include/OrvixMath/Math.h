@@ -117,18 +117,23 @@ public:
     /// infinite (even if the other is NaN).
     static float Hypot(float x, float y);
 
-    /// @name Array forms
-    /// out[i] = Atan(in[i]) ... Hypot(x[i], y[i]) for i < count, the same bits as the single
-    /// calls. out may be one of the inputs (the same array), but no other overlap.
-    /// @{
+    // Array forms: the same bits as the single calls for i < count. out may be one of the
+    // inputs (the same array), but no other overlap.
+
+    /// out[i] = Atan(in[i]).
     static void Atan(float* out, const float* in, std::size_t count);
+    /// out[i] = Exp(in[i]).
     static void Exp(float* out, const float* in, std::size_t count);
+    /// out[i] = Exp2(in[i]).
     static void Exp2(float* out, const float* in, std::size_t count);
+    /// out[i] = Log(in[i]).
     static void Log(float* out, const float* in, std::size_t count);
+    /// out[i] = Log2(in[i]).
     static void Log2(float* out, const float* in, std::size_t count);
+    /// out[i] = Pow(x[i], y[i]).
     static void Pow(float* out, const float* x, const float* y, std::size_t count);
+    /// out[i] = Hypot(x[i], y[i]).
     static void Hypot(float* out, const float* x, const float* y, std::size_t count);
-    /// @}
 
     /// What the calling thread's floating-point environment changes in the library's
     /// results: all false is the environment they assume (round to nearest, subnormal
