@@ -4,6 +4,13 @@
 # -O2 -ffast-math (compile and link line), and Clang -O2.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/ScriptHelpers.cmake")
 
+# The first line the example prints: the environment it started in.
+function(lockstep_environment var program)
+    run("${program}")
+    string(REGEX MATCH "environment at start: [^\n]*" line "${last_output}")
+    set(${var} "${line}" PARENT_SCOPE)
+endfunction()
+
 function(lockstep_hashes var program)
     run("${program}")
     string(REGEX MATCHALL "step +[0-9]+ state [0-9a-f]+" lines "${last_output}")
@@ -43,6 +50,20 @@ foreach(i RANGE 3)
     run("${CMAKE_COMMAND}" --build "${dir}" --target example-lockstep --parallel 4)
     file(GLOB_RECURSE program LIST_DIRECTORIES false "${dir}/examples/example-lockstep")
     lockstep_hashes(hashes "${program}")
+    # Linked through Orvix::ReproducibleMath, the program itself carries no start-up code
+    # that changes the environment, even with -ffast-math on its link line; the guard
+    # covers what other objects of the process bring.
+    if(NM)
+        run("${NM}" "${program}")
+        if(last_output MATCHES "set_fast_math")
+            message(FATAL_ERROR "${name}: the program was linked with crtfastmath.o")
+        endif()
+    endif()
+    lockstep_environment(environment "${program}")
+    message(STATUS "${name}: ${environment}")
+    if(NOT flag MATCHES "fast-math" AND NOT environment MATCHES "as the results assume")
+        message(FATAL_ERROR "${name} started in another floating-point environment: ${environment}")
+    endif()
     list(GET hashes -1 last)
     message(STATUS "${name} (${flag}): ${last}")
     if(NOT hashes STREQUAL reference)
