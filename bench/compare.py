@@ -8,10 +8,14 @@ faster) and cycles per element at the nominal clock. For the array rows it also 
 loop of the single calls and the fastest peer behind a non-inlined call. A second table
 compares the members that use sines, cosines, tangents and arc functions, and those
 functions, with the library's own correctly rounded functions (the default) and with
-the C library's (ORVIX_MATH_PORTABLE_MATH=OFF). With repetitions the medians are used.
+the C library's (ORVIX_MATH_PORTABLE_MATH=OFF). With repetitions the medians are used,
+or with --min the fastest of the repetitions (the least disturbed by a busy machine).
+While the benchmarks run, a progress line per benchmark says how far the run is and
+about how long it takes in all.
 
     bench/compare.py                          # run build/bench/bench/orvix-bench once
     bench/compare.py --repetitions 5          # five runs per benchmark, medians
+    bench/compare.py --repetitions 5 --min    # five runs per benchmark, minimum times
     bench/compare.py --json results.json      # read a saved run
     bench/compare.py -- --benchmark_filter=Matrix   # further arguments for orvix-bench
 
@@ -25,6 +29,8 @@ import re
 import statistics
 import subprocess
 import sys
+import tempfile
+import time
 
 LIBRARIES = ("OrvixMath", "GLM", "Eigen")
 # Modes/<operation>/<setting>: OrvixMath with ORVIX_MATH_PORTABLE_MATH on and off.
@@ -38,16 +44,67 @@ def default_bench():
     return os.path.join(here, os.pardir, "build", "bench", "bench", "orvix-bench")
 
 
-def run_bench(path, repetitions, extra):
-    command = [path, "--benchmark_format=json"]
-    if repetitions > 1:
-        command += ["--benchmark_repetitions=%d" % repetitions,
-                    "--benchmark_report_aggregates_only=true"]
-    command += extra
-    print("running: " + " ".join(command), file=sys.stderr)
-    # The benchmark's own checks and progress go to stderr, which is passed through.
+def list_benchmarks(path, extra):
+    """The names of the benchmarks a run with these arguments runs, in order."""
+    command = [path, "--benchmark_list_tests=true", "--skip_checks"] + extra
     result = subprocess.run(command, stdout=subprocess.PIPE, check=True)
-    return json.loads(result.stdout.decode("utf-8"))
+    return [line.strip() for line in result.stdout.decode("utf-8").splitlines() if line.strip()]
+
+
+def clock(seconds):
+    seconds = int(round(seconds))
+    return "%d:%02d" % (seconds // 60, seconds % 60)
+
+
+def run_bench(path, repetitions, extra, keep_repetitions):
+    names = list_benchmarks(path, extra)
+    rows = []
+    for name in names:
+        row = name.rsplit("/", 1)[0]
+        if row not in rows:
+            rows.append(row)
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, "report.json")
+        command = [path, "--benchmark_out=" + out, "--benchmark_out_format=json",
+                   "--benchmark_format=console", "--benchmark_color=false"]
+        if repetitions > 1:
+            command += ["--benchmark_repetitions=%d" % repetitions,
+                        "--benchmark_display_aggregates_only=true"]
+            if not keep_repetitions:
+                command += ["--benchmark_report_aggregates_only=true"]
+        command += extra
+        print("running: " + " ".join(command), file=sys.stderr)
+        print("%d benchmarks in %d rows" % (len(names), len(rows)), file=sys.stderr)
+        # The console report (one line per benchmark, or its aggregates with repetitions)
+        # tells when each benchmark is done; the benchmark's own checks go to stderr,
+        # which is passed through.
+        remaining = set(names)
+        done = 0
+        start = time.monotonic()
+        process = subprocess.Popen(command, stdout=subprocess.PIPE)
+        for raw in process.stdout:
+            fields = raw.decode("utf-8", errors="replace").split()
+            if not fields:
+                continue
+            name = fields[0]
+            if repetitions > 1:
+                if not name.endswith("_median"):
+                    continue
+                name = name[:-len("_median")]
+            if name not in remaining:
+                continue
+            remaining.discard(name)
+            done += 1
+            elapsed = time.monotonic() - start
+            row = rows.index(name.rsplit("/", 1)[0]) + 1
+            print("[%*d/%d] row %*d/%d %s: %s elapsed, about %s in all" % (
+                len(str(len(names))), done, len(names), len(str(len(rows))), row, len(rows),
+                name, clock(elapsed), clock(elapsed * len(names) / done)),
+                file=sys.stderr, flush=True)
+        if process.wait() != 0:
+            sys.exit("orvix-bench failed with status %d" % process.returncode)
+        with open(out, encoding="utf-8") as stream:
+            return json.load(stream)
 
 
 def ns_per_element(entry):
@@ -58,8 +115,9 @@ def ns_per_element(entry):
     return entry["real_time"] * TIME_UNITS.get(entry.get("time_unit", "ns"), 1.0)
 
 
-def collect(report):
-    """{operation: {library: ns}}, from medians when the run has repetitions."""
+def collect(report, fastest=False):
+    """{operation: {library: ns}}, from medians when the run has repetitions (from the
+    fastest repetition with fastest)."""
     samples = {}
     medians = {}
     for entry in report.get("benchmarks", []):
@@ -68,7 +126,7 @@ def collect(report):
             continue
         operation, library = name.rsplit("/", 1)
         if entry.get("run_type") == "aggregate":
-            if entry.get("aggregate_name") == "median":
+            if entry.get("aggregate_name") == "median" and not fastest:
                 medians.setdefault(operation, {})[library] = ns_per_element(entry)
         elif "error_occurred" not in entry:
             samples.setdefault(operation, {}).setdefault(library, []).append(
@@ -76,7 +134,8 @@ def collect(report):
     table = {}
     for operation, libraries in samples.items():
         for library, values in libraries.items():
-            table.setdefault(operation, {})[library] = statistics.median(values)
+            table.setdefault(operation, {})[library] = (
+                min(values) if fastest else statistics.median(values))
     for operation, libraries in medians.items():
         table.setdefault(operation, {}).update(libraries)
     return table
@@ -116,6 +175,8 @@ def main():
     parser.add_argument("--json", help="read this JSON report instead of running")
     parser.add_argument("--repetitions", type=int, default=1,
                         help="runs per benchmark; the medians are compared")
+    parser.add_argument("--min", action="store_true",
+                        help="compare the fastest of the repetitions instead of the medians")
     parser.add_argument("--save", help="also write the JSON report to this file")
     parser.add_argument("extra", nargs="*", help="further arguments for orvix-bench")
     args = parser.parse_args()
@@ -124,12 +185,12 @@ def main():
         with open(args.json, encoding="utf-8") as stream:
             report = json.load(stream)
     else:
-        report = run_bench(args.bench, args.repetitions, args.extra)
+        report = run_bench(args.bench, args.repetitions, args.extra, args.min)
     if args.save:
         with open(args.save, "w", encoding="utf-8") as stream:
             json.dump(report, stream, indent=2)
 
-    table = collect(report)
+    table = collect(report, args.min)
     if not table:
         sys.exit("no benchmark results found")
 

@@ -108,15 +108,15 @@ inline bool SameFloatBits(std::uint32_t a, std::uint32_t b)
     return a == b || (isNaN(a) && isNaN(b));
 }
 
-// Results as 32-bit words, each marked as a float or not.
+// Results as 32-bit words, each marked as a float (1) or not (0).
 struct Sink {
     std::vector<std::uint32_t> words;
-    std::vector<bool> isFloat;
+    std::vector<std::uint8_t> isFloat;
 
     void AddWord(std::uint32_t w, bool f)
     {
         words.push_back(w);
-        isFloat.push_back(f);
+        isFloat.push_back(f ? 1u : 0u);
     }
     void Add(bool b) { AddWord(b ? 1u : 0u, false); }
     void Add(int i) { AddWord(static_cast<std::uint32_t>(i), false); }

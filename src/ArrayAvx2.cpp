@@ -4,6 +4,7 @@
 
 #if defined(ORVIX_MATH_DISPATCH_AVX)
 #  include "detail/LanesAvx2.h"
+#  include "detail/LanesAvx2Groups.h"
 #  include "detail/ArrayWide.h"
 
 namespace Orvix::detail {

@@ -10,6 +10,7 @@
 #    pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #  endif
 #  include "detail/LanesAvx512.h"
+#  include "detail/LanesAvx512Groups.h"
 #  include "detail/ArrayWide.h"
 
 namespace Orvix::detail {

@@ -1,6 +1,7 @@
 // The array forms: argument handling and the byte-stride variants, around the kernels of
 // the table chosen at load time (detail/ArrayKernels.h).
 #include <OrvixMath/Matrix.h>
+#include <OrvixMath/Plane.h>
 #include <OrvixMath/Quaternion.h>
 #include <OrvixMath/SQTTransform.h>
 #include <OrvixMath/Vector3.h>
@@ -17,8 +18,11 @@ namespace {
 // Strided records go through a small stack block, so the contiguous kernels do the work.
 constexpr std::size_t StrideBlock = 64;
 
+// The strides are signed: each record's address is formed by one signed offset from the
+// base pointer, so a negative stride walks down without any pointer passing outside the
+// caller's buffer.
 template <class Out, class Kernel>
-void Strided(void* out, std::size_t outStride, const void* in, std::size_t inStride,
+void Strided(void* out, std::ptrdiff_t outStride, const void* in, std::ptrdiff_t inStride,
              std::size_t count, Kernel kernel)
 {
     Vector3 source[StrideBlock];
@@ -28,11 +32,13 @@ void Strided(void* out, std::size_t outStride, const void* in, std::size_t inStr
     for (std::size_t done = 0; done < count; done += StrideBlock) {
         const std::size_t n = count - done < StrideBlock ? count - done : StrideBlock;
         for (std::size_t i = 0; i < n; ++i) {
-            std::memcpy(&source[i], src + (done + i) * inStride, sizeof(Vector3));
+            const std::ptrdiff_t index = static_cast<std::ptrdiff_t>(done + i);
+            std::memcpy(&source[i], src + index * inStride, sizeof(Vector3));
         }
         kernel(result, source, n);
         for (std::size_t i = 0; i < n; ++i) {
-            std::memcpy(dst + (done + i) * outStride, &result[i], sizeof(Out));
+            const std::ptrdiff_t index = static_cast<std::ptrdiff_t>(done + i);
+            std::memcpy(dst + index * outStride, &result[i], sizeof(Out));
         }
     }
 }
@@ -45,8 +51,8 @@ void Vector3::TransformCoord(Vector3* out, const Vector3* in, std::size_t count,
     detail::Kernels().transformCoord(out, in, count, m);
 }
 
-void Vector3::TransformCoord(void* out, std::size_t outStride, const void* in,
-                             std::size_t inStride, std::size_t count, const Matrix& mat)
+void Vector3::TransformCoord(void* out, std::ptrdiff_t outStride, const void* in,
+                             std::ptrdiff_t inStride, std::size_t count, const Matrix& mat)
 {
     const Matrix m = mat;
     const detail::ArrayKernels& k = detail::Kernels();
@@ -60,7 +66,7 @@ void Vector3::Transform(Vector4* out, const Vector3* in, std::size_t count, cons
     detail::Kernels().transformPoint4(out, in, count, m);
 }
 
-void Vector3::Transform(void* out, std::size_t outStride, const void* in, std::size_t inStride,
+void Vector3::Transform(void* out, std::ptrdiff_t outStride, const void* in, std::ptrdiff_t inStride,
                         std::size_t count, const Matrix& mat)
 {
     const Matrix m = mat;
@@ -75,7 +81,7 @@ void Vector3::Transform(Vector3* out, const Vector3* in, std::size_t count, cons
     detail::Kernels().rotate(out, in, count, q);
 }
 
-void Vector3::Transform(void* out, std::size_t outStride, const void* in, std::size_t inStride,
+void Vector3::Transform(void* out, std::ptrdiff_t outStride, const void* in, std::ptrdiff_t inStride,
                         std::size_t count, const Quaternion& qua)
 {
     const Quaternion q = qua;
@@ -141,18 +147,7 @@ bool Matrix::LocalToWorld(Matrix* world, const Matrix* local, const std::int32_t
 bool Matrix::LocalToWorld(Matrix* world, const SQTTransform* local, const std::int32_t* parent,
                           std::size_t count)
 {
-    const detail::ArrayKernels& k = detail::Kernels();
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::int32_t p = parent[i];
-        if (p == -1) {
-            world[i] = Matrix(local[i]);
-        } else if (p >= 0 && static_cast<std::size_t>(p) < i) {
-            world[i] = k.multiply(Matrix(local[i]), world[p]);
-        } else {
-            return false;
-        }
-    }
-    return true;
+    return detail::Kernels().localToWorldTransforms(world, local, parent, count);
 }
 
 void Quaternion::Multiply(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2,
@@ -172,6 +167,66 @@ void Quaternion::Slerp(Quaternion* out, const Quaternion* qua1, const Quaternion
                        std::size_t count, float amount)
 {
     detail::Kernels().slerp(out, qua1, qua2, count, amount);
+}
+
+namespace {
+
+// Every one of the 4 * count joints below paletteSize: one pass, without branches per
+// joint, before anything is written.
+bool JointsInPalette(const std::uint16_t* joints, std::size_t count, std::size_t paletteSize)
+{
+    if (paletteSize > 0xffffu) {
+        return true;
+    }
+    const std::uint16_t size = static_cast<std::uint16_t>(paletteSize);
+    std::uint16_t largest = 0;
+    for (std::size_t i = 0; i < 4 * count; ++i) {
+        largest = joints[i] > largest ? joints[i] : largest;
+    }
+    return count == 0 || largest < size;
+}
+
+} // namespace
+
+bool Vector3::SkinPoints(Vector3* out, const Vector3* in, const std::uint16_t* joints,
+                         const float* weights, std::size_t count, const Matrix* palette,
+                         std::size_t paletteSize)
+{
+    if (!JointsInPalette(joints, count, paletteSize)) {
+        return false;
+    }
+    detail::Kernels().skinPoints(out, in, joints, weights, count, palette);
+    return true;
+}
+
+bool Vector3::SkinNormals(Vector3* out, const Vector3* in, const std::uint16_t* joints,
+                          const float* weights, std::size_t count, const Matrix* palette,
+                          std::size_t paletteSize)
+{
+    if (!JointsInPalette(joints, count, paletteSize)) {
+        return false;
+    }
+    detail::Kernels().skinNormals(out, in, joints, weights, count, palette);
+    return true;
+}
+
+void Plane::DotCoord(float* out, const Plane& plane, const Vector3* in, std::size_t count)
+{
+    const Plane p = plane;
+    detail::Kernels().dotCoord(out, p, in, count);
+}
+
+std::size_t Plane::CullSpheres(std::uint32_t* visible, const Vector4* spheres, std::size_t count,
+                               const Plane* planes, std::size_t planeCount)
+{
+    // Indices are 32-bit: spheres from 2^32 on cannot be named and are not examined.
+    if constexpr (sizeof(std::size_t) > 4) {
+        const std::size_t limit = (std::size_t{1} << 16) << 16;
+        if (count > limit) {
+            count = limit;
+        }
+    }
+    return detail::Kernels().cullSpheres(visible, spheres, count, planes, planeCount);
 }
 
 } // namespace Orvix

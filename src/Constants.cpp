@@ -15,8 +15,8 @@
 namespace Orvix {
 
 // Math::PI and Math::PIOver2 are constexpr members defined in the header, so callers
-// can use them in constant expressions. The shared library still exports both as data
-// objects, as it did before they were constexpr: a dllexport class exports them by
+// can use them in constant expressions. The shared library also exports both as data
+// objects, for callers that take their address: a dllexport class exports them by
 // itself, and on ELF the references below make sure they are emitted.
 #if defined(__GNUC__) || defined(__clang__)
 namespace {

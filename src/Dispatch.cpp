@@ -55,7 +55,9 @@ struct Candidate {
     bool supported;
 };
 
-const ArrayKernels* Choose()
+// The tables this build has, widest first, each with whether this machine runs it.
+template <class F>
+void ForEachCandidate(F f)
 {
 #if defined(ORVIX_MATH_DISPATCH_X86)
     __builtin_cpu_init();
@@ -78,31 +80,44 @@ const ArrayKernels* Choose()
         {"scalar", &ScalarKernels, true},
     };
 #endif
-    const char* forced = std::getenv("ORVIX_MATH_ISA");
-    if (forced != nullptr) {
-        for (const Candidate& c : candidates) {
-            if (c.supported && std::strcmp(forced, c.name) == 0) {
-                return c.kernels;
-            }
-        }
-    }
     for (const Candidate& c : candidates) {
-        if (c.supported) {
-            return c.kernels;
-        }
+        f(c);
     }
-    return &ScalarKernels;
+}
+
+const ArrayKernels* Choose()
+{
+    const ArrayKernels* forcedTable = nullptr;
+    const ArrayKernels* widest = nullptr;
+    const char* forced = std::getenv("ORVIX_MATH_ISA");
+    ForEachCandidate([&](const Candidate& c) {
+        if (!c.supported) {
+            return;
+        }
+        if (forced != nullptr && forcedTable == nullptr && std::strcmp(forced, c.name) == 0) {
+            forcedTable = c.kernels;
+        }
+        if (widest == nullptr) {
+            widest = c.kernels;
+        }
+    });
+    if (forcedTable != nullptr) {
+        return forcedTable;
+    }
+    return widest != nullptr ? widest : &ScalarKernels;
+}
+
+void MakeCurrent(const ArrayKernels* kernels)
+{
+    g_kernels = kernels;
+#if defined(ORVIX_MATH_MULTIPLY_JUMP)
+    orvix_math_multiply = kernels->multiply;
+#endif
 }
 
 // Runs during the library's static initialisation; until then the scalar table serves.
 struct Chooser {
-    Chooser()
-    {
-        g_kernels = Choose();
-#if defined(ORVIX_MATH_MULTIPLY_JUMP)
-        orvix_math_multiply = g_kernels->multiply;
-#endif
-    }
+    Chooser() { MakeCurrent(Choose()); }
 };
 const Chooser g_chooser;
 
@@ -111,6 +126,22 @@ const Chooser g_chooser;
 const ArrayKernels& Kernels()
 {
     return *g_kernels;
+}
+
+std::size_t RunnableKernels(const ArrayKernels** tables, std::size_t capacity)
+{
+    std::size_t n = 0;
+    ForEachCandidate([&](const Candidate& c) {
+        if (c.supported && n < capacity) {
+            tables[n++] = c.kernels;
+        }
+    });
+    return n;
+}
+
+void UseKernelsForTesting(const ArrayKernels& kernels)
+{
+    MakeCurrent(&kernels);
 }
 
 } // namespace detail

@@ -5,6 +5,7 @@
 #include <OrvixMath/SQTTransform.h>
 #include <OrvixMath/Vector3.h>
 
+#include "detail/ArrayKernels.h"
 #include "detail/FixedOrder.h"
 #include "detail/MatrixKernels.h"
 #include "detail/Transcendental.h"
@@ -344,13 +345,13 @@ Matrix Matrix::Reflection(const Plane& plane)
 }
 
 
-// Both composed transforms are built from the in-place builders, so that each element
-// follows their rules exactly.
-Matrix::Matrix(const SQTTransform& transform) : Matrix()
+// The composed transforms follow the in-place builders' rules exactly: this one through
+// the chosen table's conversion (Scale, RotateQuaternion and Translate on the identity,
+// the rows built in registers from the record read float by float, each row stored
+// whole), the other below through the builders themselves.
+Matrix::Matrix(const SQTTransform& transform)
 {
-    Scale(transform.Scale);
-    RotateQuaternion(transform.Rotation);
-    Translate(transform.Translation);
+    detail::Kernels().fromTransforms(this, &transform, 1);
 }
 
 Matrix Matrix::AffineTransformation(const Vector3& scaling, const Vector3& rotationCenter,

@@ -4,6 +4,7 @@
 
 #include "detail/FixedOrder.h"
 #include "detail/Transcendental.h"
+#include "detail/WideFallback.h"
 
 // View and projection matrices.
 
@@ -12,10 +13,12 @@ namespace Orvix {
 namespace {
 
 // The view matrix from a normalised view direction: the axes as columns and the
-// negated projections of eye on them in the fourth row.
+// negated projections of eye on them in the fourth row. Only the direction of the cross
+// product counts, so an up whose products leave single precision's range is scaled by a
+// power of two first.
 Matrix LookAt(const Vector3& eye, const Vector3& zAxis, const Vector3& up)
 {
-    const Vector3 cross = Vector3::Cross(up, zAxis);
+    const Vector3 cross = detail::CrossOfDirections(up, zAxis);
     const Vector3 xAxis = Vector3::Normalize(cross.X, cross.Y, cross.Z);
     const Vector3 yAxis = Vector3::Cross(zAxis, xAxis);
     const float px = detail::Dot3(eye, xAxis);

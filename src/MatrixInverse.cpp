@@ -39,16 +39,36 @@ void UnitRow(float a, float b, float c, float length, float& o1, float& o2, floa
     }
 }
 
+// The length of a row and the row divided by it. A squared length outside [FLT_MIN,
+// FLT_MAX] of a finite non-zero row takes double precision: the length is the double
+// square root of ((a*a + b*b) + c*c) rounded once, and each element is divided by that
+// unrounded length and rounded once, so the row comes out at unit length even when its
+// length rounds to infinity or would underflow.
+float RowFactor(float a, float b, float c, float& o1, float& o2, float& o3)
+{
+    const float lengthSquared = detail::Sum3(a * a, b * b, c * c);
+    if (detail::OutsideNormalRange(lengthSquared)) {
+        const float row[3] = {a, b, c};
+        double length;
+        if (detail::LengthWide(row, 3, &length)) {
+            o1 = static_cast<float>(static_cast<double>(a) / length);
+            o2 = static_cast<float>(static_cast<double>(b) / length);
+            o3 = static_cast<float>(static_cast<double>(c) / length);
+            return static_cast<float>(length);
+        }
+    }
+    const float length = std::sqrt(lengthSquared);
+    UnitRow(a, b, c, length, o1, o2, o3);
+    return length;
+}
+
 Factors ComputeFactors(const Matrix& m)
 {
     Factors f;
-    f.s1 = std::sqrt(detail::Sum3(m.M11 * m.M11, m.M12 * m.M12, m.M13 * m.M13));
-    f.s2 = std::sqrt(detail::Sum3(m.M21 * m.M21, m.M22 * m.M22, m.M23 * m.M23));
-    f.s3 = std::sqrt(detail::Sum3(m.M31 * m.M31, m.M32 * m.M32, m.M33 * m.M33));
     Matrix& r = f.rotation;
-    UnitRow(m.M11, m.M12, m.M13, f.s1, r.M11, r.M12, r.M13);
-    UnitRow(m.M21, m.M22, m.M23, f.s2, r.M21, r.M22, r.M23);
-    UnitRow(m.M31, m.M32, m.M33, f.s3, r.M31, r.M32, r.M33);
+    f.s1 = RowFactor(m.M11, m.M12, m.M13, r.M11, r.M12, r.M13);
+    f.s2 = RowFactor(m.M21, m.M22, m.M23, r.M21, r.M22, r.M23);
+    f.s3 = RowFactor(m.M31, m.M32, m.M33, r.M31, r.M32, r.M33);
     // The rest of r is already the identity border.
     return f;
 }

@@ -3,6 +3,7 @@
 
 #include "PrintFormat.h"
 #include "detail/FixedOrder.h"
+#include "detail/WideFallback.h"
 
 #include <cmath>
 
@@ -13,7 +14,9 @@ Plane::Plane(const Vector3& point1, const Vector3& point2, const Vector3& point3
     // Edges read before anything is written.
     const Vector3 edge1(point2.X - point1.X, point2.Y - point1.Y, point2.Z - point1.Z);
     const Vector3 edge2(point3.X - point1.X, point3.Y - point1.Y, point3.Z - point1.Z);
-    Vector3 normal = Vector3::Cross(edge1, edge2);
+    // Only the direction of the cross product is kept: edges whose products leave single
+    // precision's range are scaled by powers of two first.
+    Vector3 normal = detail::CrossOfDirections(edge1, edge2);
     normal.Normalize();
     D = -Vector3::Dot(point1, normal);
     Normal = normal;
@@ -72,9 +75,39 @@ bool Plane::Intersects(const Vector3& start, const Vector3& end, Vector3* inters
     return true;
 }
 
+namespace {
+
+// A squared normal length outside [FLT_MIN, FLT_MAX]: all four values times 1 / |Normal|
+// formed in double, each rounded to float once, for a finite non-zero normal; the
+// single-precision steps otherwise.
+ORVIX_MATH_RARE_PATH void NormalizeOutsideRange(Plane& plane, float lengthSquared)
+{
+    const float normal[3] = {plane.Normal.X, plane.Normal.Y, plane.Normal.Z};
+    double length;
+    if (detail::LengthWide(normal, 3, &length)) {
+        const double r = 1.0 / length;
+        plane.Normal.X = static_cast<float>(static_cast<double>(plane.Normal.X) * r);
+        plane.Normal.Y = static_cast<float>(static_cast<double>(plane.Normal.Y) * r);
+        plane.Normal.Z = static_cast<float>(static_cast<double>(plane.Normal.Z) * r);
+        plane.D = static_cast<float>(static_cast<double>(plane.D) * r);
+        return;
+    }
+    const float r = 1.0f / std::sqrt(lengthSquared);
+    plane.Normal.X = plane.Normal.X * r;
+    plane.Normal.Y = plane.Normal.Y * r;
+    plane.Normal.Z = plane.Normal.Z * r;
+    plane.D = plane.D * r;
+}
+
+} // namespace
+
 void Plane::Normalize()
 {
     const float lengthSquared = detail::Dot3(Normal, Normal);
+    if (detail::OutsideNormalRange(lengthSquared)) {
+        NormalizeOutsideRange(*this, lengthSquared);
+        return;
+    }
     const float r = 1.0f / std::sqrt(lengthSquared);
     Normal.X = Normal.X * r;
     Normal.Y = Normal.Y * r;

@@ -5,6 +5,7 @@
 #include <OrvixMath/Vector3.h>
 
 #include "detail/FixedOrder.h"
+#include "detail/WideFallback.h"
 
 #include <cmath>
 
@@ -53,10 +54,12 @@ Quaternion Quaternion::FromTo(const Vector3& from, const Vector3& to)
 namespace {
 
 // RotationMatrix of the basis with rows x = Normalize(Cross(up, z)), y = Cross(z, x), z:
-// the rows LookAtLH and LookAtRH place in their columns.
+// the rows LookAtLH and LookAtRH place in their columns. Only the direction of the cross
+// product counts, so an up whose products leave single precision's range is scaled by a
+// power of two first.
 Quaternion FromBasis(const Vector3& zAxis, const Vector3& up)
 {
-    const Vector3 cross = Vector3::Cross(up, zAxis);
+    const Vector3 cross = detail::CrossOfDirections(up, zAxis);
     const Vector3 xAxis = Vector3::Normalize(cross.X, cross.Y, cross.Z);
     const Vector3 yAxis = Vector3::Cross(zAxis, xAxis);
     return Quaternion::RotationMatrix(Matrix(xAxis.X, xAxis.Y, xAxis.Z, 0.0f,

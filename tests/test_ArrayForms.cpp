@@ -366,6 +366,9 @@ TEST(ArrayForms, ByteStrideFormsReadAndWriteOnlyTheirFields)
                 expectedRotated[i] = Vector3::Transform(points[i], q);
             }
             const std::size_t outStride = stride + 4;
+            // The strides as the forms take them: signed byte counts.
+            const auto is = static_cast<std::ptrdiff_t>(stride);
+            const auto os = static_cast<std::ptrdiff_t>(outStride);
             std::vector<unsigned char> out(count * outStride + 32, 0xa5);
             auto read3 = [&](const std::vector<unsigned char>& bytes, std::size_t step) {
                 std::vector<Vector3> r(count);
@@ -375,11 +378,11 @@ TEST(ArrayForms, ByteStrideFormsReadAndWriteOnlyTheirFields)
                 return r;
             };
 
-            Vector3::TransformCoord(&out[1], outStride, &in[3], stride, count, m);
+            Vector3::TransformCoord(&out[1], os, &in[3], is, count, m);
             EXPECT_TRUE(SameArrays(read3(out, outStride).data(), expectedCoord, stride));
-            Vector3::Transform(&out[1], outStride, &in[3], stride, count, q);
+            Vector3::Transform(&out[1], os, &in[3], is, count, q);
             EXPECT_TRUE(SameArrays(read3(out, outStride).data(), expectedRotated, stride));
-            Vector3::Transform(&out[1], outStride, &in[3], stride, count, m);
+            Vector3::Transform(&out[1], os, &in[3], is, count, m);
             std::vector<Vector4> got4(count);
             for (std::size_t i = 0; i < count; ++i) {
                 std::memcpy(&got4[i], &out[1 + i * outStride], sizeof(Vector4));
@@ -388,7 +391,7 @@ TEST(ArrayForms, ByteStrideFormsReadAndWriteOnlyTheirFields)
             // Bytes between the records are untouched: only sizeof(Vector3) bytes per record
             // of a Vector3 output are written.
             std::vector<unsigned char> before = out;
-            Vector3::TransformCoord(&out[1], outStride, &in[3], stride, count, m);
+            Vector3::TransformCoord(&out[1], os, &in[3], is, count, m);
             for (std::size_t i = 0; i + 1 < count; ++i) {
                 for (std::size_t k = sizeof(Vector3); k < outStride && k < sizeof(Vector4); ++k) {
                     ASSERT_EQ(out[1 + i * outStride + k], before[1 + i * outStride + k]);
@@ -396,7 +399,7 @@ TEST(ArrayForms, ByteStrideFormsReadAndWriteOnlyTheirFields)
             }
             // In place inside the records, equal strides.
             std::vector<unsigned char> records = in;
-            Vector3::TransformCoord(&records[3], stride, &records[3], stride, count, m);
+            Vector3::TransformCoord(&records[3], is, &records[3], is, count, m);
             std::vector<Vector3> got(count);
             for (std::size_t i = 0; i < count; ++i) {
                 std::memcpy(&got[i], &records[3 + i * stride], sizeof(Vector3));
@@ -408,6 +411,50 @@ TEST(ArrayForms, ByteStrideFormsReadAndWriteOnlyTheirFields)
                 }
             }
         }
+    }
+}
+
+// Negative strides walk down from the given record (a reversed vertex order), and a zero
+// input stride reads one record every time; every address stays inside the buffers.
+TEST(ArrayForms, SignedByteStrides)
+{
+    Values values(23);
+    const Matrix m = values.Make<Matrix>();
+    const Quaternion q = Quaternion::Normalize(values.Make<Quaternion>());
+    for (std::size_t count : {1u, 5u, 64u, 65u, 130u}) {
+        constexpr std::size_t stride = 20;
+        std::vector<unsigned char> in(count * stride);
+        std::vector<Vector3> points(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            points[i] = values.Make<Vector3>();
+            std::memcpy(&in[i * stride], &points[i], sizeof(Vector3));
+        }
+        // Output records of 16 bytes, filled from the last one down.
+        std::vector<unsigned char> out(count * 16, 0xa5);
+        unsigned char* outLast = &out[(count - 1) * 16];
+        const unsigned char* inLast = &in[(count - 1) * stride];
+        auto check = [&](auto expectedAt, const char* what) {
+            for (std::size_t i = 0; i < count; ++i) {
+                Vector3 got;
+                std::memcpy(&got, &out[(count - 1 - i) * 16], sizeof got);
+                ASSERT_BITS(got, expectedAt(i)) << what << ", element " << i;
+            }
+        };
+        // Input forwards, output backwards.
+        Vector3::TransformCoord(outLast, -16, in.data(), static_cast<std::ptrdiff_t>(stride), count, m);
+        check([&](std::size_t i) { return Vector3::TransformCoord(points[i], m); }, "TransformCoord");
+        // Both backwards: element i is points[count - 1 - i].
+        Vector3::Transform(outLast, -16, inLast, -static_cast<std::ptrdiff_t>(stride), count, q);
+        check([&](std::size_t i) { return Vector3::Transform(points[count - 1 - i], q); }, "rotation");
+        Vector3::Transform(outLast, -16, inLast, -static_cast<std::ptrdiff_t>(stride), count, m);
+        for (std::size_t i = 0; i < count; ++i) {
+            Vector4 got;
+            std::memcpy(&got, &out[(count - 1 - i) * 16], sizeof got);
+            ASSERT_BITS(got, Vector3::Transform(points[count - 1 - i], m)) << "element " << i;
+        }
+        // A zero input stride: the same record transformed count times.
+        Vector3::TransformCoord(outLast, -16, in.data(), 0, count, m);
+        check([&](std::size_t) { return Vector3::TransformCoord(points[0], m); }, "zero stride");
     }
 }
 

@@ -10,11 +10,13 @@
 // The output is the same bytes on every run: the library fixes its results to the
 // bit, the few sums done here are compiled with the library's floating-point flags,
 // and numbers are written with fixed formats in the "C" locale (never set otherwise).
+#include "OutputFile.h"
+#include "Printable.h"
+
 #include <OrvixMath/OrvixMath.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -22,20 +24,6 @@
 #include <string>
 #include <system_error>
 #include <vector>
-
-#if defined(_WIN32)
-#include <fcntl.h>
-#include <io.h>
-#include <process.h>
-#include <sys/stat.h>
-#else
-#include <fcntl.h>
-#include <limits.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -45,6 +33,9 @@ using Orvix::Plane;
 using Orvix::Quaternion;
 using Orvix::SQTTransform;
 using Orvix::Vector3;
+using OrvixDemo::ErrorText;
+using OrvixDemo::OutputFile;
+using OrvixDemo::Printable;
 
 constexpr int kExitBadArguments = 2;
 constexpr long kMaxFrames = 64;
@@ -66,69 +57,6 @@ struct Options {
 };
 
 // ---------------------------------------------------------------- argument parsing
-
-// The length of the UTF-8 sequence at p (at most n bytes) when it is well-formed and
-// encodes a character other than a C1 control (U+0080 to U+009F, which terminals obey
-// like ESC sequences); 0 otherwise.
-std::size_t PrintableUtf8Length(const unsigned char* p, std::size_t n)
-{
-    std::size_t length = 0;
-    unsigned long code = 0;
-    if (p[0] >= 0xc2 && p[0] <= 0xdf) {
-        length = 2;
-        code = p[0] & 0x1fu;
-    } else if (p[0] >= 0xe0 && p[0] <= 0xef) {
-        length = 3;
-        code = p[0] & 0x0fu;
-    } else if (p[0] >= 0xf0 && p[0] <= 0xf4) {
-        length = 4;
-        code = p[0] & 0x07u;
-    } else {
-        return 0;
-    }
-    if (length > n) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((p[i] & 0xc0u) != 0x80u) {
-            return 0;
-        }
-        code = (code << 6) | (p[i] & 0x3fu);
-    }
-    const unsigned long smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < smallest[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff) ||
-        (code >= 0x80 && code <= 0x9f)) {
-        return 0;
-    }
-    return length;
-}
-
-// A copy of user text (an argument, a path) that is safe to echo on one line of a
-// terminal: control characters, C1 controls and bytes that are not well-formed UTF-8
-// become \xHH, so nothing in it can move the cursor, set the window title or end the
-// line.
-std::string Printable(const char* text)
-{
-    std::string s;
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-    std::size_t n = std::strlen(text);
-    while (n > 0) {
-        std::size_t take = 1;
-        if (*p >= 0x20 && *p < 0x7f) {
-            s += static_cast<char>(*p);
-        } else if ((take = PrintableUtf8Length(p, n)) != 0) {
-            s.append(reinterpret_cast<const char*>(p), take);
-        } else {
-            take = 1;
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned>(*p));
-            s += escaped;
-        }
-        p += take;
-        n -= take;
-    }
-    return s;
-}
 
 // Digits only (no sign, space or trailing junk), value in 1 .. maxValue.
 bool ParsePositive(const char* begin, const char* end, long maxValue, long* value)
@@ -610,394 +538,22 @@ bool WritePicture(FILE* file, const Options& options, std::vector<FrameSummary>*
     return !out.Failed();
 }
 
-// ---------------------------------------------------------------- the output file
-
-// Where the picture goes. A regular file (or a new one) is replaced as a whole: the
-// picture is written to a fresh temporary file in the same folder and renamed over the
-// target only once complete, so no reader and no concurrent run ever sees a partial
-// picture. Any other kind of target (a FIFO, a device, "-" for standard output) is
-// written directly, and a folder is refused. A symbolic link stays a link: the file it
-// points to is replaced.
-class PictureFile {
-public:
-    PictureFile() = default;
-    PictureFile(const PictureFile&) = delete;
-    PictureFile& operator=(const PictureFile&) = delete;
-    ~PictureFile() { Abandon(); }
-
-    // False with the reason in *error (a complete sentence fragment).
-    bool Open(const std::string& path, std::string* error);
-    FILE* Stream() const { return file_; }
-    bool ToStandardOutput() const { return standardOutput_; }
-    // Flushes and closes the stream and, for a replaced file, renames the temporary
-    // file over the target. On failure the temporary file is removed.
-    bool Commit(std::string* error);
-    // Closes the stream and removes the temporary file, if any.
-    void Abandon();
-
-private:
-    FILE* file_ = nullptr;
-    bool standardOutput_ = false;
-    bool replacing_ = false;
-    std::string final_;
-};
-
-std::string ErrorText(int error)
+// The report is output like the picture: a write or close that fails (a full disk, a
+// closed pipe) is an error. Standard output is closed here, so that its last flush and
+// close are checked too, whether it carried the report or the picture.
+int FinishReport(FILE* report)
 {
-    return error != 0 ? std::strerror(error) : "write error";
-}
-
-// The picture written to standard output is complete once the stream is flushed
-// without error; standard output itself stays open.
-bool FlushStandardOutput(std::string* error)
-{
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        *error = ErrorText(errno);
-        return false;
-    }
-    return true;
-}
-
-#if !defined(_WIN32)
-
-// The temporary file is removed when SIGINT, SIGTERM or SIGHUP ends the run. The
-// handler touches only these two objects, written with the signals blocked.
-volatile std::sig_atomic_t g_temporaryArmed = 0;
-char g_temporaryPath[PATH_MAX];
-
-extern "C" void RemoveTemporaryAndExit(int signalNumber)
-{
-    if (g_temporaryArmed != 0) {
-        unlink(g_temporaryPath); // async-signal-safe, like the calls below
-    }
-    struct sigaction restore;
-    std::memset(&restore, 0, sizeof restore);
-    restore.sa_handler = SIG_DFL;
-    sigemptyset(&restore.sa_mask);
-    sigaction(signalNumber, &restore, nullptr);
-    raise(signalNumber); // delivered on return, with the default action: the usual exit status
-}
-
-const int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
-// Signals already ignored (nohup, a shell's background job) stay ignored.
-void InstallCleanupHandlers()
-{
-    for (const int signalNumber : kCleanupSignals) {
-        struct sigaction previous;
-        if (sigaction(signalNumber, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) {
-            continue;
-        }
-        struct sigaction action;
-        std::memset(&action, 0, sizeof action);
-        action.sa_handler = RemoveTemporaryAndExit;
-        sigemptyset(&action.sa_mask);
-        for (const int other : kCleanupSignals) {
-            sigaddset(&action.sa_mask, other);
-        }
-        sigaction(signalNumber, &action, nullptr);
-    }
-}
-
-// Holds the cleanup signals back for its lifetime, so the handler never sees the path
-// and the flag half-updated, nor a name that another run may already have reused.
-class SignalsHeld {
-public:
-    SignalsHeld()
-    {
-        sigset_t set;
-        sigemptyset(&set);
-        for (const int signalNumber : kCleanupSignals) {
-            sigaddset(&set, signalNumber);
-        }
-        sigprocmask(SIG_BLOCK, &set, &previous_);
-    }
-    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-
-private:
-    sigset_t previous_;
-};
-
-mode_t CurrentUmask()
-{
-    const mode_t mask = umask(0);
-    umask(mask);
-    return mask;
-}
-
-// The folder part of path ("." for a bare name).
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-bool PictureFile::Open(const std::string& path, std::string* error)
-{
-    InstallCleanupHandlers();
-    if (path == "-") {
-        file_ = stdout;
-        standardOutput_ = true;
-        return true;
-    }
-
-    struct stat target;
-    mode_t mode = 0;
-    bool exists = false;
-    if (stat(path.c_str(), &target) == 0) {
-        exists = true;
-        if (S_ISDIR(target.st_mode)) {
-            *error = ErrorText(EISDIR);
-            return false;
-        }
-        if (!S_ISREG(target.st_mode)) {
-            // A FIFO, a device or a socket: written in place, never replaced. O_NOCTTY:
-            // a terminal named here does not become the controlling terminal.
-            const int fd = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-            if (fd < 0) {
-                *error = ErrorText(errno);
-                return false;
-            }
-            file_ = fdopen(fd, "wb");
-            if (file_ == nullptr) {
-                *error = ErrorText(errno);
-                close(fd);
-                return false;
-            }
-            return true;
-        }
-        // The file a symbolic link points to is the one replaced.
-        char resolved[PATH_MAX];
-        if (realpath(path.c_str(), resolved) == nullptr) {
-            *error = ErrorText(errno);
-            return false;
-        }
-        final_ = resolved;
-        // Replacing is writing: a file this run may not write is refused, not replaced,
-        // and so is a read-only one (no write permission for anyone) even for root,
-        // whom the permission bits do not stop.
-        const int probe = open(final_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        if (probe < 0) {
-            *error = ErrorText(errno);
-            return false;
-        }
-        close(probe);
-        if ((target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-            *error = ErrorText(EACCES) + std::string(" (the file is read-only)");
-            return false;
-        }
-        mode = target.st_mode & 0777;
-    } else if (errno == ENOENT) {
-        struct stat link;
-        if (lstat(path.c_str(), &link) == 0) {
-            *error = "a symbolic link to a missing file, not followed";
-            return false;
-        }
-        final_ = path;
-        mode = 0666 & ~CurrentUmask();
-    } else {
-        *error = ErrorText(errno);
-        return false;
-    }
-
-    // A short fixed pattern: any legal file name in the folder leaves room for it.
-    const std::string pattern = FolderOf(final_) + "/.orvix-demo-XXXXXX";
-    if (pattern.size() >= sizeof g_temporaryPath) {
-        *error = ErrorText(ENAMETOOLONG);
-        return false;
-    }
-    int fd = -1;
-    {
-        SignalsHeld held;
-        std::memcpy(g_temporaryPath, pattern.c_str(), pattern.size() + 1);
-        // O_CREAT | O_EXCL with a random name: never an existing file, never through a
-        // symbolic link, and a name of its own for every concurrent run.
-        fd = mkstemp(g_temporaryPath);
-        if (fd >= 0) {
-            g_temporaryArmed = 1;
-        }
-    }
-    if (fd < 0) {
-        *error = "cannot create a temporary file in '" + Printable(FolderOf(final_).c_str()) +
-                 "': " + ErrorText(errno);
-        return false;
-    }
-    replacing_ = true;
-    if (exists) {
-        // Keeps the owner when allowed (a run as root); the mode is set after it, as
-        // changing the owner may clear mode bits.
-        if (fchown(fd, target.st_uid, target.st_gid) != 0) {
-            // Not allowed for another user's file: the run's own user owns the new one.
-        }
-    }
-    if (fchmod(fd, mode) != 0) {
-        *error = ErrorText(errno);
-        close(fd);
-        Abandon();
-        return false;
-    }
-    file_ = fdopen(fd, "wb");
-    if (file_ == nullptr) {
-        *error = ErrorText(errno);
-        close(fd);
-        Abandon();
-        return false;
-    }
-    return true;
-}
-
-bool PictureFile::Commit(std::string* error)
-{
-    if (standardOutput_) {
-        file_ = nullptr;
-        return FlushStandardOutput(error);
+    errno = 0;
+    if (std::fflush(report) != 0 || std::ferror(report) != 0) {
+        return Fail("cannot write the report: " + ErrorText(errno));
     }
     errno = 0;
-    bool ok = std::fflush(file_) == 0;
-    int failure = ok ? 0 : errno;
-    // On disk before the name points to it: a crash never leaves an empty picture.
-    if (ok && replacing_ && fsync(fileno(file_)) != 0 && errno != EINVAL) {
-        ok = false;
-        failure = errno;
+    if (std::fclose(stdout) != 0) {
+        const std::string what = report == stdout ? "the report" : "the picture to standard output";
+        return Fail("cannot write " + what + ": " + ErrorText(errno));
     }
-    errno = 0;
-    if (std::fclose(file_) != 0 && ok) {
-        ok = false;
-        failure = errno;
-    }
-    file_ = nullptr;
-    if (!ok) {
-        *error = ErrorText(failure);
-        Abandon();
-        return false;
-    }
-    if (replacing_) {
-        SignalsHeld held;
-        if (rename(g_temporaryPath, final_.c_str()) != 0) {
-            failure = errno;
-            unlink(g_temporaryPath);
-            g_temporaryArmed = 0;
-            replacing_ = false;
-            *error = ErrorText(failure);
-            return false;
-        }
-        g_temporaryArmed = 0;
-        replacing_ = false;
-    }
-    return true;
+    return 0;
 }
-
-void PictureFile::Abandon()
-{
-    if (file_ != nullptr && !standardOutput_) {
-        std::fclose(file_);
-    }
-    file_ = nullptr;
-    if (replacing_) {
-        SignalsHeld held;
-        unlink(g_temporaryPath);
-        g_temporaryArmed = 0;
-        replacing_ = false;
-    }
-}
-
-#else // _WIN32
-
-// Windows: the same replace-as-a-whole through a temporary file created exclusively
-// beside the target; "-" is standard output. Interrupts are not handled.
-std::string g_temporaryPath;
-
-bool PictureFile::Open(const std::string& path, std::string* error)
-{
-    namespace fs = std::filesystem;
-    if (path == "-") {
-        _setmode(_fileno(stdout), _O_BINARY);
-        file_ = stdout;
-        standardOutput_ = true;
-        return true;
-    }
-    std::error_code ec;
-    if (fs::is_directory(fs::path(path), ec)) {
-        *error = ErrorText(EISDIR);
-        return false;
-    }
-    final_ = path;
-    const fs::path folder = fs::path(path).parent_path();
-    for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        char name[48];
-        std::snprintf(name, sizeof name, ".orvix-demo-%lx-%u",
-                      static_cast<unsigned long>(_getpid()), attempt);
-        g_temporaryPath = (folder / name).string();
-        const int fd = _open(g_temporaryPath.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
-                             _S_IREAD | _S_IWRITE);
-        if (fd >= 0) {
-            file_ = _fdopen(fd, "wb");
-            if (file_ == nullptr) {
-                *error = ErrorText(errno);
-                _close(fd);
-                std::remove(g_temporaryPath.c_str());
-                return false;
-            }
-            replacing_ = true;
-            return true;
-        }
-        if (errno != EEXIST) {
-            break;
-        }
-    }
-    *error = ErrorText(errno);
-    return false;
-}
-
-bool PictureFile::Commit(std::string* error)
-{
-    if (standardOutput_) {
-        file_ = nullptr;
-        return FlushStandardOutput(error);
-    }
-    errno = 0;
-    bool ok = std::fflush(file_) == 0;
-    int failure = ok ? 0 : errno;
-    if (std::fclose(file_) != 0 && ok) {
-        ok = false;
-        failure = errno;
-    }
-    file_ = nullptr;
-    if (ok) {
-        std::error_code ec;
-        std::filesystem::rename(g_temporaryPath, final_, ec);
-        if (ec) {
-            ok = false;
-            *error = Printable(ec.message().c_str());
-        }
-    } else {
-        *error = ErrorText(failure);
-    }
-    if (!ok) {
-        Abandon();
-    }
-    replacing_ = false;
-    return ok;
-}
-
-void PictureFile::Abandon()
-{
-    if (file_ != nullptr && !standardOutput_) {
-        std::fclose(file_);
-    }
-    file_ = nullptr;
-    if (replacing_) {
-        std::remove(g_temporaryPath.c_str());
-        replacing_ = false;
-    }
-}
-
-#endif
 
 } // namespace
 
@@ -1009,7 +565,7 @@ int main(int argc, char** argv)
         return status;
     }
 
-    PictureFile picture;
+    OutputFile picture;
     std::string reason;
     if (!picture.Open(options.out, &reason)) {
         return Fail("cannot write '" + Printable(options.out.c_str()) + "': " + reason);
@@ -1026,7 +582,7 @@ int main(int argc, char** argv)
     }
 
     // The report goes to standard error when the picture took standard output.
-    FILE* report = picture.ToStandardOutput() ? stderr : stdout;
+    FILE* report = picture.SharesStandardOutput() ? stderr : stdout;
     std::fprintf(report,
                  "orvix-demo: %ld frame(s) of %ldx%ld, world x view x projection per box\n",
                  options.frames, options.width, options.height);
@@ -1046,12 +602,12 @@ int main(int argc, char** argv)
     }
     if (picture.ToStandardOutput()) {
         std::fprintf(report, "wrote the picture to standard output\n");
-        return 0;
+    } else {
+        std::error_code ignored;
+        const std::filesystem::path target(options.out);
+        const std::filesystem::path shown = std::filesystem::absolute(target, ignored);
+        std::fprintf(report, "wrote %s\n",
+                     Printable((ignored ? target : shown).string().c_str()).c_str());
     }
-    std::error_code ignored;
-    const std::filesystem::path target(options.out);
-    const std::filesystem::path shown = std::filesystem::absolute(target, ignored);
-    std::fprintf(report, "wrote %s\n",
-                 Printable((ignored ? target : shown).string().c_str()).c_str());
-    return 0;
+    return FinishReport(report);
 }

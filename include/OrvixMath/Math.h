@@ -76,6 +76,9 @@ public:
     // platform, with the special values of C99 Annex F. With ORVIX_MATH_PORTABLE_MATH 0
     // they call the C library: Sin and Cos the float overloads of std::sin and std::cos,
     // the others the double functions of the float argument, rounded to float once.
+    // Annex F's values are promised, not its floating-point exception flags: a call may
+    // raise FE_UNDERFLOW or FE_INEXACT where the exact operation would not, or leave one
+    // unraised (the README says why).
 
     /// Sine of an angle in radians; keeps the sign of a zero, NaN for +-inf and NaN.
     static float Sin(float angle);

@@ -258,8 +258,12 @@ public:
     /// @}
     /// Scale (row lengths, never negative, so a mirror stays in the rotation), rotation
     /// (rows divided by those lengths; a zero row stays zero) and translation factors,
-    /// through the non-null pointers. All are computed before any is written, so an
-    /// output may be this matrix.
+    /// through the non-null pointers. A row's length is sqrt((a*a + b*b) + c*c); a finite
+    /// non-zero row whose squared length overflows or is below FLT_MIN takes double
+    /// precision instead: the same sum and square root in double, the scale that length
+    /// rounded to float once (infinite when beyond FLT_MAX), each rotation element the
+    /// element divided by the unrounded length and rounded once. All are computed before
+    /// any is written, so an output may be this matrix.
     void DecomposeMatrices(Matrix* scale, Matrix* rotation, Matrix* translation) const;
     /// The same factors as a scale vector, Quaternion::RotationMatrix of the rotation
     /// factor and a translation vector, through the non-null pointers.
@@ -271,7 +275,11 @@ public:
     /// @{
 
     /// View matrices. LH: points in front of the camera get positive view-space z;
-    /// RH: negative. Equal eye and target, or up parallel to the view, give NaN.
+    /// RH: negative. Equal eye and target, or up parallel to the view, give NaN. The x axis
+    /// is Normalize(Cross(up, z)); when that cross product's squared length leaves
+    /// [FLT_MIN, FLT_MAX] (an up beyond about 1e19 or below 1e-19 in length), up and z are
+    /// first multiplied by the powers of two that bring their largest components into
+    /// [1, 2), since only up's direction matters.
     static Matrix LookAtLH(const Vector3& eye, const Vector3& target, const Vector3& up);
     static Matrix LookAtRH(const Vector3& eye, const Vector3& target, const Vector3& up);
     /// @}
@@ -301,8 +309,9 @@ public:
 
     /// @name Array forms
     /// Bit for bit the single call per element, whatever the count, alignment and the
-    /// instruction set picked at run time. The output may be exactly an input array (in
-    /// place), never a partial overlap; a matrix passed by reference is copied first, so it
+    /// instruction set picked at run time (a NaN as a NaN, its sign and payload not
+    /// fixed). The output may be exactly an input array (in place), never a partial
+    /// overlap; a matrix passed by reference is copied first, so it
     /// may be an element of an array; nothing is allocated; a count of 0 reads nothing.
     /// @{
 
@@ -320,6 +329,8 @@ public:
     static bool LocalToWorld(Matrix* world, const Matrix* local, const std::int32_t* parent,
                              std::size_t count);
     /// The same from scale-rotation-translation records: local[i] is Matrix(local[i]).
+    /// Each local matrix is built in registers and multiplied by its parent's world matrix
+    /// at once, never stored: the bits are those of the two single calls.
     static bool LocalToWorld(Matrix* world, const SQTTransform* local,
                              const std::int32_t* parent, std::size_t count);
     /// @}

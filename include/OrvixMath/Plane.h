@@ -4,6 +4,8 @@
 #include <OrvixMath/Vector3.h>
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <type_traits>
 
@@ -28,7 +30,10 @@ public:
     /// @}
     /// Through three points, unit normal by the right-hand rule on point1 -> point2 ->
     /// point3 (the cross product of the edges through Vector3::Normalize); collinear
-    /// points give NaN in all four values.
+    /// points give NaN in all four values. When that cross product's squared length
+    /// leaves [FLT_MIN, FLT_MAX] (edges near 1e19 or 1e-19 in length and beyond), each
+    /// finite non-zero edge is first multiplied by the power of two that brings its
+    /// largest component into [1, 2), so the normal keeps its direction.
     Plane(const Vector3& point1, const Vector3& point2, const Vector3& point3);
     /// Through point with normal as given (not normalised): D = -Dot(normal, point).
     Plane(const Vector3& point, const Vector3& normal);
@@ -66,8 +71,12 @@ public:
     /// @name Normalisation
     /// @{
 
-    /// Multiplies all four values by 1 / |Normal|. A zero normal becomes NaN and D
-    /// becomes +-inf (NaN when D is 0).
+    /// Multiplies all four values by 1 / |Normal|, r = 1 / sqrt((a*a + b*b) + c*c). A zero
+    /// normal becomes NaN and D becomes +-inf (NaN when D is 0). A finite non-zero normal
+    /// whose squared length overflows or is below FLT_MIN (0 included) takes double
+    /// precision instead, as Vector3::Normalize does: the same sum and r in double, each
+    /// of the four values times r rounded to float once, so a plane of huge or tiny
+    /// coefficients still comes out with a unit normal.
     void Normalize();
     static Plane Normalize(const Plane& plane);
     /// @}
@@ -110,13 +119,34 @@ public:
     /// vectors): left, right, bottom, top, near, far, in that order, for this library's
     /// clip volume -w <= x <= w, -w <= y <= w, 0 <= z <= w. With c1..c4 the columns of
     /// viewProjection (cj = (M1j, M2j, M3j, M4j)) they are c4 + c1, c4 - c1, c4 + c2,
-    /// c4 - c2, c3 and c4 - c3, element by element, each then passed to Normalize. The
+    /// c4 - c2, c3 and c4 - c3, element by element, each then passed to Normalize (with
+    /// its double-precision steps, so viewProjection times any s > 0 gives the same
+    /// volume as long as these sums stay finite). The
     /// normals point into the volume: a point is inside when DotCoord >= 0 for all six,
     /// and a sphere (center, radius) lies wholly outside when DotCoord(plane, center) <
     /// -radius for one of them. CheckInside tests the negative side, so with these planes
     /// it reports the outside; (-plane).CheckInside(center, radius) is true when the sphere
     /// reaches inside that plane.
     static std::array<Plane, 6> FrustumPlanes(const Matrix& viewProjection);
+    /// @}
+
+    /// @name Array forms
+    /// Bit for bit the single calls, whatever the count, the alignment and the instruction
+    /// set picked at run time; nothing is allocated; with a count of 0 no pointer is read.
+    /// @{
+
+    /// out[i] = DotCoord(plane, in[i]) for i < count. plane is copied first, so it may lie
+    /// in any array; out must not overlap in.
+    static void DotCoord(float* out, const Plane& plane, const Vector3* in, std::size_t count);
+    /// Culls spheres, each (X, Y, Z) the centre and W the radius: sphere i is visible when
+    /// DotCoord(planes[k], centre) >= -W for every k < planeCount (false for NaN; every
+    /// sphere is visible with no planes), which with FrustumPlanes keeps every sphere that
+    /// reaches into the view volume. Writes the indices of the visible spheres to visible
+    /// in increasing order and returns their number n. visible must have room for count
+    /// indices; visible[n] may be overwritten when n < count, nothing after it. count must
+    /// be at most 2^32 (the indices are 32-bit); visible must not overlap spheres or planes.
+    static std::size_t CullSpheres(std::uint32_t* visible, const Vector4* spheres, std::size_t count,
+                                   const Plane* planes, std::size_t planeCount);
     /// @}
 };
 

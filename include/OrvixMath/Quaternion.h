@@ -154,8 +154,9 @@ public:
 
     /// @name Array forms
     /// Bit for bit the single call per element, whatever the count, alignment and the
-    /// instruction set picked at run time. The output may be exactly an input array (in
-    /// place), never a partial overlap; a quaternion passed by reference is copied first, so
+    /// instruction set picked at run time (a NaN as a NaN, its sign and payload not
+    /// fixed). The output may be exactly an input array (in place), never a partial
+    /// overlap; a quaternion passed by reference is copied first, so
     /// it may be an element of an array; nothing is allocated; a count of 0 reads nothing.
     /// @{
 
@@ -242,7 +243,9 @@ public:
     /// z)), y = Cross(z, x), z = Normalize(forward). It is the inverse of the view
     /// rotation: with forward = target - eye it equals RotationMatrix of the transposed
     /// upper-left block of LookAtLH(eye, target, up), bit for bit. A zero forward or an up
-    /// parallel to it gives NaN.
+    /// parallel to it gives NaN. Only up's direction matters: as in LookAtLH, when
+    /// Cross(up, z)'s squared length leaves [FLT_MIN, FLT_MAX], up and z are first
+    /// multiplied by the powers of two that bring their largest components into [1, 2).
     static Quaternion LookRotationLH(const Vector3& forward, const Vector3& up);
     /// The same for the right-handed look direction of Matrix::LookAtRH: local -Z points
     /// along forward (z = Normalize(0 - forward), component by component), +Y towards up;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <type_traits>
 
@@ -161,7 +162,8 @@ public:
 
     /// @name Array forms
     /// Each element is bit for bit the single call's result, whatever the count, the
-    /// alignment of the arrays and the instruction set the library picks at run time. The
+    /// alignment of the arrays and the instruction set the library picks at run time (a
+    /// NaN as a NaN: its sign and payload may differ, see the README). The
     /// output may be exactly an input array (in place) but must not overlap one partially;
     /// nothing is allocated; with a count of 0 no pointer is read. A matrix or quaternion
     /// passed by reference is copied first, so it may be an element of an array.
@@ -172,27 +174,46 @@ public:
                                const Matrix& mat);
     /// The same over positions inside larger records: the i-th input is the Vector3 at byte
     /// offset i * inStride from in, the i-th output at i * outStride from out (no alignment
-    /// needed). In place means out == in with equal strides.
-    static void TransformCoord(void* out, std::size_t outStride, const void* in,
-                               std::size_t inStride, std::size_t count, const Matrix& mat);
+    /// needed). The strides are signed byte counts: a negative one walks down from in or
+    /// out (which then point at the record of index 0, the highest address), so a caller
+    /// can run over records in reverse; every record read or written must lie inside the
+    /// caller's buffers. In place means out == in with equal strides.
+    static void TransformCoord(void* out, std::ptrdiff_t outStride, const void* in,
+                               std::ptrdiff_t inStride, std::size_t count, const Matrix& mat);
     /// out[i] = Transform(in[i], mat) (homogeneous, no division).
     static void Transform(Vector4* out, const Vector3* in, std::size_t count, const Matrix& mat);
     /// Byte-stride form of the above: a Vector3 read at in + i * inStride, a Vector4
-    /// written at out + i * outStride.
-    static void Transform(void* out, std::size_t outStride, const void* in,
-                          std::size_t inStride, std::size_t count, const Matrix& mat);
+    /// written at out + i * outStride (signed strides, as for TransformCoord).
+    static void Transform(void* out, std::ptrdiff_t outStride, const void* in,
+                          std::ptrdiff_t inStride, std::size_t count, const Matrix& mat);
     /// out[i] = Transform(in[i], qua).
     static void Transform(Vector3* out, const Vector3* in, std::size_t count,
                           const Quaternion& qua);
-    /// Byte-stride form of the above (normals or directions inside vertex records).
-    static void Transform(void* out, std::size_t outStride, const void* in,
-                          std::size_t inStride, std::size_t count, const Quaternion& qua);
+    /// Byte-stride form of the above (normals or directions inside vertex records; signed
+    /// strides, as for TransformCoord).
+    static void Transform(void* out, std::ptrdiff_t outStride, const void* in,
+                          std::ptrdiff_t inStride, std::size_t count, const Quaternion& qua);
     /// out[i] = Project(in[i], worldViewProj, viewportX, ..., maxZ).
     static void Project(Vector3* out, const Vector3* in, std::size_t count,
                         const Matrix& worldViewProj, float viewportX, float viewportY,
                         float viewportWidth, float viewportHeight, float minZ, float maxZ);
     /// out[i] = Dot(vec1[i], vec2[i]).
     static void Dot(float* out, const Vector3* vec1, const Vector3* vec2, std::size_t count);
+    /// Linear blend skinning with four influences per vertex: with jk = joints[4*i + k]
+    /// and wk = weights[4*i + k], out[i] is bit for bit r of
+    /// `Vector3 r = Transform(in[i], palette[j0]).GetXYZ() * w0; r += Transform(in[i],
+    /// palette[j1]).GetXYZ() * w1; r += ... j2 ... w2; r += ... j3 ... w3;` (the weights
+    /// are used as given, whatever their sum). Returns false, having written nothing, when
+    /// any of the 4 * count joints is paletteSize or more; true otherwise. out may be in;
+    /// it must not overlap joints, weights or palette.
+    static bool SkinPoints(Vector3* out, const Vector3* in, const std::uint16_t* joints,
+                           const float* weights, std::size_t count, const Matrix* palette,
+                           std::size_t paletteSize);
+    /// The same for normals and directions, with TransformNormal(in[i], palette[jk]) in
+    /// place of the point transform (no translation, no normalisation of the result).
+    static bool SkinNormals(Vector3* out, const Vector3* in, const std::uint16_t* joints,
+                            const float* weights, std::size_t count, const Matrix* palette,
+                            std::size_t paletteSize);
     /// @}
 
     /// @name Constants

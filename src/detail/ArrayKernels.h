@@ -9,12 +9,14 @@
 // operands passed by reference are copies owned by the caller (see ArrayForms.cpp).
 
 #include <OrvixMath/Matrix.h>
+#include <OrvixMath/Plane.h>
 #include <OrvixMath/Quaternion.h>
 #include <OrvixMath/SQTTransform.h>
 #include <OrvixMath/Vector3.h>
 #include <OrvixMath/Vector4.h>
 
 #include <cstddef>
+#include <cstdint>
 
 namespace Orvix {
 namespace detail {
@@ -45,6 +47,17 @@ struct ArrayKernels {
     // The single matrix product a * b: the body Matrix::Multiply jumps to, and the hierarchy
     // helper's product.
     Matrix (*multiply)(const Matrix& a, const Matrix& b);
+    // Vector3::SkinPoints and SkinNormals, every joint already checked against the palette.
+    void (*skinPoints)(Vector3* out, const Vector3* in, const std::uint16_t* joints,
+                       const float* weights, std::size_t count, const Matrix* palette);
+    void (*skinNormals)(Vector3* out, const Vector3* in, const std::uint16_t* joints,
+                        const float* weights, std::size_t count, const Matrix* palette);
+    void (*dotCoord)(float* out, const Plane& plane, const Vector3* in, std::size_t count);
+    std::size_t (*cullSpheres)(std::uint32_t* visible, const Vector4* spheres, std::size_t count,
+                               const Plane* planes, std::size_t planeCount);
+    // Matrix::LocalToWorld from scale-rotation-translation records.
+    bool (*localToWorldTransforms)(Matrix* world, const SQTTransform* local,
+                                   const std::int32_t* parent, std::size_t count);
 };
 
 // Loops over the single calls: the reference every other table must match.
@@ -68,6 +81,14 @@ extern const ArrayKernels NeonKernels;
 
 // The table chosen at load time (never null; the scalar one until then).
 const ArrayKernels& Kernels();
+
+// For the fuzz targets and tests that link the library statically (these are internal
+// symbols): the tables this machine can run, widest first (at most capacity of them,
+// the scalar one last), and a way to make one of them the table every array form and
+// dispatched single call uses from then on. Not synchronised: call it while no other
+// thread uses the library.
+std::size_t RunnableKernels(const ArrayKernels** tables, std::size_t capacity);
+void UseKernelsForTesting(const ArrayKernels& kernels);
 
 // On x86-64 ELF with GCC or Clang, Matrix::Multiply is a jump through the chosen table's
 // single product (Dispatch.cpp), so the body returns straight to the caller; elsewhere it

@@ -26,6 +26,18 @@ void SlerpLoop(Quaternion* out, const Quaternion* a, const Quaternion* b, std::s
                float amount);
 void FromTransformsLoop(Matrix* out, const SQTTransform* in, std::size_t count);
 Matrix MultiplyOne(const Matrix& a, const Matrix& b);
+void SkinPointsLoop(Vector3* out, const Vector3* in, const std::uint16_t* joints,
+                    const float* weights, std::size_t count, const Matrix* palette);
+void SkinNormalsLoop(Vector3* out, const Vector3* in, const std::uint16_t* joints,
+                     const float* weights, std::size_t count, const Matrix* palette);
+void DotCoordLoop(float* out, const Plane& plane, const Vector3* in, std::size_t count);
+std::size_t CullSpheresLoop(std::uint32_t* visible, const Vector4* spheres, std::size_t count,
+                            const Plane* planes, std::size_t planeCount);
+bool LocalToWorldTransformsLoop(Matrix* world, const SQTTransform* local,
+                                const std::int32_t* parent, std::size_t count);
+// Matrix(SQTTransform) as its in-place builders compose it (Scale, RotateQuaternion,
+// Translate on the identity): the scalar table's conversion.
+Matrix MatrixFromBuilders(const SQTTransform& transform);
 
 } // namespace detail
 } // namespace Orvix

@@ -24,6 +24,7 @@
 #include "LanesRecords.h"
 #include "MatrixKernels.h"
 #include "QuaternionKernels.h"
+#include "WorkloadWide.h"
 
 #include <cstddef>
 #include <cstring>
@@ -314,42 +315,18 @@ void QuaternionByOneWide(Quaternion* out, const Quaternion* a, std::size_t count
     });
 }
 
-// Matrix(SQTTransform) per record, the four rows in LaneCount<V> / 4 groups per register:
-// Scale on the identity (each of the first three columns times its factor, zeros
-// included), then each row's first three elements times the rotation block of the
-// quaternion, (r2*R2j + r1*R1j) + r3*R3j as Matrix::RotateQuaternion takes them, column 4
-// kept, then the translation added to the fourth row.
+// Matrix(SQTTransform) per record: the rows of TransformRows (WorkloadWide.h), stored.
 template <class V>
 void FromTransformsWide(Matrix* out, const SQTTransform* in, std::size_t count)
 {
     constexpr std::size_t n = LaneCount<V>;
-    alignas(16) static const float identity[16] = {1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f,
-                                                   0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
     const float* src = reinterpret_cast<const float*>(in);
     float* dst = reinterpret_cast<float*>(out);
     for (std::size_t i = 0; i < count; ++i) {
-        const float* t = src + 10 * i; // scale (3), rotation (4), translation (3)
-        const float x = t[3];
-        const float y = t[4];
-        const float z = t[5];
-        const float w = t[6];
-        // The block as Matrix::RotationQuaternion forms it, one row per group.
-        const V r1 = SetGroup<V>(1.0f - (z * z + y * y) * 2.0f, (w * z + y * x) * 2.0f,
-                                 (z * x - w * y) * 2.0f, 0.0f);
-        const V r2 = SetGroup<V>((y * x - w * z) * 2.0f, 1.0f - (z * z + x * x) * 2.0f,
-                                 (w * x + z * y) * 2.0f, 0.0f);
-        const V r3 = SetGroup<V>((w * y + z * x) * 2.0f, (z * y - w * x) * 2.0f,
-                                 1.0f - (y * y + x * x) * 2.0f, 0.0f);
-        const V s = SetGroup<V>(t[0], t[1], t[2], 1.0f);
-        const V move = SetGroup<V>(t[7], t[8], t[9], 0.0f);
-        for (std::size_t k = 0; k < 16; k += n) {
-            const V e = Mul(V::Load(identity + k), s);
-            const V sum12 = Add(Mul(Broadcast<1>(e), r2), Mul(Broadcast<0>(e), r1));
-            V row = KeepLane3(Add(sum12, Mul(Broadcast<2>(e), r3)), e);
-            if (k + n == 16) {
-                row = LastGroupXYZ(row, Add(row, move));
-            }
-            Store(dst + 16 * i + k, row);
+        V rows[16 / n];
+        TransformRows(src + 10 * i, rows);
+        for (std::size_t k = 0; k < 16 / n; ++k) {
+            Store(dst + 16 * i + k * n, rows[k]);
         }
     }
 }
@@ -374,6 +351,11 @@ constexpr ArrayKernels MakeWideTable(const char* name)
         SlerpLoop,
         FromTransformsWide<V>,
         MultiplyWide<V>,
+        SkinPointsWide<V>,
+        SkinNormalsWide<V>,
+        DotCoordWide<V>,
+        CullSpheresWide<V>,
+        LocalToWorldTransformsWide<V>,
     };
 }
 

@@ -8,7 +8,7 @@
 // With ORVIX_MATH_PORTABLE_MATH (the default) every one of them is the library's own
 // correctly rounded function: the exact value rounded once to float is both the best
 // single-precision evaluation and the best double evaluation rounded once, so SinF and
-// SinD are the same function, and the bits no longer depend on the C library. Without
+// SinD are the same function, and the bits do not depend on the C library. Without
 // it they call the C library, the float overloads for SinF and CosF and the double
 // functions rounded once for the "D" forms. SinCosF gives SinF and CosF of one angle
 // together, the same bits as the two calls.

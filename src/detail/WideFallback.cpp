@@ -126,7 +126,7 @@ Matrix InverseOutOfRange(const Matrix& mat, const float* result)
     return WideInverse(adj, wideDet);
 }
 
-bool NormalizeWide(const float* components, int n, float* out)
+bool LengthWide(const float* components, int n, double* length)
 {
     if (AnyNonFinite(components, n)) {
         return false;
@@ -146,11 +146,53 @@ bool NormalizeWide(const float* components, int n, float* out)
     for (int i = 1; i < n; ++i) {
         lengthSquared = lengthSquared + c[i] * c[i];
     }
-    const double r = 1.0 / std::sqrt(lengthSquared);
+    *length = std::sqrt(lengthSquared);
+    return true;
+}
+
+bool NormalizeWide(const float* components, int n, float* out)
+{
+    double length;
+    if (!LengthWide(components, n, &length)) {
+        return false;
+    }
+    const double r = 1.0 / length;
     for (int i = 0; i < n; ++i) {
-        out[i] = static_cast<float>(c[i] * r);
+        out[i] = static_cast<float>(Wide(components[i]) * r);
     }
     return true;
+}
+
+namespace {
+
+// v times the power of two that brings its largest component's magnitude into [1, 2);
+// false for a zero, NaN or infinite v.
+bool ScaleToUnitExponent(const Vector3& v, Vector3* scaled)
+{
+    const float values[3] = {v.X, v.Y, v.Z};
+    if (AnyNonFinite(values, 3)) {
+        return false;
+    }
+    const float largest = std::fmax(std::fabs(v.X), std::fmax(std::fabs(v.Y), std::fabs(v.Z)));
+    if (largest == 0.0f) {
+        return false;
+    }
+    // ldexp is exact unless a component falls into the denormal range.
+    const int shift = -std::ilogb(largest);
+    *scaled = Vector3(std::ldexp(v.X, shift), std::ldexp(v.Y, shift), std::ldexp(v.Z, shift));
+    return true;
+}
+
+} // namespace
+
+Vector3 CrossRescaled(const Vector3& a, const Vector3& b)
+{
+    Vector3 sa;
+    Vector3 sb;
+    if (!ScaleToUnitExponent(a, &sa) || !ScaleToUnitExponent(b, &sb)) {
+        return Vector3::Cross(a, b);
+    }
+    return Vector3::Cross(sa, sb);
 }
 
 bool RotationBlockHasNaNOrInf(const Matrix& mat)

@@ -85,6 +85,39 @@ inline bool OutsideNormalRange(float lengthSquared)
 // component that is NaN or infinite, whose results stay those of the float formula.
 ORVIX_MATH_RARE_PATH bool NormalizeWide(const float* components, int n, float* out);
 
+// The length in double precision of the n (2 to 4) components, for a vector whose
+// single-precision squared length is outside the normal range: the squared length summed
+// in the order ((X*X + Y*Y) + Z*Z) + W*W (products of floats are exact in double, and the
+// sum stays in double's normal range), then its square root. False, writing nothing, for
+// the zero vector and for a component that is NaN or infinite. NormalizeWide multiplies
+// by 1 / this length.
+ORVIX_MATH_RARE_PATH bool LengthWide(const float* components, int n, double* length);
+
+// --- Cross products of directions ------------------------------------------------------
+
+// Cross(a, b) with a and b each multiplied first by the power of two that brings its
+// largest component's magnitude into [1, 2) (exact, short of components that become
+// denormal, which are then below 2^-126 of the largest). For members that use only the
+// direction of a cross product, called when the single-precision one shows an overflow
+// or an underflow (its squared length outside the normal range). A zero, NaN or infinite
+// a or b gives Cross(a, b) unchanged.
+ORVIX_MATH_RARE_PATH Vector3 CrossRescaled(const Vector3& a, const Vector3& b);
+
+// Cross(a, b) for a member that normalises it, so that the lengths of a and b do not
+// matter: the single-precision product, and CrossRescaled when that product's squared
+// length is outside [FLT_MIN, FLT_MAX] (a product overflowed to infinity, or the
+// components are so small that they lost bits or became 0). Every other input keeps the
+// bits of Cross(a, b).
+inline Vector3 CrossOfDirections(const Vector3& a, const Vector3& b)
+{
+    const Vector3 c = Vector3::Cross(a, b);
+    const float lengthSquared = (c.X * c.X + c.Y * c.Y) + c.Z * c.Z;
+    if (OutsideNormalRange(lengthSquared)) {
+        return CrossRescaled(a, b);
+    }
+    return c;
+}
+
 // --- ToEulerAngles ---------------------------------------------------------------------
 
 // True when an element of the upper-left 3x3 block is NaN or infinite.

@@ -169,27 +169,92 @@ names)
     no_leftovers
     ;;
 interrupted)
-    # SIGTERM, SIGINT or SIGHUP while the temporary file exists (sent by the preloaded
-    # shim from fsync): the run dies of that signal, removes its temporary file and leaves
-    # the old picture in place. An I/O error there is named and cleans up the same way.
+    # A signal whose default action ends the process, sent while the temporary file
+    # exists (by the preloaded shim from fsync): the run dies of that signal, removes its
+    # temporary file and leaves the old picture in place. SIGXFSZ is ignored (a write past
+    # the size limit fails instead), so that run completes. An I/O error there is named
+    # and cleans up the same way.
     [ -n "$shim" ] || fail "no shim given"
+    ulimit -c 0 # SIGQUIT's default action dumps core
     echo old >picture.svg
-    for entry in TERM:15 INT:2 HUP:1; do
-        sig=${entry%:*}
+    for sig in TERM INT HUP QUIT ALRM USR1 USR2 PIPE VTALRM PROF XCPU RTMIN; do
         status=0
         env ORVIX_DEMO_FSYNC=$sig LD_PRELOAD="$shim" ASAN_OPTIONS=verify_asan_link_order=0 \
             "$demo" --out picture.svg >/dev/null 2>&1 || status=$?
-        expected=$((128 + ${entry#*:}))
-        [ "$status" -eq "$expected" ] || fail "SIG$sig: exit status $status, expected $expected"
+        [ "$status" -gt 128 ] && [ "$(kill -l "$status")" = "$sig" ] ||
+            fail "SIG$sig: exit status $status, expected death by SIG$sig"
         [ "$(cat picture.svg)" = old ] || fail "SIG$sig: the old picture was replaced"
         no_leftovers
     done
+    status=0
+    env ORVIX_DEMO_FSYNC=XFSZ LD_PRELOAD="$shim" ASAN_OPTIONS=verify_asan_link_order=0 \
+        "$demo" --out picture.svg >/dev/null 2>&1 || status=$?
+    [ "$status" -eq 0 ] || fail "SIGXFSZ: exit status $status, expected 0 (ignored)"
+    same picture.svg ref/big.svg || fail "SIGXFSZ: the picture was not replaced"
+    no_leftovers
+    echo old >picture.svg
     status=0
     env ORVIX_DEMO_FSYNC=EIO LD_PRELOAD="$shim" ASAN_OPTIONS=verify_asan_link_order=0 \
         "$demo" --out picture.svg >out.txt 2>err.txt || status=$?
     [ "$status" -eq 2 ] || fail "EIO: exit status $status"
     grep -q "Input/output error" err.txt || fail "EIO: error not named: $(cat err.txt)"
     [ "$(cat picture.svg)" = old ] || fail "EIO: the old picture was replaced"
+    no_leftovers
+    ;;
+stdout_aliases)
+    # A path naming standard output's own file (found by device and inode, not by name)
+    # is standard output: the picture alone goes there, the report to standard error.
+    for alias in /dev/stdout /dev/fd/1 /proc/self/fd/1; do
+        [ -e "$alias" ] || continue
+        "$demo" --out "$alias" 2>report | cat >received || fail "$alias into a pipe: exit status $?"
+        same received ref/big.svg || fail "$alias into a pipe: standard output is not the picture"
+        grep -q "^wrote $alias\$" report || fail "$alias: report: $(cat report)"
+        if command -v xmllint >/dev/null 2>&1; then
+            xmllint --noout received || fail "$alias: not a well-formed SVG"
+        fi
+        status=0
+        "$demo" --out "$alias" >redirected.svg 2>report || status=$?
+        [ "$status" -eq 0 ] || fail "$alias into a file: exit status $status"
+        same redirected.svg ref/big.svg || fail "$alias into a file: not the picture"
+        grep -q '^wrote ' report || fail "$alias into a file: report: $(cat report)"
+    done
+    # Standard output redirected to the target itself.
+    "$demo" --out same.svg >same.svg 2>report || fail "same file: exit status $?"
+    same same.svg ref/big.svg || fail "same file: the report went into the picture"
+    grep -q '^wrote .*same\.svg$' report || fail "same file: report: $(cat report)"
+    # Another file on standard output keeps the report there.
+    "$demo" --out other.svg >report 2>err.txt || fail "exit status $?"
+    grep -q '^wrote .*other\.svg$' report || fail "report not on standard output: $(cat report)"
+    [ ! -s err.txt ] || fail "printed on standard error: $(cat err.txt)"
+    no_leftovers
+    ;;
+report_errors)
+    # A report that cannot be written is an error, with a message; the picture stands.
+    [ -c /dev/full ] || { echo "no /dev/full: skipped"; exit 77; }
+    status=0
+    "$demo" --out picture.svg >/dev/full 2>err.txt || status=$?
+    [ "$status" -eq 2 ] || fail "report into /dev/full: exit status $status"
+    grep -q "cannot write the report: No space left on device" err.txt ||
+        fail "error not named: $(cat err.txt)"
+    same picture.svg ref/big.svg || fail "the picture was not written"
+    # The picture on standard output and the report on a full standard error: an error.
+    status=0
+    "$demo" --out - >received 2>/dev/full || status=$?
+    [ "$status" -ne 0 ] || fail "report into a full standard error: exit status 0"
+    same received ref/big.svg || fail "standard output is not the picture"
+    no_leftovers
+    ;;
+file_size_limit)
+    # A picture beyond the file size limit: SIGXFSZ is ignored, so the write fails with
+    # EFBIG; the error is named, the temporary file removed, the old picture kept.
+    echo old >t.svg
+    status=0
+    (ulimit -f 100 && exec "$demo" --frames 64 --size 4096x4096 --out t.svg) >out.txt 2>err.txt ||
+        status=$?
+    [ "$status" -eq 2 ] || fail "exit status $status, expected 2"
+    grep -q "cannot write 't\.svg': File too large" err.txt || fail "error not named: $(cat err.txt)"
+    [ ! -s out.txt ] || fail "printed on stdout after an error"
+    [ "$(cat t.svg)" = old ] || fail "the old picture was replaced"
     no_leftovers
     ;;
 *)

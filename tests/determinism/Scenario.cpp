@@ -2,7 +2,10 @@
 
 #include <OrvixMath/OrvixMath.h>
 
+#include <array>
 #include <cfloat>
+#include <cstddef>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -170,6 +173,151 @@ void AddRangeEdges(Hasher& h)
     h.Add(angle);
     h.AddRecord(Matrix::LookAtLH(Vector3(0.0f, 0.0f, 0.0f), Vector3(1e-25f, 0.0f, 3e-25f), Vector3::UnitY));
     h.AddRecord(Matrix::LookAtRH(Vector3(0.0f, 0.0f, 0.0f), Vector3(3e19f, 0.0f, -1e19f), Vector3::UnitY));
+
+    // Plane::Normalize, the frustum planes and Decompose's rows take double precision
+    // outside the squared length's normal range; the look-direction builders rescale an
+    // up whose cross product leaves it. Magnitudes on both sides of each boundary.
+    const float sqrtFltMin = std::ldexp(1.0f, -63);
+    const float planeScales[] = {5e20f, 1.9e19f, 1.8e19f, FLT_MAX, sqrtFltMin,
+                                 std::nextafter(sqrtFltMin, 0.0f), 1e-22f, 5e-24f, 1e-40f, denormMin};
+    for (float s : planeScales) {
+        h.AddRecord(Plane::Normalize(Plane(0.6f * s, 0.8f * s, 0.0f, s)));
+        Plane p(-0.3f * s, 0.2f * s, 0.9f * s, -2.0f);
+        p.Normalize();
+        h.AddRecord(p);
+    }
+    const Matrix view = Matrix::LookAtLH(Vector3(1.0f, 2.0f, -6.0f), Vector3(0.0f, 0.5f, 0.0f), Vector3::UnitY);
+    const Matrix viewProj = Matrix::Multiply(view, Matrix::PerspectiveFovLH(0.9f, 1.5f, 0.5f, 80.0f));
+    for (float s : {1e-30f, 1e-22f, 1e-19f, 1.0f, 1e20f, 1e30f}) {
+        Matrix scaled = viewProj;
+        float* e = &scaled.M11;
+        for (int i = 0; i < 16; ++i) {
+            e[i] = e[i] * s;
+        }
+        for (const Plane& p : Plane::FrustumPlanes(scaled)) {
+            h.AddRecord(p);
+        }
+    }
+    for (float s : {2e19f, 1.9e19f, 1.8e19f, 1e30f, FLT_MAX, 1e-19f, 1e-24f, 1e-40f}) {
+        const Matrix m = Matrix::Multiply(Matrix::Scaling(s, 0.5f * s, s), Matrix::RotationY(0.5f));
+        Vector3 scale;
+        Quaternion orientation;
+        Vector3 translation;
+        m.Decompose(&scale, &orientation, &translation);
+        h.AddRecord(scale);
+        h.AddRecord(orientation);
+        Matrix rotationFactor;
+        m.DecomposeMatrices(nullptr, &rotationFactor, nullptr);
+        h.AddRecord(rotationFactor);
+    }
+    const Vector3 forward(0.3f, -0.2f, 0.9f);
+    for (float s : {1e-38f, 1e-30f, 1e-19f, 1.0f, 1e19f, 1e30f, 2.4e38f, 3e38f, denormMin}) {
+        const Vector3 up(0.1f * s, 0.9f * s, -0.2f * s);
+        h.AddRecord(Quaternion::LookRotationLH(forward, up));
+        h.AddRecord(Quaternion::LookRotationRH(forward, up));
+        h.AddRecord(Matrix::LookAtLH(Vector3(1.0f, 0.0f, 0.0f), Vector3(1.3f, -0.2f, 0.9f), up));
+        h.AddRecord(Matrix::LookAtRH(Vector3(1.0f, 0.0f, 0.0f), Vector3(0.7f, 0.2f, -0.9f), up));
+        h.AddRecord(Plane(Vector3(0.0f, 0.0f, 0.0f), Vector3(s, 0.0f, 0.0f), Vector3(0.0f, 0.5f * s, 0.25f * s)));
+    }
+}
+
+// The workload forms on inputs of their own seed (so the section does not depend on what
+// runs before it): a skinned mesh (points and normals, one special value in a few
+// vertices and weights), the distances to a plane, a frustum's culling of spheres, and a
+// hierarchy from SQT records.
+void AddWorkloads(Hasher& h)
+{
+    Randomizer r(1821);
+    const float specials[] = {0.0f, -0.0f, std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::quiet_NaN(), 1e-40f, 3e38f};
+    std::vector<Matrix> palette(24);
+    for (Matrix& m : palette) {
+        const float sx = r.GetFloatRange(0.5f, 2.0f);
+        const float sy = r.GetFloatRange(0.5f, 2.0f);
+        const float sz = r.GetFloatRange(0.5f, 2.0f);
+        const Vector3 s(sx, sy, sz);
+        const Vector3 axis = RandomVector3(r, 1.0f);
+        const float angle = r.GetFloatRange(-3.0f, 3.0f);
+        const Vector3 t = RandomVector3(r, 10.0f);
+        m = Matrix(SQTTransform(s, Quaternion(axis, angle), t));
+    }
+    const std::size_t n = 203;
+    std::vector<Vector3> points(n);
+    std::vector<std::uint16_t> joints(4 * n);
+    std::vector<float> weights(4 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        points[i] = RandomVector3(r, 5.0f);
+        float sum = 0.0f;
+        for (std::size_t k = 0; k < 4; ++k) {
+            joints[4 * i + k] = static_cast<std::uint16_t>(r.GetInt(static_cast<int>(palette.size())));
+            weights[4 * i + k] = r.GetFloatRange(0.0f, 1.0f);
+            sum = sum + weights[4 * i + k];
+        }
+        for (std::size_t k = 0; k < 4; ++k) {
+            weights[4 * i + k] = weights[4 * i + k] / sum;
+        }
+        if (i % 17 == 5) {
+            points[i].Y = specials[i % 6];
+            weights[4 * i + 2] = specials[(i + 1) % 6];
+        }
+    }
+    std::vector<Vector3> skinned(n);
+    h.Add(Vector3::SkinPoints(skinned.data(), points.data(), joints.data(), weights.data(), n,
+                              palette.data(), palette.size()));
+    for (const Vector3& v : skinned) {
+        h.AddRecord(v);
+    }
+    h.Add(Vector3::SkinNormals(skinned.data(), points.data(), joints.data(), weights.data(), n,
+                               palette.data(), palette.size()));
+    for (const Vector3& v : skinned) {
+        h.AddRecord(v);
+    }
+
+    const Matrix viewProj = Matrix::Multiply(
+        Matrix::LookAtLH(Vector3(0.0f, 1.0f, -6.0f), Vector3(0.0f, 0.0f, 10.0f), Vector3::UnitY),
+        Matrix::PerspectiveFovLH(1.1f, 1.5f, 0.25f, 60.0f));
+    const std::array<Plane, 6> planes = Plane::FrustumPlanes(viewProj);
+    std::vector<float> distances(n);
+    Plane::DotCoord(distances.data(), planes[0], points.data(), n);
+    for (float d : distances) {
+        h.Add(d);
+    }
+    std::vector<Vector4> spheres(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        // One draw per statement: the order of a call's arguments is unspecified.
+        const float x = r.GetFloatRange(-30.0f, 30.0f);
+        const float y = r.GetFloatRange(-20.0f, 20.0f);
+        const float z = r.GetFloatRange(-5.0f, 70.0f);
+        const float radius = r.GetFloatRange(0.0f, 4.0f);
+        spheres[i] = Vector4(x, y, z, radius);
+        if (i % 23 == 7) {
+            spheres[i].W = specials[i % 6];
+        }
+    }
+    std::vector<std::uint32_t> visible(n);
+    const std::size_t found = Plane::CullSpheres(visible.data(), spheres.data(), n, planes.data(), planes.size());
+    h.Add(static_cast<int>(found));
+    for (std::size_t i = 0; i < found; ++i) {
+        h.Add(static_cast<int>(visible[i]));
+    }
+
+    std::vector<SQTTransform> local(n);
+    std::vector<std::int32_t> parent(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const float sx = r.GetFloatRange(0.8f, 1.25f);
+        const float sy = r.GetFloatRange(0.8f, 1.25f);
+        const float sz = r.GetFloatRange(0.8f, 1.25f);
+        const Vector3 axis = RandomVector3(r, 1.0f);
+        const float angle = r.GetFloatRange(-3.0f, 3.0f);
+        const Vector3 t = RandomVector3(r, 2.0f);
+        local[i] = SQTTransform(Vector3(sx, sy, sz), Quaternion(axis, angle), t);
+        parent[i] = i == 0 ? -1 : static_cast<std::int32_t>(r.GetInt(static_cast<int>(i)));
+    }
+    std::vector<Matrix> world(n);
+    h.Add(Matrix::LocalToWorld(world.data(), local.data(), parent.data(), n));
+    for (const Matrix& m : world) {
+        h.AddRecord(m);
+    }
 }
 
 } // namespace
@@ -178,7 +326,7 @@ const char* SectionName(int section)
 {
     static const char* const names[kSectionCount] = {
         "vectors", "quaternions", "matrix_builders", "inverse", "camera", "planes", "random",
-        "selects", "functions", "ranges", "elementary"};
+        "selects", "functions", "ranges", "workloads", "elementary"};
     return names[section];
 }
 
@@ -426,6 +574,9 @@ Hashes Run()
 
     h.Begin(Section::Ranges);
     AddRangeEdges(h);
+
+    h.Begin(Section::Workloads);
+    AddWorkloads(h);
 
     // The arc tangent, exponentials, logarithms, power and hypotenuse: bit patterns of every
     // magnitude, the ranges damping and easing code uses, the special values, and the

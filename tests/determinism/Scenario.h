@@ -11,9 +11,10 @@ namespace OrvixScenario {
 // (clamps and Min/Max on signed zeros and NaN, whose bits are hashed as they are) and
 // "functions" (Math::Sin ... Math::Atan2 over every magnitude) and "ranges" (inputs at the
 // edges of the exponent range: the double-precision steps of Normalize and Inverse, and
-// non-finite rotation blocks) are checked on their own, and so is "elementary"
-// (Math::Atan, Exp, Exp2, Log, Log2, Pow and Hypot over every magnitude, their special
-// values and their array forms).
+// non-finite rotation blocks) are checked on their own, and so are "workloads" (skinning,
+// plane distances, sphere culling and hierarchies from SQT records, from its own seed) and
+// "elementary" (Math::Atan, Exp, Exp2, Log, Log2, Pow and Hypot over every magnitude, their
+// special values and their array forms).
 enum class Section {
     Vectors,
     Quaternions,
@@ -25,10 +26,11 @@ enum class Section {
     Selects,
     Functions,
     Ranges,
+    Workloads,
     Elementary
 };
 constexpr int kScenarioSectionCount = 7;
-constexpr int kSectionCount = 11;
+constexpr int kSectionCount = 12;
 
 struct Hashes {
     std::uint64_t overall;
