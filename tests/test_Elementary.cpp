@@ -74,7 +74,17 @@ const std::vector<UnaryCase> kAtanCases = {
     {0x401a8279u, 0x3f96cbe4u}, // 0x1.3504f2p+1 -> 0x1.2d97c8p+0
     {0x3f800001u, 0x3f490fdcu}, // 0x1.000002p+0 -> 0x1.921fb8p-1
 };
-const std::vector<UnaryCase> kAtanHardest = {};
+// atan: the results nearest a rounding boundary that orvix-crcheck-elementary found.
+const std::vector<UnaryCase> kAtanHardest = {
+    {0x3d8d6b23u, 0x3d8d31c3u}, // 0x1.1ad646p-4 -> 0.0689425692, 2.46e-10 ulp from a boundary
+    {0x3ad637fau, 0x3ad637eeu}, // 0x1.ac6ff4p-10 -> 0.00163435726, 3.5e-09 ulp from a boundary
+    {0x3b7c1bc9u, 0x3b7c1b78u}, // 0x1.f83792p-9 -> 0.00384685211, 3.76e-09 ulp from a boundary
+    {0x4c700518u, 0x3fc90fdbu}, // 0x1.e00a3p+25 -> 1.57079637, 4.03e-09 ulp from a boundary
+    {0x40357f1du, 0x3f9dab29u}, // 0x1.6afe3ap+1 -> 1.23178589, 4.09e-09 ulp from a boundary
+    {0x4c700517u, 0x3fc90fdau}, // 0x1.e00a2ep+25 -> 1.57079625, 4.44e-09 ulp from a boundary
+    {0x3a27ba3bu, 0x3a27ba3au}, // 0x1.4f7476p-11 -> 0.000639829435, 5.2e-09 ulp from a boundary
+    {0x3aac434bu, 0x3aac4344u}, // 0x1.588696p-10 -> 0.00131426053, 7.14e-09 ulp from a boundary
+};
 
 // exp: special values (C99 Annex F) and the edges of each evaluation path.
 const std::vector<UnaryCase> kExpCases = {
@@ -142,7 +152,17 @@ const std::vector<UnaryCase> kExp2Cases = {
     {0x7f7fffffu, 0x7f800000u}, // 0x1.fffffep+127 -> inf
     {0xff7fffffu, 0x00000000u}, // -0x1.fffffep+127 -> 0x0p+0
 };
-const std::vector<UnaryCase> kExp2Hardest = {};
+// exp2: the results nearest a rounding boundary that orvix-crcheck-elementary found.
+const std::vector<UnaryCase> kExp2Hardest = {
+    {0xb52d1f9au, 0x3f7ffff8u}, // -0x1.5a3f34p-21 -> 0.999999523, 3.18e-11 ulp from a boundary
+    {0xbcf3a937u, 0x3f7ac6b1u}, // -0x1.e7526ep-6 -> 0.97959429, 1.23e-10 ulp from a boundary
+    {0x3b429d37u, 0x3f804385u}, // 0x1.853a6ep-9 -> 1.00206053, 8.12e-10 ulp from a boundary
+    {0xb8d3d026u, 0x3f7ffb69u}, // -0x1.a7a04cp-14 -> 0.999929965, 1.33e-09 ulp from a boundary
+    {0xbaec2b40u, 0x3f7fae34u}, // -0x1.d8568p-10 -> 0.998751879, 1.86e-09 ulp from a boundary
+    {0x3a07857cu, 0x3f800bbeu}, // 0x1.0f0af8p-11 -> 1.00035834, 2.35e-09 ulp from a boundary
+    {0x3c02a9adu, 0x3f80b5a3u}, // 0x1.05535ap-7 -> 1.00554311, 3.91e-09 ulp from a boundary
+    {0x36879cf7u, 0x3f800018u}, // 0x1.0f39eep-18 -> 1.00000286, 5.51e-09 ulp from a boundary
+};
 
 // log: special values (C99 Annex F) and the edges of each evaluation path.
 const std::vector<UnaryCase> kLogCases = {
@@ -167,7 +187,17 @@ const std::vector<UnaryCase> kLogCases = {
     {0x3f7f8000u, 0xbb00200bu}, // 0x1.ffp-1 -> -0x1.004016p-9
     {0x3f808000u, 0x3b7f8055u}, // 0x1.01p+0 -> 0x1.ff00aap-9
 };
-const std::vector<UnaryCase> kLogHardest = {};
+// log: the results nearest a rounding boundary that orvix-crcheck-elementary found.
+const std::vector<UnaryCase> kLogHardest = {
+    {0x65d890d3u, 0x4254d1f9u}, // 0x1.b121a6p+76 -> 53.2050514, 5.64e-11 ulp from a boundary
+    {0x4c5d65a5u, 0x418f034bu}, // 0x1.bacb4ap+25 -> 17.8766079, 8.19e-11 ulp from a boundary
+    {0x4d604ebeu, 0x419a352cu}, // 0x1.c09d7cp+27 -> 19.2759628, 1.43e-10 ulp from a boundary
+    {0x41178febu, 0x400fe5e7u}, // 0x1.2f1fd6p+3 -> 2.24840713, 3.46e-10 ulp from a boundary
+    {0x1f116ab8u, 0xc233b53eu}, // 0x1.22d57p-65 -> -44.9269943, 4.24e-10 ulp from a boundary
+    {0x66a8c860u, 0x42595e46u}, // 0x1.5190cp+78 -> 54.3420639, 4.33e-10 ulp from a boundary
+    {0x3c413d3au, 0xc08e158fu}, // 0x1.827a74p-7 -> -4.44013166, 5.74e-10 ulp from a boundary
+    {0x6f31a8ecu, 0x42845a89u}, // 0x1.6351d8p+95 -> 66.1768265, 8.5e-10 ulp from a boundary
+};
 
 // log2: special values (C99 Annex F) and the edges of each evaluation path.
 const std::vector<UnaryCase> kLog2Cases = {
