@@ -223,7 +223,25 @@ const std::vector<UnaryCase> kLog2Cases = {
     {0x3f000000u, 0xbf800000u}, // 0x1p-1 -> -0x1p+0
     {0xbf800000u, 0x7fc00000u}, // -0x1p+0 -> -nan
 };
-const std::vector<UnaryCase> kLog2Hardest = {};
+// log2: the results nearest a rounding boundary that orvix-crcheck-elementary found.
+const std::vector<UnaryCase> kLog2Hardest = {
+    {0x02914a90u, 0xc2f3a268u}, // 0x1.22952p-122 -> -121.8172, 7.01e-09 ulp from a boundary
+    {0x04914a90u, 0xc2eba268u}, // 0x1.22952p-118 -> -117.8172, 7.01e-09 ulp from a boundary
+    {0x05114a90u, 0xc2e9a268u}, // 0x1.22952p-117 -> -116.8172, 7.01e-09 ulp from a boundary
+    {0x07114a90u, 0xc2e1a268u}, // 0x1.22952p-113 -> -112.8172, 7.01e-09 ulp from a boundary
+    {0x07914a90u, 0xc2dfa268u}, // 0x1.22952p-112 -> -111.8172, 7.01e-09 ulp from a boundary
+    {0x08914a90u, 0xc2dba268u}, // 0x1.22952p-110 -> -109.8172, 7.01e-09 ulp from a boundary
+    {0x0a914a90u, 0xc2d3a268u}, // 0x1.22952p-106 -> -105.8172, 7.01e-09 ulp from a boundary
+    {0x0b114a90u, 0xc2d1a268u}, // 0x1.22952p-105 -> -104.8172, 7.01e-09 ulp from a boundary
+    {0x3feddffdu, 0x3f64e116u}, // 0x1.dbbffap+0 -> 0.894059539, 3.74e-08 ulp from a boundary
+    {0x3f442160u, 0xbec4c704u}, // 0x1.8842cp-1 -> -0.384330869, 7.44e-08 ulp from a boundary
+    {0x3f7e3274u, 0xbc270e8bu}, // 0x1.fc64e8p-1 -> -0.0101963384, 9.13e-08 ulp from a boundary
+    {0x3fff7307u, 0x3f7f3466u}, // 0x1.fee60ep+0 -> 0.996893287, 2.34e-07 ulp from a boundary
+    {0x3f312ffau, 0xbf07e6f3u}, // 0x1.625ff4p-1 -> -0.530867755, 2.4e-07 ulp from a boundary
+    {0x3f2b1d0fu, 0xbf14c8e1u}, // 0x1.563a1ep-1 -> -0.581190169, 2.43e-07 ulp from a boundary
+    {0x3f0f0703u, 0xbf570090u}, // 0x1.1e0e06p-1 -> -0.839852333, 2.53e-07 ulp from a boundary
+    {0x3f6cdb80u, 0xbde5a1c1u}, // 0x1.d9b7p-1 -> -0.112124927, 2.57e-07 ulp from a boundary
+};
 
 // pow: special values (C99 Annex F) and the edges of each evaluation path.
 const std::vector<BinaryCase> kPowCases = {
@@ -497,7 +515,23 @@ const std::vector<BinaryCase> kPowCases = {
     {0x80000000u, 0x3f000000u, 0x00000000u}, // -0x0p+0 0x1p-1 -> 0x0p+0
     {0x80000000u, 0xbf000000u, 0x7f800000u}, // -0x0p+0 -0x1p-1 -> inf
 };
-const std::vector<BinaryCase> kPowHardest = {};
+// pow: the results nearest a rounding boundary that orvix-crcheck-elementary found.
+const std::vector<BinaryCase> kPowHardest = {
+    {0x5f617810u, 0x3fa00000u, 0x675a6c50u}, // 0x1.c2f02p+63 0x1.4p+0 -> 1.03147391e+24, 0 ulp from a boundary
+    {0x51058000u, 0x40400000u, 0x7411381au}, // 0x1.0bp+35 0x1.8p+1 -> 4.60217846e+31, 0 ulp from a boundary
+    {0x48f80000u, 0x40a00000u, 0x6eda6c50u}, // 0x1.fp+18 0x1.4p+2 -> 3.3799337e+28, 0 ulp from a boundary
+    {0xc71b8000u, 0x40400000u, 0xd6657e74u}, // -0x1.37p+15 0x1.8p+1 -> -6.30828187e+13, 0 ulp from a boundary
+    {0x45860000u, 0x40800000u, 0x5799bda8u}, // 0x1.0cp+12 0x1p+2 -> 3.38079693e+14, 0 ulp from a boundary
+    {0x538f6800u, 0x40000000u, 0x67a0aab4u}, // 0x1.1edp+40 0x1p+1 -> 1.51745511e+24, 0 ulp from a boundary
+    {0xce920000u, 0x40800000u, 0x7bd8a950u}, // -0x1.24p+30 0x1p+2 -> 2.24994037e+36, 0 ulp from a boundary
+    {0xcc938000u, 0x40400000u, 0xe6c3dd5cu}, // -0x1.27p+26 0x1.8p+1 -> -4.62472412e+23, 0 ulp from a boundary
+    {0x7bbf515au, 0x3f87de55u, 0x7f7e9d7eu}, // 0x1.7ea2b4p+120 0x1.0fbcaap+0 -> 3.38441657e+38, 1.37e-10 ulp from a boundary
+    {0x02860df1u, 0xb9c3203eu, 0x3f84171bu}, // 0x1.0c1be2p-122 -0x1.86407cp-12 -> 1.03195512, 6.91e-10 ulp from a boundary
+    {0x119a2a2du, 0x3fbfacc5u, 0x00000c6eu}, // 0x1.34545ap-92 0x1.7f598ap+0 -> 4.45893171e-42, 1.08e-09 ulp from a boundary
+    {0x08f6b903u, 0xbf0b1061u, 0x5d17246du}, // 0x1.ed7206p-110 -0x1.1620c2p-1 -> 6.80684353e+17, 1.73e-09 ulp from a boundary
+    {0x372e8177u, 0x40f590adu, 0x003ee3d9u}, // 0x1.5d02eep-17 0x1.eb215ap+2 -> 5.7755371e-39, 5.47e-09 ulp from a boundary
+    {0x7f7fffffu, 0x3f000000u, 0x5f7fffffu}, // 0x1.fffffep+127 0x1p-1 -> 1.8446743e+19, 7.45e-09 ulp from a boundary
+};
 
 // hypot: special values (C99 Annex F) and the edges of each evaluation path.
 const std::vector<BinaryCase> kHypotCases = {
@@ -595,7 +629,25 @@ const std::vector<BinaryCase> kHypotCases = {
     {0x7f7fffffu, 0x7f7fffffu, 0x7f800000u}, // 0x1.fffffep+127 0x1.fffffep+127 -> inf
     {0x00000001u, 0x00000003u, 0x00000003u}, // 0x1p-149 0x1.8p-148 -> 0x1.8p-148
 };
-const std::vector<BinaryCase> kHypotHardest = {};
+// hypot: the results nearest a rounding boundary that orvix-crcheck-elementary found.
+const std::vector<BinaryCase> kHypotHardest = {
+    {0x1ee0ca12u, 0x1f8a28f2u, 0x1f9526e8u}, // 0x1.c19424p-66 0x1.1451e4p-64 -> 6.31683196e-20, 0 ulp from a boundary
+    {0x091a1cfdu, 0x09e35a28u, 0x09f00e42u}, // 0x1.3439fap-109 0x1.c6b45p-108 -> 5.77913063e-33, 0 ulp from a boundary
+    {0x4129fef9u, 0x418fbd6au, 0x41a6fd90u}, // 0x1.53fdf2p+3 0x1.1f7ad4p+4 -> 20.8738098, 0 ulp from a boundary
+    {0x600f1b91u, 0x609e869cu, 0x60aded28u}, // 0x1.1e3722p+65 0x1.3d0d38p+66 -> 1.00261739e+20, 0 ulp from a boundary
+    {0x7bf4cedeu, 0x7cf5ddeau, 0x7cfd5ea4u}, // 0x1.e99dbcp+120 0x1.ebbbd4p+122 -> 1.05245652e+37, 0 ulp from a boundary
+    {0x3612ba40u, 0x342943e8u, 0x36131bc2u}, // 0x1.25748p-19 0x1.5287dp-23 -> 2.19208641e-06, 0 ulp from a boundary
+    {0x7ac57b91u, 0x7b27a24cu, 0x7b428da8u}, // 0x1.8af722p+118 0x1.4f4498p+119 -> 1.01017872e+36, 0 ulp from a boundary
+    {0x42978ed4u, 0x447a4790u, 0x447afedau}, // 0x1.2f1da8p+6 0x1.f48f2p+9 -> 1003.98206, 0 ulp from a boundary
+    {0xf9f033aau, 0xfdef67c5u, 0x7def683du}, // -0x1.e06754p+116 -0x1.decf8ap+124 -> 3.97783409e+37, 2.38e-09 ulp from a boundary
+    {0xf4bf91e6u, 0xfa8f5b08u, 0x7a8f5b09u}, // -0x1.7f23ccp+106 -0x1.1eb61p+118 -> 3.72172432e+35, 5.48e-09 ulp from a boundary
+    {0x7e2fa6dfu, 0x7cbf1e72u, 0x7e3144dcu}, // 0x1.5f4dbep+125 0x1.7e3ce4p+122 -> 5.89077234e+37, 8.07e-09 ulp from a boundary
+    {0xefe99d03u, 0xf0fb8143u, 0x71011937u}, // -0x1.d33a06p+96 -0x1.f70286p+98 -> 6.39264786e+29, 8.31e-09 ulp from a boundary
+    {0xf7b21e68u, 0x7788135eu, 0x77e02634u}, // -0x1.643cdp+112 0x1.1026bcp+112 -> 9.09257303e+33, 8.51e-09 ulp from a boundary
+    {0x8080cb7eu, 0x80a79df2u, 0x00d36288u}, // -0x1.0196fcp-126 -0x1.4f3be4p-126 -> 1.9412636e-38, 9.02e-09 ulp from a boundary
+    {0xcc367860u, 0x4cb41672u, 0x4cc9e134u}, // -0x1.6cf0cp+25 0x1.682ce4p+26 -> 105843104, 9.45e-09 ulp from a boundary
+    {0x4ff4e28du, 0x4fe7068du, 0x502854c5u}, // 0x1.e9c51ap+32 0x1.ce0d1ap+32 -> 1.1296511e+10, 1.13e-08 ulp from a boundary
+};
 
 } // namespace
 
