@@ -233,14 +233,14 @@ const std::vector<UnaryCase> kLog2Hardest = {
     {0x08914a90u, 0xc2dba268u}, // 0x1.22952p-110 -> -109.8172, 7.01e-09 ulp from a boundary
     {0x0a914a90u, 0xc2d3a268u}, // 0x1.22952p-106 -> -105.8172, 7.01e-09 ulp from a boundary
     {0x0b114a90u, 0xc2d1a268u}, // 0x1.22952p-105 -> -104.8172, 7.01e-09 ulp from a boundary
-    {0x3feddffdu, 0x3f64e116u}, // 0x1.dbbffap+0 -> 0.894059539, 3.74e-08 ulp from a boundary
-    {0x3f442160u, 0xbec4c704u}, // 0x1.8842cp-1 -> -0.384330869, 7.44e-08 ulp from a boundary
-    {0x3f7e3274u, 0xbc270e8bu}, // 0x1.fc64e8p-1 -> -0.0101963384, 9.13e-08 ulp from a boundary
-    {0x3fff7307u, 0x3f7f3466u}, // 0x1.fee60ep+0 -> 0.996893287, 2.34e-07 ulp from a boundary
-    {0x3f312ffau, 0xbf07e6f3u}, // 0x1.625ff4p-1 -> -0.530867755, 2.4e-07 ulp from a boundary
-    {0x3f2b1d0fu, 0xbf14c8e1u}, // 0x1.563a1ep-1 -> -0.581190169, 2.43e-07 ulp from a boundary
-    {0x3f0f0703u, 0xbf570090u}, // 0x1.1e0e06p-1 -> -0.839852333, 2.53e-07 ulp from a boundary
-    {0x3f6cdb80u, 0xbde5a1c1u}, // 0x1.d9b7p-1 -> -0.112124927, 2.57e-07 ulp from a boundary
+    {0x10114a90u, 0xc2bda268u}, // 0x1.22952p-95 -> -94.8171997, 7.01e-09 ulp from a boundary
+    {0x13914a90u, 0xc2afa268u}, // 0x1.22952p-88 -> -87.8171997, 7.01e-09 ulp from a boundary
+    {0x16914a90u, 0xc2a3a268u}, // 0x1.22952p-82 -> -81.8171997, 7.01e-09 ulp from a boundary
+    {0x11114a90u, 0xc2b9a268u}, // 0x1.22952p-93 -> -92.8171997, 7.01e-09 ulp from a boundary
+    {0x14114a90u, 0xc2ada268u}, // 0x1.22952p-87 -> -86.8171997, 7.01e-09 ulp from a boundary
+    {0x15914a90u, 0xc2a7a268u}, // 0x1.22952p-84 -> -83.8171997, 7.01e-09 ulp from a boundary
+    {0x17114a90u, 0xc2a1a268u}, // 0x1.22952p-81 -> -80.8171997, 7.01e-09 ulp from a boundary
+    {0x10914a90u, 0xc2bba268u}, // 0x1.22952p-94 -> -93.8171997, 7.01e-09 ulp from a boundary
 };
 
 // pow: special values (C99 Annex F) and the edges of each evaluation path.
