@@ -83,7 +83,7 @@ def _method_name(member):
 
 
 def _is_bool(f):
-    return f.ret == "int" and f.cls != "Randomizer"
+    return f.ret == "int" and f.cls != "Randomizer" and f.name != "orvix_math_check_float_environment"
 
 
 def make(f):

@@ -75,6 +75,36 @@ namespace Orvix
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
         internal static extern void orvix_math_atan2_array(float* @out, float* y, float* x, UIntPtr count);
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern float orvix_math_atan(float @value);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern float orvix_math_exp(float @value);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern float orvix_math_exp2(float @value);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern float orvix_math_log(float @value);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern float orvix_math_log2(float @value);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern float orvix_math_pow(float x, float y);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern float orvix_math_hypot(float x, float y);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_math_atan_array(float* @out, float* @in, UIntPtr count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_math_exp_array(float* @out, float* @in, UIntPtr count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_math_exp2_array(float* @out, float* @in, UIntPtr count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_math_log_array(float* @out, float* @in, UIntPtr count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_math_log2_array(float* @out, float* @in, UIntPtr count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_math_pow_array(float* @out, float* x, float* y, UIntPtr count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern void orvix_math_hypot_array(float* @out, float* x, float* y, UIntPtr count);
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
+        internal static extern int orvix_math_check_float_environment();
+        [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
         internal static extern void orvix_vector2_zero(Vector2* @out);
         [DllImport(Lib, CallingConvention = CallingConvention.Cdecl)]
         internal static extern void orvix_vector2_unit_x(Vector2* @out);
@@ -998,6 +1028,139 @@ namespace Orvix
             fixed (float* pout = @out) fixed (float* py = y) fixed (float* px = x)
                 Native.orvix_math_atan2_array(pout, py, px, (UIntPtr)count);
         }
+
+        /// <summary>Math::Atan: the arc tangent, correctly rounded in the portable mode.</summary>
+        public static float Atan(float @value)
+        {
+            float returned;
+            returned = Native.orvix_math_atan(@value);
+            return returned;
+        }
+
+        /// <summary>Math::Exp: e^value, correctly rounded in the portable mode.</summary>
+        public static float Exp(float @value)
+        {
+            float returned;
+            returned = Native.orvix_math_exp(@value);
+            return returned;
+        }
+
+        /// <summary>Math::Exp2: 2^value, correctly rounded in the portable mode.</summary>
+        public static float Exp2(float @value)
+        {
+            float returned;
+            returned = Native.orvix_math_exp2(@value);
+            return returned;
+        }
+
+        /// <summary>Math::Log: the natural logarithm, correctly rounded in the portable mode.</summary>
+        public static float Log(float @value)
+        {
+            float returned;
+            returned = Native.orvix_math_log(@value);
+            return returned;
+        }
+
+        /// <summary>Math::Log2: the base-2 logarithm, correctly rounded in the portable mode.</summary>
+        public static float Log2(float @value)
+        {
+            float returned;
+            returned = Native.orvix_math_log2(@value);
+            return returned;
+        }
+
+        /// <summary>Math::Pow: x^y with C99 Annex F's special values, correctly rounded in the portable mode.</summary>
+        public static float Pow(float x, float y)
+        {
+            float returned;
+            returned = Native.orvix_math_pow(x, y);
+            return returned;
+        }
+
+        /// <summary>Math::Hypot: sqrt(x^2 + y^2) without overflow or underflow in between, correctly rounded in the portable mode.</summary>
+        public static float Hypot(float x, float y)
+        {
+            float returned;
+            returned = Native.orvix_math_hypot(x, y);
+            return returned;
+        }
+
+        /// <summary>Math::Atan(float*, const float*, size_t): out[i] = Math::Atan(in[i]); out may be exactly in.</summary>
+        public static void Atan(Span<float> @out, ReadOnlySpan<float> @in)
+        {
+            int count = @in.Length;
+            if (@out.Length < count)
+                throw new ArgumentException("out holds " + @out.Length + " elements, " + count + " are needed", nameof(@out));
+            fixed (float* pout = @out) fixed (float* pin = @in)
+                Native.orvix_math_atan_array(pout, pin, (UIntPtr)count);
+        }
+
+        /// <summary>Math::Exp(float*, const float*, size_t): out[i] = Math::Exp(in[i]).</summary>
+        public static void Exp(Span<float> @out, ReadOnlySpan<float> @in)
+        {
+            int count = @in.Length;
+            if (@out.Length < count)
+                throw new ArgumentException("out holds " + @out.Length + " elements, " + count + " are needed", nameof(@out));
+            fixed (float* pout = @out) fixed (float* pin = @in)
+                Native.orvix_math_exp_array(pout, pin, (UIntPtr)count);
+        }
+
+        /// <summary>Math::Exp2(float*, const float*, size_t): out[i] = Math::Exp2(in[i]).</summary>
+        public static void Exp2(Span<float> @out, ReadOnlySpan<float> @in)
+        {
+            int count = @in.Length;
+            if (@out.Length < count)
+                throw new ArgumentException("out holds " + @out.Length + " elements, " + count + " are needed", nameof(@out));
+            fixed (float* pout = @out) fixed (float* pin = @in)
+                Native.orvix_math_exp2_array(pout, pin, (UIntPtr)count);
+        }
+
+        /// <summary>Math::Log(float*, const float*, size_t): out[i] = Math::Log(in[i]).</summary>
+        public static void Log(Span<float> @out, ReadOnlySpan<float> @in)
+        {
+            int count = @in.Length;
+            if (@out.Length < count)
+                throw new ArgumentException("out holds " + @out.Length + " elements, " + count + " are needed", nameof(@out));
+            fixed (float* pout = @out) fixed (float* pin = @in)
+                Native.orvix_math_log_array(pout, pin, (UIntPtr)count);
+        }
+
+        /// <summary>Math::Log2(float*, const float*, size_t): out[i] = Math::Log2(in[i]).</summary>
+        public static void Log2(Span<float> @out, ReadOnlySpan<float> @in)
+        {
+            int count = @in.Length;
+            if (@out.Length < count)
+                throw new ArgumentException("out holds " + @out.Length + " elements, " + count + " are needed", nameof(@out));
+            fixed (float* pout = @out) fixed (float* pin = @in)
+                Native.orvix_math_log2_array(pout, pin, (UIntPtr)count);
+        }
+
+        /// <summary>Math::Pow(float*, const float*, const float*, size_t): out[i] = Math::Pow(x[i], y[i]).</summary>
+        public static void Pow(Span<float> @out, ReadOnlySpan<float> x, ReadOnlySpan<float> y)
+        {
+            int count = x.Length;
+            if (@out.Length < count)
+                throw new ArgumentException("out holds " + @out.Length + " elements, " + count + " are needed", nameof(@out));
+            if (y.Length < count)
+                throw new ArgumentException("y holds " + y.Length + " elements, " + count + " are needed", nameof(y));
+            fixed (float* pout = @out) fixed (float* px = x) fixed (float* py = y)
+                Native.orvix_math_pow_array(pout, px, py, (UIntPtr)count);
+        }
+
+        /// <summary>Math::Hypot(float*, const float*, const float*, size_t): out[i] = Math::Hypot(x[i], y[i]).</summary>
+        public static void Hypot(Span<float> @out, ReadOnlySpan<float> x, ReadOnlySpan<float> y)
+        {
+            int count = x.Length;
+            if (@out.Length < count)
+                throw new ArgumentException("out holds " + @out.Length + " elements, " + count + " are needed", nameof(@out));
+            if (y.Length < count)
+                throw new ArgumentException("y holds " + y.Length + " elements, " + count + " are needed", nameof(y));
+            fixed (float* pout = @out) fixed (float* px = x) fixed (float* py = y)
+                Native.orvix_math_hypot_array(pout, px, py, (UIntPtr)count);
+        }
+
+        /// <summary>Math::CheckFloatEnvironment: what the calling thread's floating-point environment changes in the results, as ORVIX_FLOAT_ENVIRONMENT_* bits; 0 is the environment they assume.</summary>
+        public static int CheckFloatEnvironment => Native.orvix_math_check_float_environment();
     }
 
     public unsafe partial struct Vector2

@@ -198,6 +198,113 @@ function orvix_math_atan2_array(p0, p1, p2) {
     unstage(0, p0);
 }
 
+function orvix_math_atan(p0) {
+    const value = wasm._orvix_math_atan(p0);
+    return value;
+}
+
+function orvix_math_exp(p0) {
+    const value = wasm._orvix_math_exp(p0);
+    return value;
+}
+
+function orvix_math_exp2(p0) {
+    const value = wasm._orvix_math_exp2(p0);
+    return value;
+}
+
+function orvix_math_log(p0) {
+    const value = wasm._orvix_math_log(p0);
+    return value;
+}
+
+function orvix_math_log2(p0) {
+    const value = wasm._orvix_math_log2(p0);
+    return value;
+}
+
+function orvix_math_pow(p0, p1) {
+    const value = wasm._orvix_math_pow(p0, p1);
+    return value;
+}
+
+function orvix_math_hypot(p0, p1) {
+    const value = wasm._orvix_math_hypot(p0, p1);
+    return value;
+}
+
+function orvix_math_atan_array(p0, p1) {
+    const count = elements(p1, 1, 'in');
+    atLeast(p0, count * 1, 'out');
+    const ptr0 = stage(0, p0, false);
+    const ptr1 = stage(1, p1, true);
+    wasm._orvix_math_atan_array(ptr0, ptr1, count);
+    unstage(0, p0);
+}
+
+function orvix_math_exp_array(p0, p1) {
+    const count = elements(p1, 1, 'in');
+    atLeast(p0, count * 1, 'out');
+    const ptr0 = stage(0, p0, false);
+    const ptr1 = stage(1, p1, true);
+    wasm._orvix_math_exp_array(ptr0, ptr1, count);
+    unstage(0, p0);
+}
+
+function orvix_math_exp2_array(p0, p1) {
+    const count = elements(p1, 1, 'in');
+    atLeast(p0, count * 1, 'out');
+    const ptr0 = stage(0, p0, false);
+    const ptr1 = stage(1, p1, true);
+    wasm._orvix_math_exp2_array(ptr0, ptr1, count);
+    unstage(0, p0);
+}
+
+function orvix_math_log_array(p0, p1) {
+    const count = elements(p1, 1, 'in');
+    atLeast(p0, count * 1, 'out');
+    const ptr0 = stage(0, p0, false);
+    const ptr1 = stage(1, p1, true);
+    wasm._orvix_math_log_array(ptr0, ptr1, count);
+    unstage(0, p0);
+}
+
+function orvix_math_log2_array(p0, p1) {
+    const count = elements(p1, 1, 'in');
+    atLeast(p0, count * 1, 'out');
+    const ptr0 = stage(0, p0, false);
+    const ptr1 = stage(1, p1, true);
+    wasm._orvix_math_log2_array(ptr0, ptr1, count);
+    unstage(0, p0);
+}
+
+function orvix_math_pow_array(p0, p1, p2) {
+    const count = elements(p1, 1, 'x');
+    atLeast(p0, count * 1, 'out');
+    const ptr0 = stage(0, p0, false);
+    const ptr1 = stage(1, p1, true);
+    atLeast(p2, count * 1, 'y');
+    const ptr2 = stage(2, p2, true);
+    wasm._orvix_math_pow_array(ptr0, ptr1, ptr2, count);
+    unstage(0, p0);
+}
+
+function orvix_math_hypot_array(p0, p1, p2) {
+    const count = elements(p1, 1, 'x');
+    atLeast(p0, count * 1, 'out');
+    const ptr0 = stage(0, p0, false);
+    const ptr1 = stage(1, p1, true);
+    atLeast(p2, count * 1, 'y');
+    const ptr2 = stage(2, p2, true);
+    wasm._orvix_math_hypot_array(ptr0, ptr1, ptr2, count);
+    unstage(0, p0);
+}
+
+function orvix_math_check_float_environment() {
+    const value = wasm._orvix_math_check_float_environment();
+    return value;
+}
+
 function orvix_vector2_zero() {
     wasm._orvix_vector2_zero(RESULT);
     return take(RESULT, new Vector2());
@@ -2160,6 +2267,7 @@ class MathMembers {
     static get PortableMath() { return orvix_math_portable_math(); }
     static get PI() { return orvix_math_pi(); }
     static get PIOver2() { return orvix_math_pi_over_2(); }
+    static get CheckFloatEnvironment() { return orvix_math_check_float_environment(); }
     static toRadians(...a) {
         if (a.length === 1 && typeof a[0] === 'number') return orvix_math_to_radians(a[0]);
         throw new TypeError('Math.toRadians expects (number)');
@@ -2244,6 +2352,41 @@ class MathMembers {
     static nextPow2(...a) {
         if (a.length === 1 && typeof a[0] === 'number') return orvix_math_next_pow2(a[0]);
         throw new TypeError('Math.nextPow2 expects (number)');
+    }
+    static atan(...a) {
+        if (a.length === 1 && typeof a[0] === 'number') return orvix_math_atan(a[0]);
+        if (a.length === 2 && a[0] instanceof Float32Array && a[1] instanceof Float32Array) return orvix_math_atan_array(a[0], a[1]);
+        throw new TypeError('Math.atan expects (number) or (Float32Array, Float32Array)');
+    }
+    static exp(...a) {
+        if (a.length === 1 && typeof a[0] === 'number') return orvix_math_exp(a[0]);
+        if (a.length === 2 && a[0] instanceof Float32Array && a[1] instanceof Float32Array) return orvix_math_exp_array(a[0], a[1]);
+        throw new TypeError('Math.exp expects (number) or (Float32Array, Float32Array)');
+    }
+    static exp2(...a) {
+        if (a.length === 1 && typeof a[0] === 'number') return orvix_math_exp2(a[0]);
+        if (a.length === 2 && a[0] instanceof Float32Array && a[1] instanceof Float32Array) return orvix_math_exp2_array(a[0], a[1]);
+        throw new TypeError('Math.exp2 expects (number) or (Float32Array, Float32Array)');
+    }
+    static log(...a) {
+        if (a.length === 1 && typeof a[0] === 'number') return orvix_math_log(a[0]);
+        if (a.length === 2 && a[0] instanceof Float32Array && a[1] instanceof Float32Array) return orvix_math_log_array(a[0], a[1]);
+        throw new TypeError('Math.log expects (number) or (Float32Array, Float32Array)');
+    }
+    static log2(...a) {
+        if (a.length === 1 && typeof a[0] === 'number') return orvix_math_log2(a[0]);
+        if (a.length === 2 && a[0] instanceof Float32Array && a[1] instanceof Float32Array) return orvix_math_log2_array(a[0], a[1]);
+        throw new TypeError('Math.log2 expects (number) or (Float32Array, Float32Array)');
+    }
+    static pow(...a) {
+        if (a.length === 2 && typeof a[0] === 'number' && typeof a[1] === 'number') return orvix_math_pow(a[0], a[1]);
+        if (a.length === 3 && a[0] instanceof Float32Array && a[1] instanceof Float32Array && a[2] instanceof Float32Array) return orvix_math_pow_array(a[0], a[1], a[2]);
+        throw new TypeError('Math.pow expects (number, number) or (Float32Array, Float32Array, Float32Array)');
+    }
+    static hypot(...a) {
+        if (a.length === 2 && typeof a[0] === 'number' && typeof a[1] === 'number') return orvix_math_hypot(a[0], a[1]);
+        if (a.length === 3 && a[0] instanceof Float32Array && a[1] instanceof Float32Array && a[2] instanceof Float32Array) return orvix_math_hypot_array(a[0], a[1], a[2]);
+        throw new TypeError('Math.hypot expects (number, number) or (Float32Array, Float32Array, Float32Array)');
     }
 }
 mixin(MathFunctions, MathMembers);

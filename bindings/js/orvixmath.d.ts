@@ -27,6 +27,8 @@ export declare class math {
     static readonly PI: number;
     /** Math::PIOver2, 1.5708f exactly as written (not the float nearest to pi/2). */
     static readonly PIOver2: number;
+    /** Math::CheckFloatEnvironment: what the calling thread's floating-point environment changes in the results, as ORVIX_FLOAT_ENVIRONMENT_* bits; 0 is the environment they assume. */
+    static readonly CheckFloatEnvironment: number;
     /** Math::ToRadians: degrees * 0.017453292f. */
     static toRadians(degrees: number): number;
     /** Math::ToDegrees: radians * 57.29578f. */
@@ -83,6 +85,34 @@ export declare class math {
     static atan2(output: Float32Array, y: Float32Array, x: Float32Array): void;
     /** Math::NextPow2: the smallest power of two >= value, at least 2; 0 above 2^31. */
     static nextPow2(value: number): number;
+    /** Math::Atan: the arc tangent, correctly rounded in the portable mode. */
+    static atan(value: number): number;
+    /** Math::Atan(float*, const float*, size_t): out[i] = Math::Atan(in[i]); out may be exactly in. */
+    static atan(output: Float32Array, input: Float32Array): void;
+    /** Math::Exp: e^value, correctly rounded in the portable mode. */
+    static exp(value: number): number;
+    /** Math::Exp(float*, const float*, size_t): out[i] = Math::Exp(in[i]). */
+    static exp(output: Float32Array, input: Float32Array): void;
+    /** Math::Exp2: 2^value, correctly rounded in the portable mode. */
+    static exp2(value: number): number;
+    /** Math::Exp2(float*, const float*, size_t): out[i] = Math::Exp2(in[i]). */
+    static exp2(output: Float32Array, input: Float32Array): void;
+    /** Math::Log: the natural logarithm, correctly rounded in the portable mode. */
+    static log(value: number): number;
+    /** Math::Log(float*, const float*, size_t): out[i] = Math::Log(in[i]). */
+    static log(output: Float32Array, input: Float32Array): void;
+    /** Math::Log2: the base-2 logarithm, correctly rounded in the portable mode. */
+    static log2(value: number): number;
+    /** Math::Log2(float*, const float*, size_t): out[i] = Math::Log2(in[i]). */
+    static log2(output: Float32Array, input: Float32Array): void;
+    /** Math::Pow: x^y with C99 Annex F's special values, correctly rounded in the portable mode. */
+    static pow(x: number, y: number): number;
+    /** Math::Pow(float*, const float*, const float*, size_t): out[i] = Math::Pow(x[i], y[i]). */
+    static pow(output: Float32Array, x: Float32Array, y: Float32Array): void;
+    /** Math::Hypot: sqrt(x^2 + y^2) without overflow or underflow in between, correctly rounded in the portable mode. */
+    static hypot(x: number, y: number): number;
+    /** Math::Hypot(float*, const float*, const float*, size_t): out[i] = Math::Hypot(x[i], y[i]). */
+    static hypot(output: Float32Array, x: Float32Array, y: Float32Array): void;
 }
 
 export declare class Vector2 {

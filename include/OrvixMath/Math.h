@@ -127,6 +127,85 @@ public:
     /// out[i] = Atan2(y[i], x[i]).
     static void Atan2(float* out, const float* y, const float* x, std::size_t count);
     /// @}
+    // The arc tangent, exponentials, logarithms, power and hypotenuse, for the caller's
+    // own damping, easing and angle code. Like Sin ... Atan2, with ORVIX_MATH_PORTABLE_MATH
+    // 1 each returns the correctly rounded float of the exact function, computed by the
+    // library itself (the same bits on every platform), with the special values of C99
+    // Annex F; with ORVIX_MATH_PORTABLE_MATH 0 they call the C library's float functions
+    // (std::atan(float), std::exp(float), ...).
+
+    /// Arc tangent in [-pi/2, pi/2]; keeps the sign of a zero, +-pi/2 (rounded) for +-inf.
+    static float Atan(float value);
+    /// e^value; +inf above 88.72284, +0 from -104 down, subnormal results rounded correctly.
+    static float Exp(float value);
+    /// 2^value; exact for integers, +inf from 128 up, +0 from -150 down.
+    static float Exp2(float value);
+    /// Natural logarithm; -inf for +-0, NaN for negative values (-inf included), +0 for 1.
+    static float Log(float value);
+    /// Base-2 logarithm; exact for powers of two, -inf for +-0, NaN for negative values.
+    static float Log2(float value);
+    /// x^y, exact results (3^2, 4^0.5) and those halfway between two floats included.
+    /// Pow(x, +-0) = 1 and Pow(1, y) = 1 even for NaN, Pow(-1, +-inf) = 1, Pow(+-0, y) =
+    /// +-inf for negative odd integers y (+inf for other negative y), a negative x gives
+    /// NaN unless y is an integer, and a negative result for odd integers y.
+    static float Pow(float x, float y);
+    /// sqrt(x^2 + y^2) without overflow or underflow in between; +inf when either is
+    /// infinite (even if the other is NaN).
+    static float Hypot(float x, float y);
+
+    // Array forms: the same bits as the single calls for i < count. out may be one of the
+    // inputs (the same array), but no other overlap.
+
+    /// out[i] = Atan(in[i]).
+    static void Atan(float* out, const float* in, std::size_t count);
+    /// out[i] = Exp(in[i]).
+    static void Exp(float* out, const float* in, std::size_t count);
+    /// out[i] = Exp2(in[i]).
+    static void Exp2(float* out, const float* in, std::size_t count);
+    /// out[i] = Log(in[i]).
+    static void Log(float* out, const float* in, std::size_t count);
+    /// out[i] = Log2(in[i]).
+    static void Log2(float* out, const float* in, std::size_t count);
+    /// out[i] = Pow(x[i], y[i]).
+    static void Pow(float* out, const float* x, const float* y, std::size_t count);
+    /// out[i] = Hypot(x[i], y[i]).
+    static void Hypot(float* out, const float* x, const float* y, std::size_t count);
+
+    /// What the calling thread's floating-point environment changes in the library's
+    /// results: all false is the environment they assume (round to nearest, subnormal
+    /// results and operands kept). See CheckFloatEnvironment and FloatEnvironmentGuard.
+    struct FloatEnvironment {
+        /// The rounding mode is not to nearest (fegetround(), and on x86 MXCSR, on
+        /// AArch64 FPCR, which the library's arithmetic follows).
+        bool roundingNotToNearest;
+        /// Subnormal results are flushed to zero (x86 MXCSR.FZ, AArch64 FPCR.FZ or FIZ),
+        /// as the start-up code of a program linked with -ffast-math sets it.
+        bool flushToZero;
+        /// Subnormal operands are read as zero (x86 MXCSR.DAZ).
+        bool denormalsAreZero;
+        /// True when nothing differs.
+        bool IsDefault() const { return !roundingNotToNearest && !flushToZero && !denormalsAreZero; }
+    };
+    /// The calling thread's environment, compared with the one the results assume.
+    static FloatEnvironment CheckFloatEnvironment();
+
+    /// Sets the environment the results assume (round to nearest, no flush-to-zero, no
+    /// denormals-are-zero) for the calling thread for its lifetime, for example around a
+    /// simulation step, and restores the caller's on destruction. Exception flags raised
+    /// inside stay raised; exception traps are left as they are.
+    class ORVIX_MATH_API FloatEnvironmentGuard {
+    public:
+        /// Saves the calling thread's environment and sets the default one.
+        FloatEnvironmentGuard();
+        /// Restores the environment saved by the constructor.
+        ~FloatEnvironmentGuard();
+        FloatEnvironmentGuard(const FloatEnvironmentGuard&) = delete;
+        FloatEnvironmentGuard& operator=(const FloatEnvironmentGuard&) = delete;
+
+    private:
+        int rounding_;             // fegetround() of the caller
+        unsigned long long control_; // MXCSR or FPCR of the caller (0 where there is none)
+    };
 
     /// Smallest power of two >= value, at least 2; 0 for values above 2^31.
     static unsigned int NextPow2(unsigned int value);

@@ -223,6 +223,44 @@ ORVIX_MATH_API void orvix_math_asin_array(float* out, const float* in, size_t co
 ORVIX_MATH_API void orvix_math_acos_array(float* out, const float* in, size_t count);
 /** Math::Atan2(float*, const float*, const float*, size_t): out[i] = Math::Atan2(y[i], x[i]). */
 ORVIX_MATH_API void orvix_math_atan2_array(float* out, const float* y, const float* x, size_t count);
+/** Math::Atan: the arc tangent, correctly rounded in the portable mode. */
+ORVIX_MATH_API float orvix_math_atan(float value);
+/** Math::Exp: e^value, correctly rounded in the portable mode. */
+ORVIX_MATH_API float orvix_math_exp(float value);
+/** Math::Exp2: 2^value, correctly rounded in the portable mode. */
+ORVIX_MATH_API float orvix_math_exp2(float value);
+/** Math::Log: the natural logarithm, correctly rounded in the portable mode. */
+ORVIX_MATH_API float orvix_math_log(float value);
+/** Math::Log2: the base-2 logarithm, correctly rounded in the portable mode. */
+ORVIX_MATH_API float orvix_math_log2(float value);
+/** Math::Pow: x^y with C99 Annex F's special values, correctly rounded in the portable mode. */
+ORVIX_MATH_API float orvix_math_pow(float x, float y);
+/** Math::Hypot: sqrt(x^2 + y^2) without overflow or underflow in between, correctly rounded
+ * in the portable mode. */
+ORVIX_MATH_API float orvix_math_hypot(float x, float y);
+/** Math::Atan(float*, const float*, size_t): out[i] = Math::Atan(in[i]); out may be exactly in. */
+ORVIX_MATH_API void orvix_math_atan_array(float* out, const float* in, size_t count);
+/** Math::Exp(float*, const float*, size_t): out[i] = Math::Exp(in[i]). */
+ORVIX_MATH_API void orvix_math_exp_array(float* out, const float* in, size_t count);
+/** Math::Exp2(float*, const float*, size_t): out[i] = Math::Exp2(in[i]). */
+ORVIX_MATH_API void orvix_math_exp2_array(float* out, const float* in, size_t count);
+/** Math::Log(float*, const float*, size_t): out[i] = Math::Log(in[i]). */
+ORVIX_MATH_API void orvix_math_log_array(float* out, const float* in, size_t count);
+/** Math::Log2(float*, const float*, size_t): out[i] = Math::Log2(in[i]). */
+ORVIX_MATH_API void orvix_math_log2_array(float* out, const float* in, size_t count);
+/** Math::Pow(float*, const float*, const float*, size_t): out[i] = Math::Pow(x[i], y[i]). */
+ORVIX_MATH_API void orvix_math_pow_array(float* out, const float* x, const float* y, size_t count);
+/** Math::Hypot(float*, const float*, const float*, size_t): out[i] = Math::Hypot(x[i], y[i]). */
+ORVIX_MATH_API void orvix_math_hypot_array(float* out, const float* x, const float* y, size_t count);
+/** Math::CheckFloatEnvironment: what the calling thread's floating-point environment changes
+ * in the results, as ORVIX_FLOAT_ENVIRONMENT_* bits; 0 is the environment they assume. */
+ORVIX_MATH_API int orvix_math_check_float_environment(void);
+/** The rounding mode is not to nearest. */
+#define ORVIX_FLOAT_ENVIRONMENT_ROUNDING 1
+/** Subnormal results are flushed to zero. */
+#define ORVIX_FLOAT_ENVIRONMENT_FLUSH_TO_ZERO 2
+/** Subnormal operands are read as zero. */
+#define ORVIX_FLOAT_ENVIRONMENT_DENORMALS_ARE_ZERO 4
 
 /** @} */
 

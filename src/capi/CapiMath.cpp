@@ -57,3 +57,24 @@ void orvix_math_tan_array(float* out, const float* in, size_t count) { Math::Tan
 void orvix_math_asin_array(float* out, const float* in, size_t count) { Math::Asin(out, in, count); }
 void orvix_math_acos_array(float* out, const float* in, size_t count) { Math::Acos(out, in, count); }
 void orvix_math_atan2_array(float* out, const float* y, const float* x, size_t count) { Math::Atan2(out, y, x, count); }
+float orvix_math_atan(float value) { return Math::Atan(value); }
+float orvix_math_exp(float value) { return Math::Exp(value); }
+float orvix_math_exp2(float value) { return Math::Exp2(value); }
+float orvix_math_log(float value) { return Math::Log(value); }
+float orvix_math_log2(float value) { return Math::Log2(value); }
+float orvix_math_pow(float x, float y) { return Math::Pow(x, y); }
+float orvix_math_hypot(float x, float y) { return Math::Hypot(x, y); }
+void orvix_math_atan_array(float* out, const float* in, size_t count) { Math::Atan(out, in, count); }
+void orvix_math_exp_array(float* out, const float* in, size_t count) { Math::Exp(out, in, count); }
+void orvix_math_exp2_array(float* out, const float* in, size_t count) { Math::Exp2(out, in, count); }
+void orvix_math_log_array(float* out, const float* in, size_t count) { Math::Log(out, in, count); }
+void orvix_math_log2_array(float* out, const float* in, size_t count) { Math::Log2(out, in, count); }
+void orvix_math_pow_array(float* out, const float* x, const float* y, size_t count) { Math::Pow(out, x, y, count); }
+void orvix_math_hypot_array(float* out, const float* x, const float* y, size_t count) { Math::Hypot(out, x, y, count); }
+int orvix_math_check_float_environment(void)
+{
+    const Math::FloatEnvironment e = Math::CheckFloatEnvironment();
+    return (e.roundingNotToNearest ? ORVIX_FLOAT_ENVIRONMENT_ROUNDING : 0) |
+           (e.flushToZero ? ORVIX_FLOAT_ENVIRONMENT_FLUSH_TO_ZERO : 0) |
+           (e.denormalsAreZero ? ORVIX_FLOAT_ENVIRONMENT_DENORMALS_ARE_ZERO : 0);
+}

@@ -582,7 +582,7 @@ const char* SectionName(int section)
     static const char* const names[kSectionCount] = {
         "vectors", "quaternions", "matrix_builders", "inverse", "camera", "planes", "random",
         "selects", "functions", "ranges", "workloads", "volumes", "projections",
-        "array_functions"};
+        "array_functions", "elementary"};
     return names[section];
 }
 
@@ -839,6 +839,86 @@ Hashes Run()
     AddProjections(h);
     h.Begin(Section::ArrayFunctions);
     AddArrayFunctions(h, r);
+
+    // The arc tangent, exponentials, logarithms, power and hypotenuse: bit patterns of every
+    // magnitude, the ranges damping and easing code uses, the special values, and the
+    // array forms (which must repeat the single calls).
+    h.Begin(Section::Elementary);
+    {
+        std::vector<float> xs;
+        std::vector<float> ys;
+        for (std::uint32_t i = 0; i < 20000u; ++i) {
+            const std::uint32_t bits = i * 0x9E3779B1u + 0x2545F491u;
+            const std::uint32_t bits2 = (i * 0xC2B2AE35u) ^ 0x27D4EB2Fu;
+            float x;
+            float y;
+            std::memcpy(&x, &bits, sizeof x);
+            std::memcpy(&y, &bits2, sizeof y);
+            xs.push_back(x);
+            ys.push_back(y);
+            h.Add(Math::Atan(x));
+            h.Add(Math::Exp(x));
+            h.Add(Math::Exp2(x));
+            h.Add(Math::Log(x));
+            h.Add(Math::Log2(x));
+            h.Add(Math::Pow(x, y));
+            h.Add(Math::Hypot(x, y));
+            const float a = r.GetFloatRange(-20.0f, 20.0f);
+            const float b = r.GetFloatRange(0.0f, 4.0f);
+            const float c = r.GetFloatRange(-3.0f, 3.0f);
+            h.Add(Math::Atan(a));
+            h.Add(Math::Exp(a));
+            h.Add(Math::Exp2(a));
+            h.Add(Math::Log(b));
+            h.Add(Math::Log2(b));
+            h.Add(Math::Pow(b, c));
+            h.Add(Math::Pow(a, static_cast<float>(static_cast<int>(c * 4.0f))));
+            h.Add(Math::Hypot(a, c));
+        }
+        const float specials3[] = {0.0f, -0.0f, 1e-45f, -1e-45f, 0.5f, 1.0f, -1.0f, 2.0f, -3.0f,
+                                   3.4028235e38f, -3.4028235e38f, inf, -inf, quietNaN};
+        for (float x : specials3) {
+            h.Add(Math::Atan(x));
+            h.Add(Math::Exp(x));
+            h.Add(Math::Exp2(x));
+            h.Add(Math::Log(x));
+            h.Add(Math::Log2(x));
+            for (float y : specials3) {
+                h.Add(Math::Pow(x, y));
+                h.Add(Math::Hypot(x, y));
+            }
+        }
+        std::vector<float> out(xs.size());
+        const std::size_t count = xs.size();
+        Math::Atan(out.data(), xs.data(), count);
+        for (float v : out) {
+            h.Add(v);
+        }
+        Math::Exp(out.data(), xs.data(), count);
+        for (float v : out) {
+            h.Add(v);
+        }
+        Math::Exp2(out.data(), ys.data(), count);
+        for (float v : out) {
+            h.Add(v);
+        }
+        Math::Log(out.data(), xs.data(), count);
+        for (float v : out) {
+            h.Add(v);
+        }
+        Math::Log2(out.data(), ys.data(), count);
+        for (float v : out) {
+            h.Add(v);
+        }
+        Math::Pow(out.data(), xs.data(), ys.data(), count);
+        for (float v : out) {
+            h.Add(v);
+        }
+        Math::Hypot(out.data(), ys.data(), xs.data(), count);
+        for (float v : out) {
+            h.Add(v);
+        }
+    }
     return h.Value();
 }
 

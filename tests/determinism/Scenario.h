@@ -17,7 +17,9 @@ namespace OrvixScenario {
 // tests) and "projections" (the reversed, infinite and off-centre projections and their
 // planes, the affine inverse, element-wise matrix arithmetic and the arc-tangent Euler
 // readback) and "array_functions" (the array forms of Math::Sin ... Math::Atan2 and
-// Quaternion::Slerp over the inputs of "functions", every length of a lane block included).
+// Quaternion::Slerp over the inputs of "functions", every length of a lane block included)
+// and "elementary" (Math::Atan, Exp, Exp2, Log, Log2, Pow and Hypot over every magnitude,
+// their special values and their array forms).
 enum class Section {
     Vectors,
     Quaternions,
@@ -32,10 +34,11 @@ enum class Section {
     Workloads,
     Volumes,
     Projections,
-    ArrayFunctions
+    ArrayFunctions,
+    Elementary
 };
 constexpr int kScenarioSectionCount = 7;
-constexpr int kSectionCount = 14;
+constexpr int kSectionCount = 15;
 
 struct Hashes {
     std::uint64_t overall;

@@ -21,6 +21,14 @@ run("${consumer}")
 if(NOT last_output MATCHES "consumer ok")
     message(FATAL_ERROR "Unexpected consumer output: ${last_output}")
 endif()
+# Orvix::ReproducibleMath: the consumer's own code gets the library's flags.
+file(GLOB_RECURSE reproducible LIST_DIRECTORIES false "${WORK_DIR}/build/orvix-consumer-reproducible*")
+list(FILTER reproducible EXCLUDE REGEX "\\.(o|obj|d|cmake|txt)$")
+list(GET reproducible 0 reproducible)
+run("${reproducible}")
+if(NOT last_output MATCHES "reproducible ok")
+    message(FATAL_ERROR "Unexpected output of the Orvix::ReproducibleMath consumer: ${last_output}")
+endif()
 
 # While the major version is 0 the SONAME carries major.minor, and a request for the
 # package accepts the same minor version only.
@@ -68,5 +76,23 @@ if(PKG_CONFIG_EXECUTABLE)
     run("${WORK_DIR}/pkgconfig-consumer")
     if(NOT last_output MATCHES "consumer ok")
         message(FATAL_ERROR "Unexpected pkg-config consumer output: ${last_output}")
+    endif()
+    # The same flags as Orvix::ReproducibleMath, after the consumer's own.
+    run("${PKG_CONFIG_EXECUTABLE}" --variable=reproducible_cflags orvixmath)
+    string(STRIP "${last_output}" reproducible_cflags)
+    run("${PKG_CONFIG_EXECUTABLE}" --variable=reproducible_libs orvixmath)
+    string(STRIP "${last_output}" reproducible_libs)
+    if(NOT reproducible_cflags MATCHES "-ffp-contract=off" OR NOT reproducible_cflags MATCHES "-fno-fast-math"
+       OR NOT reproducible_libs MATCHES "-fno-fast-math")
+        message(FATAL_ERROR "Unexpected reproducible flags in orvixmath.pc: '${reproducible_cflags}' / '${reproducible_libs}'")
+    endif()
+    separate_arguments(reproducible_cflags UNIX_COMMAND "${reproducible_cflags}")
+    separate_arguments(reproducible_libs UNIX_COMMAND "${reproducible_libs}")
+    run("${CXX_COMPILER}" -std=c++17 -ffast-math -ffp-contract=fast ${reproducible_cflags}
+        "${CONSUMER_DIR}/reproducible.cpp" ${flags} -ffast-math ${reproducible_libs}
+        "-Wl,-rpath,${libdir}" -o "${WORK_DIR}/pkgconfig-reproducible")
+    run("${WORK_DIR}/pkgconfig-reproducible")
+    if(NOT last_output MATCHES "reproducible ok")
+        message(FATAL_ERROR "Unexpected pkg-config reproducible consumer output: ${last_output}")
     endif()
 endif()

@@ -35,4 +35,6 @@
     float distances[4];                                                                   \
     const SQTTransform sqtRecords[4];                                                     \
     const float angles[4] = {}, ys[4] = {}, xs[4] = {};                                   \
-    float sines[4], headings[4];
+    float sines[4], headings[4], results[4];                                              \
+    const float values[4] = {}, bases[4] = {}, exponents[4] = {};                         \
+    const float rate = 0.5f, dt = 0.016f, t = 0.25f, dx = 3.0f, dy = 4.0f, slope = 0.5f;

@@ -587,6 +587,16 @@ PYBIND11_MODULE(_orvixmath, m)
         .def_static("asin", &orvix_math_asin)
         .def_static("acos", &orvix_math_acos)
         .def_static("atan2", &orvix_math_atan2)
+        .def_static("atan", &orvix_math_atan)
+        .def_static("exp", &orvix_math_exp)
+        .def_static("exp2", &orvix_math_exp2)
+        .def_static("log", &orvix_math_log)
+        .def_static("log2", &orvix_math_log2)
+        .def_static("pow", &orvix_math_pow)
+        .def_static("hypot", &orvix_math_hypot)
+        .def_static("check_float_environment", &orvix_math_check_float_environment,
+                    "What the thread's floating-point environment changes in the results: "
+                    "bits 1 (rounding), 2 (flush to zero), 4 (denormals are zero); 0 for none.")
         .def_static("next_pow2", &orvix_math_next_pow2);
 
     // Vector2 ------------------------------------------------------------------------------
@@ -1500,7 +1510,65 @@ PYBIND11_MODULE(_orvixmath, m)
                 }
                 return output;
             },
-            py::arg("y"), py::arg("x"), py::arg("out") = py::none(), "out[i] = atan2(y[i], x[i]) over float32 (n,) arrays.");
+            py::arg("y"), py::arg("x"), py::arg("out") = py::none(), "out[i] = atan2(y[i], x[i]) over float32 (n,) arrays.")
+        .def_static("atan_array", mapValues(orvix_math_atan_array), py::arg("values"), py::arg("out") = py::none(),
+                    "out[i] = atan(values[i]) over a float32 (n,) array.")
+        .def_static("exp_array", mapValues(orvix_math_exp_array), py::arg("values"), py::arg("out") = py::none(),
+                    "out[i] = exp(values[i]) over a float32 (n,) array.")
+        .def_static("exp2_array", mapValues(orvix_math_exp2_array), py::arg("values"), py::arg("out") = py::none(),
+                    "out[i] = exp2(values[i]) over a float32 (n,) array.")
+        .def_static("log_array", mapValues(orvix_math_log_array), py::arg("values"), py::arg("out") = py::none(),
+                    "out[i] = log(values[i]) over a float32 (n,) array.")
+        .def_static("log2_array", mapValues(orvix_math_log2_array), py::arg("values"), py::arg("out") = py::none(),
+                    "out[i] = log2(values[i]) over a float32 (n,) array.")
+        .def_static(
+            "pow_array",
+            [floatValues](const py::object& xIn, const py::object& yIn, const py::object& out) {
+                Spec xSpec = floatValues;
+                xSpec.name = "x";
+                Spec ySpec = floatValues;
+                ySpec.name = "y";
+                py::array xv = Check(xIn, xSpec, false);
+                py::array yv = Check(yIn, ySpec, false);
+                const py::ssize_t count = xv.shape(0);
+                CheckCount(count, yv, "y");
+                Spec o = floatValues;
+                o.name = "out";
+                py::array output = Output(out, o, count);
+                CheckOverlap(output, xv, "x");
+                CheckOverlap(output, yv, "y");
+                {
+                    py::gil_scoped_release release;
+                    orvix_math_pow_array(static_cast<float*>(output.mutable_data()), static_cast<const float*>(xv.data()),
+                                           static_cast<const float*>(yv.data()), static_cast<std::size_t>(count));
+                }
+                return output;
+            },
+            py::arg("x"), py::arg("y"), py::arg("out") = py::none(), "out[i] = pow(x[i], y[i]) over float32 (n,) arrays.")
+        .def_static(
+            "hypot_array",
+            [floatValues](const py::object& xIn, const py::object& yIn, const py::object& out) {
+                Spec xSpec = floatValues;
+                xSpec.name = "x";
+                Spec ySpec = floatValues;
+                ySpec.name = "y";
+                py::array xv = Check(xIn, xSpec, false);
+                py::array yv = Check(yIn, ySpec, false);
+                const py::ssize_t count = xv.shape(0);
+                CheckCount(count, yv, "y");
+                Spec o = floatValues;
+                o.name = "out";
+                py::array output = Output(out, o, count);
+                CheckOverlap(output, xv, "x");
+                CheckOverlap(output, yv, "y");
+                {
+                    py::gil_scoped_release release;
+                    orvix_math_hypot_array(static_cast<float*>(output.mutable_data()), static_cast<const float*>(xv.data()),
+                                           static_cast<const float*>(yv.data()), static_cast<std::size_t>(count));
+                }
+                return output;
+            },
+            py::arg("x"), py::arg("y"), py::arg("out") = py::none(), "out[i] = hypot(x[i], y[i]) over float32 (n,) arrays.");
 
     // Array forms of the volumes, skinning and culling.
     const Spec boxes{"boxes", Kind::Float32, {6}, false, 0};

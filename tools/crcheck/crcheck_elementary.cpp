@@ -1,0 +1,599 @@
+// orvix-crcheck-elementary: proves the library's own arc tangent, exponentials and
+// logarithms correctly rounded on every float input, and checks the power function and
+// the hypotenuse on seeded samples of pairs, against MPFR.
+//
+// Over all inputs, the negative half of the arc tangent is checked by exact symmetry with
+// the positive half (atan is odd, and so is MPFR's); every other input against MPFR, NaN
+// ones included. Each reference value is MPFR's result at 64 bits, rounded to nearest;
+// rounding that to float is the correctly rounded float unless it lies exactly halfway
+// between two floats, and MPFR's ternary value then says on which side the exact value
+// lies (see crcheck.cpp). The rounding goes through a double where that is certain to give
+// the same float (see Reference::Round), so the hardness of cases farther than 2^-20 ulps
+// from a boundary is measured to about 2^-29 ulps, the others' to 2^-40. Special values (NaN, infinities, signed zeros) are MPFR's, which
+// follow C99 Annex F for these functions, pow(NaN, 0) = 1 and hypot(inf, NaN) = inf included.
+//
+// Pairs are drawn from classes (see PowPair and HypotPair): raw bit patterns, every
+// special operand, results spread over the whole exponent range (subnormal ones and the
+// overflow threshold included), integer exponents of either sign, exact and midpoint
+// powers (b^n with 25-bit results, perfect squares and fourth powers with fractional y),
+// bases within a few ulps of 1 with large exponents, negative bases; for the hypotenuse
+// huge, tiny and subnormal operands, extreme ratios, and Pythagorean triples whose odd
+// 25-bit hypotenuse lies exactly halfway between two floats.
+//
+// Usage: orvix-crcheck-elementary [options]
+//   --functions=LIST  comma-separated from atan,exp,exp2,log,log2,pow,hypot (default: all)
+//   --threads=N       worker threads (default 4)
+//   --sample=N        N seeded random inputs per one-argument function instead of all 2^32
+//   --range=LO:HI     only one-argument inputs whose bit patterns lie in [LO, HI) (hex)
+//   --pairs=N         pairs for pow and hypot (default 1000000000)
+//   --seed=S          seed of the samples (default 1)
+//   --hardest=K       hardest cases reported per function (default 12)
+// Exit status 0 when no result is wrong, 1 otherwise.
+
+#include "crmath/Elementary.h"
+
+#include <mpfr.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cinttypes>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::uint32_t Bits(float value)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float FromBits(std::uint32_t bits)
+{
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+bool Same(float a, float b)
+{
+    return (std::isnan(a) && std::isnan(b)) || Bits(a) == Bits(b);
+}
+
+std::uint64_t SplitMix(std::uint64_t& state)
+{
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
+constexpr mpfr_prec_t kPrecision = 64;
+
+struct Reference {
+    mpfr_t x, y, v, t;
+    Reference() { mpfr_inits2(kPrecision, x, y, v, t, static_cast<mpfr_ptr>(nullptr)); }
+    ~Reference() { mpfr_clears(x, y, v, t, static_cast<mpfr_ptr>(nullptr)); }
+    Reference(const Reference&) = delete;
+    Reference& operator=(const Reference&) = delete;
+
+    // The float nearest to the exact value that v (with this ternary) rounds, and the
+    // exact value's distance from the nearest rounding boundary in float ulps.
+    float Round(int ternary, double& hardness)
+    {
+        hardness = 0.5;
+        if (!mpfr_number_p(v) || mpfr_zero_p(v)) {
+            return mpfr_get_flt(v, MPFR_RNDN);
+        }
+        // Quickly through a double d = v rounded to 53 bits: v lies within 2^-29 float ulps
+        // of d, so when d is farther than 2^-20 ulps from every halfway point (which are
+        // doubles), v rounds to the same float as d, and the double conversion rounds d
+        // correctly, subnormal and overflowing results included.
+        const double d = mpfr_get_d(v, MPFR_RNDN);
+        int exponent;
+        (void)std::frexp(d, &exponent); // |d| in [2^(exponent - 1), 2^exponent)
+        const double scaled = std::ldexp(std::fabs(d), -std::max(exponent - 24, -149));
+        const double quick = std::fabs((scaled - std::floor(scaled)) - 0.5);
+        if (quick > 0x1p-20) {
+            hardness = quick;
+            return static_cast<float>(d);
+        }
+        const long e = std::max<long>(static_cast<long>(mpfr_get_exp(v)) - 24, -149);
+        mpfr_mul_2si(t, v, -e, MPFR_RNDN);
+        mpfr_abs(t, t, MPFR_RNDN);
+        mpfr_frac(t, t, MPFR_RNDN);
+        mpfr_sub_d(t, t, 0.5, MPFR_RNDN);
+        const double offset = mpfr_get_d(t, MPFR_RNDN);
+        hardness = std::fabs(offset);
+        mpfr_rnd_t mode = MPFR_RNDN;
+        if (offset == 0.0 && ternary != 0) {
+            mode = ternary > 0 ? MPFR_RNDD : MPFR_RNDU;
+        }
+        mpfr_set_prec(t, 24);
+        int inexact = mpfr_set(t, v, mode);
+        inexact = mpfr_subnormalize(t, inexact, mode);
+        const float result = mpfr_get_flt(t, MPFR_RNDN);
+        mpfr_set_prec(t, kPrecision);
+        return result;
+    }
+};
+
+enum Function { kAtan, kExp, kExp2, kLog, kLog2, kPow, kHypot, kFunctionCount };
+const char* const kNames[kFunctionCount] = {"atan", "exp", "exp2", "log", "log2", "pow", "hypot"};
+
+bool IsPair(Function f) { return f == kPow || f == kHypot; }
+
+float Own(Function f, float a, float b)
+{
+    using namespace Orvix::detail;
+    switch (f) {
+    case kAtan: return CrAtan(a);
+    case kExp: return CrExp(a);
+    case kExp2: return CrExp2(a);
+    case kLog: return CrLog(a);
+    case kLog2: return CrLog2(a);
+    case kPow: return CrPow(a, b);
+    default: return CrHypot(a, b);
+    }
+}
+
+float Expected(Reference& ref, Function f, float a, float b, double& hardness)
+{
+    mpfr_set_flt(ref.x, a, MPFR_RNDN);
+    mpfr_set_flt(ref.y, b, MPFR_RNDN);
+    int ternary;
+    switch (f) {
+    case kAtan: ternary = mpfr_atan(ref.v, ref.x, MPFR_RNDN); break;
+    case kExp: ternary = mpfr_exp(ref.v, ref.x, MPFR_RNDN); break;
+    case kExp2: ternary = mpfr_exp2(ref.v, ref.x, MPFR_RNDN); break;
+    case kLog: ternary = mpfr_log(ref.v, ref.x, MPFR_RNDN); break;
+    case kLog2: ternary = mpfr_log2(ref.v, ref.x, MPFR_RNDN); break;
+    case kPow: ternary = mpfr_pow(ref.v, ref.x, ref.y, MPFR_RNDN); break;
+    default: ternary = mpfr_hypot(ref.v, ref.x, ref.y, MPFR_RNDN); break;
+    }
+    return ref.Round(ternary, hardness);
+}
+
+struct Case {
+    float a, b;
+    float got, expected;
+    double hardness;
+};
+
+struct Result {
+    std::uint64_t checked = 0;
+    std::uint64_t wrong = 0;
+    std::vector<Case> wrongCases;
+    std::vector<Case> hardest;
+    std::vector<Case> hardestOff;
+};
+
+void KeepHardest(std::vector<Case>& list, const Case& c, std::size_t keep)
+{
+    if (keep == 0 || (list.size() == keep && c.hardness >= list.back().hardness)) {
+        return;
+    }
+    list.insert(std::upper_bound(list.begin(), list.end(), c,
+                                 [](const Case& l, const Case& r) { return l.hardness < r.hardness; }),
+                c);
+    if (list.size() > keep) {
+        list.pop_back();
+    }
+}
+
+void Merge(Result& into, const Result& from, std::size_t keep)
+{
+    into.checked += from.checked;
+    into.wrong += from.wrong;
+    for (const Case& c : from.wrongCases) {
+        if (into.wrongCases.size() < 20) {
+            into.wrongCases.push_back(c);
+        }
+    }
+    for (const Case& c : from.hardest) {
+        KeepHardest(into.hardest, c, keep);
+    }
+    for (const Case& c : from.hardestOff) {
+        KeepHardest(into.hardestOff, c, keep);
+    }
+}
+
+// Any finite float, exponents uniform.
+float Finite(std::uint32_t bits)
+{
+    const std::uint32_t exponent = (bits >> 23) % 255u;
+    return FromBits((exponent << 23) | (bits & 0x007fffffu));
+}
+
+// A positive float m 2^e for a significand pattern and exponent (e of the unit bit),
+// subnormal or zero below the normal range, +inf above it (std::ldexp rounds exactly).
+float Scaled(float m, int e) { return std::ldexp(m, e); }
+
+const float kPowSpecialX[] = {0.0f, -0.0f, 1.0f, -1.0f, INFINITY, -INFINITY, NAN, 0.5f, 2.0f, -2.0f,
+                              FromBits(1), -FromBits(1), FromBits(0x7f7fffffu), -0.5f};
+const float kPowSpecialY[] = {0.0f, -0.0f, INFINITY, -INFINITY, NAN, 1.0f, -1.0f, 0.5f, -0.5f, 2.0f, 3.0f,
+                              -3.0f, -2.0f, 16777215.0f, -16777215.0f, 16777216.0f, 1e30f, -1e30f, 2.5f,
+                              FromBits(1), 0x1p-126f, 1.5f, -1.5f, 0.25f, 127.0f};
+
+void PowPair(std::uint64_t& state, float& x, float& y)
+{
+    const std::uint64_t r = SplitMix(state);
+    const std::uint64_t r2 = SplitMix(state);
+    const std::uint32_t lo = static_cast<std::uint32_t>(r), hi = static_cast<std::uint32_t>(r >> 32);
+    const std::uint32_t lo2 = static_cast<std::uint32_t>(r2), hi2 = static_cast<std::uint32_t>(r2 >> 32);
+    const std::uint32_t kind = hi % 20u;
+    constexpr std::uint32_t kSx = sizeof kPowSpecialX / sizeof kPowSpecialX[0];
+    constexpr std::uint32_t kSy = sizeof kPowSpecialY / sizeof kPowSpecialY[0];
+    switch (kind) {
+    case 0: // raw bit patterns
+        x = FromBits(lo);
+        y = FromBits(lo2);
+        break;
+    case 1: // special operands against anything and each other
+        x = (hi2 & 1u) ? kPowSpecialX[lo % kSx] : FromBits(lo);
+        y = (hi2 & 2u) ? kPowSpecialY[lo2 % kSy] : Finite(lo2);
+        if ((hi2 & 12u) == 0u) {
+            x = kPowSpecialX[lo % kSx];
+            y = kPowSpecialY[lo2 % kSy];
+        }
+        break;
+    case 2: // results over the whole range: t = y log2 x uniform in [-160, 135]
+    case 3:
+    case 4:
+    case 5:
+    {
+        x = FromBits((lo & 0x7fffffffu) % 0x7f800000u);
+        if (x == 0.0f || x == 1.0f) {
+            x = 3.0f;
+        }
+        const double t = -160.0 + 295.0 * static_cast<double>(lo2) * 0x1p-32;
+        y = static_cast<float>(t / std::log2(static_cast<double>(x)));
+        if (kind == 5) {
+            x = -x; // negative bases: integer y mostly not, so round y to an integer
+            y = std::nearbyint(y);
+        }
+        break;
+    }
+    case 6: // results near the overflow threshold and the subnormal range
+    case 7:
+    {
+        x = Finite(lo) ;
+        x = std::fabs(x);
+        if (x == 0.0f || x == 1.0f) {
+            x = 0.75f;
+        }
+        const double t = (hi2 & 1u) ? 127.99 + 0.02 * static_cast<double>(lo2) * 0x1p-32
+                                    : -151.0 + 26.0 * static_cast<double>(lo2) * 0x1p-32;
+        y = static_cast<float>(t / std::log2(static_cast<double>(x)));
+        break;
+    }
+    case 8: // integer exponents of either sign, bases of any sign
+    case 9:
+        x = Finite(lo);
+        if (hi2 & 1u) {
+            x = FromBits(0x3f000000u + (lo % 0x01000000u)) * ((hi2 & 2u) ? -1.0f : 1.0f); // [0.5, 2)
+        }
+        y = static_cast<float>(static_cast<int>(lo2 % 81u) - 40);
+        break;
+    case 10: // exact and midpoint powers b^n, b odd, b^n < 2^25, any scale
+    case 11:
+    {
+        const std::uint32_t n = 1u + lo2 % 15u;
+        const double limit = std::pow(33554432.0, 1.0 / n);
+        const std::uint32_t b = (static_cast<std::uint32_t>(static_cast<double>(lo % 0xffffffu) /
+                                                            16777215.0 * (limit - 1.0)) | 1u);
+        const int e = static_cast<int>(hi2 % 301u) - 150;
+        x = Scaled(static_cast<float>(b), e / static_cast<int>(n));
+        y = static_cast<float>(n);
+        if (hi2 & 0x10000u) {
+            x = -x;
+        }
+        break;
+    }
+    case 12: // fractional y on perfect squares and fourth powers: (b 2^e)^(2^k) ^ (odd / 2^k)
+    case 13:
+    {
+        const std::uint32_t k = 1u + lo2 % 2u;                          // square or fourth power
+        const std::uint32_t bmax = k == 1u ? 4095u : 63u;               // b^(2^k) < 2^24
+        const std::uint32_t b = (lo % bmax) | 1u;
+        const int e = static_cast<int>(hi2 % 61u) - 30;
+        const double root = std::ldexp(static_cast<double>(b), e);
+        x = static_cast<float>(k == 1u ? root * root : (root * root) * (root * root));
+        const int num = static_cast<int>((lo2 >> 8) % 31u) * 2 - 31;     // odd, either sign
+        y = static_cast<float>(num) / static_cast<float>(1u << k);
+        break;
+    }
+    case 14: // powers of two: 2^(e y), the 2^-150 midpoint and neighbours
+    {
+        const int e = static_cast<int>(lo % 300u) - 149;
+        x = std::ldexp(1.0f, e == 0 ? 1 : e);
+        const int target = static_cast<int>(lo2 % 40u) - 165;             // around -150
+        y = (hi2 & 1u) ? static_cast<float>(target) / static_cast<float>(e == 0 ? 1 : e)
+                       : static_cast<float>(static_cast<int>(lo2 % 301u) - 150) / 4.0f;
+        break;
+    }
+    case 15: // bases a few ulps from 1 with large exponents
+    case 16:
+    {
+        const std::uint32_t steps = 1u + lo % 64u;
+        x = FromBits((hi2 & 1u) ? 0x3f800000u + steps : 0x3f800000u - steps);
+        y = FromBits(((lo2 >> 9) & 0x007fffffu) | ((140u + lo2 % 40u) << 23)) * ((hi2 & 2u) ? -1.0f : 1.0f);
+        break;
+    }
+    default: // any finite pair, exponents uniform, y moderate
+        x = Finite(lo);
+        y = FromBits((lo2 & 0x807fffffu) | ((100u + (hi2 % 40u)) << 23));
+        break;
+    }
+}
+
+void HypotPair(std::uint64_t& state, float& x, float& y)
+{
+    const std::uint64_t r = SplitMix(state);
+    const std::uint64_t r2 = SplitMix(state);
+    const std::uint32_t lo = static_cast<std::uint32_t>(r), hi = static_cast<std::uint32_t>(r >> 32);
+    const std::uint32_t lo2 = static_cast<std::uint32_t>(r2), hi2 = static_cast<std::uint32_t>(r2 >> 32);
+    const std::uint32_t kind = hi % 12u;
+    const float specials[] = {0.0f, -0.0f, INFINITY, -INFINITY, NAN, -NAN, FromBits(1), FromBits(0x7f7fffffu)};
+    switch (kind) {
+    case 0: // raw bit patterns
+        x = FromBits(lo);
+        y = FromBits(lo2);
+        break;
+    case 1: // special operands
+        x = specials[lo % 8u];
+        y = (hi2 & 1u) ? specials[lo2 % 8u] : FromBits(lo2);
+        if (hi2 & 2u) {
+            std::swap(x, y);
+        }
+        break;
+    case 2: // huge operands
+        x = FromBits((lo & 0x807fffffu) | ((230u + hi2 % 25u) << 23));
+        y = FromBits((lo2 & 0x807fffffu) | ((230u + (hi2 >> 8) % 25u) << 23));
+        break;
+    case 3: // tiny and subnormal operands
+        x = FromBits(lo & ((hi2 & 1u) ? 0x807fffffu : 0x80ffffffu));
+        y = FromBits(lo2 & ((hi2 & 2u) ? 0x807fffffu : 0x81ffffffu));
+        break;
+    case 4: // Pythagorean triples with an odd 25-bit hypotenuse (halfway), any scale
+    case 5:
+    {
+        // (u^2 - v^2, 2uv, u^2 + v^2), u > v, scaled by an odd k so the hypotenuse has 25 bits.
+        const std::uint32_t u = 2u + lo % 4000u;
+        const std::uint32_t v = 1u + (lo >> 16) % (u - 1u);
+        const std::uint64_t c = static_cast<std::uint64_t>(u) * u + static_cast<std::uint64_t>(v) * v;
+        std::uint64_t k = 1u;
+        if (c < (1u << 24)) {
+            const std::uint64_t kmin = ((1u << 24) + c - 1u) / c, kmax = ((1u << 25) - 1u) / c;
+            k = kmin + (kmax >= kmin ? lo2 % (kmax - kmin + 1u) : 0u);
+            k |= 1u;
+        }
+        const double a = static_cast<double>((static_cast<std::uint64_t>(u) * u - static_cast<std::uint64_t>(v) * v) * k);
+        const double b = static_cast<double>(2u * static_cast<std::uint64_t>(u) * v * k);
+        const int e = static_cast<int>(hi2 % 290u) - 170;
+        x = static_cast<float>(std::ldexp(a, e));
+        y = static_cast<float>(std::ldexp(b, e));
+        break;
+    }
+    case 6: // extreme ratios
+        x = FromBits((lo & 0x807fffffu) | ((1u + hi2 % 253u) << 23));
+        y = FromBits((lo2 & 0x807fffffu) | ((std::min(254u, (Bits(x) >> 23 & 255u) + 10u + (hi2 >> 8) % 20u)) << 23));
+        break;
+    case 7: // one zero
+        x = Finite(lo);
+        y = (hi2 & 1u) ? 0.0f : -0.0f;
+        break;
+    default: // close exponents
+    {
+        const std::uint32_t e = hi2 % 254u + 1u;
+        x = FromBits((lo & 0x807fffffu) | (e << 23));
+        y = FromBits((lo2 & 0x807fffffu) | (std::min(254u, e + (hi2 >> 8) % 3u) << 23));
+        break;
+    }
+    }
+}
+
+struct Options {
+    std::vector<Function> functions;
+    unsigned threads = 4;
+    std::uint64_t sample = 0;
+    std::uint64_t pairs = 1000000000;
+    std::uint64_t seed = 1;
+    std::size_t hardest = 12;
+    std::uint64_t rangeLo = 0;
+    std::uint64_t rangeHi = 1ull << 32;
+};
+
+Result Run(const Options& options, Function f)
+{
+    const bool pair = IsPair(f);
+    const bool exhaustive = !pair && options.sample == 0;
+    const std::uint64_t span = options.rangeHi - options.rangeLo;
+    const bool fullRange = span == (1ull << 32);
+    const std::uint64_t total = pair ? options.pairs : (exhaustive ? span : options.sample);
+    constexpr std::uint64_t kChunk = 1u << 16;
+    const std::uint64_t chunks = (total + kChunk - 1) / kChunk;
+    std::atomic<std::uint64_t> next{0};
+    std::mutex mutex;
+    Result merged;
+    auto worker = [&] {
+        mpfr_set_emin(-148);
+        mpfr_set_emax(128);
+        Reference ref;
+        Result local;
+        for (;;) {
+            const std::uint64_t chunk = next.fetch_add(1);
+            if (chunk >= chunks) {
+                break;
+            }
+            if (chunks >= 64 && chunk % (chunks / 16) == 0 && chunk != 0) {
+                std::fprintf(stderr, "%s: %.0f %%\n", kNames[f],
+                             100.0 * static_cast<double>(chunk) / static_cast<double>(chunks));
+            }
+            std::uint64_t mix = options.seed ^ (static_cast<std::uint64_t>(f) << 56) ^ (chunk * 0xd1b54a32d192ed03ull);
+            std::uint64_t state = SplitMix(mix);
+            const std::uint64_t end = std::min(total, (chunk + 1) * kChunk);
+            for (std::uint64_t i = chunk * kChunk; i < end; ++i) {
+                float a, b = 0.0f;
+                if (f == kPow) {
+                    PowPair(state, a, b);
+                } else if (f == kHypot) {
+                    HypotPair(state, a, b);
+                } else if (exhaustive) {
+                    a = FromBits(static_cast<std::uint32_t>(options.rangeLo + i));
+                } else {
+                    a = FromBits(static_cast<std::uint32_t>(options.rangeLo + SplitMix(state) % span));
+                }
+                double hardness = 0.5;
+                const float got = Own(f, a, b);
+                float expected;
+                if (f == kAtan && exhaustive && fullRange && (Bits(a) >> 31) != 0) {
+                    expected = -Own(f, -a, b); // odd, checked against MPFR in the other half
+                } else {
+                    expected = Expected(ref, f, a, b, hardness);
+                }
+                ++local.checked;
+                const Case c{a, b, got, expected, hardness};
+                if (!Same(got, expected)) {
+                    ++local.wrong;
+                    if (local.wrongCases.size() < 20) {
+                        local.wrongCases.push_back(c);
+                    }
+                }
+                if (hardness < 0.5) {
+                    KeepHardest(local.hardest, c, options.hardest);
+                    if (hardness > 0.0) {
+                        KeepHardest(local.hardestOff, c, options.hardest);
+                    }
+                }
+            }
+        }
+        const std::lock_guard<std::mutex> lock(mutex);
+        Merge(merged, local, options.hardest);
+    };
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < options.threads; ++t) {
+        threads.emplace_back(worker);
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    return merged;
+}
+
+void PrintCase(Function f, const Case& c)
+{
+    if (IsPair(f)) {
+        std::printf("    x=%a (0x%08" PRIx32 ") y=%a (0x%08" PRIx32 ")", static_cast<double>(c.a), Bits(c.a),
+                    static_cast<double>(c.b), Bits(c.b));
+    } else {
+        std::printf("    x=%a (0x%08" PRIx32 ")", static_cast<double>(c.a), Bits(c.a));
+    }
+    std::printf(" -> 0x%08" PRIx32 " expected 0x%08" PRIx32 " (%.9g), %.3g ulp from a boundary\n", Bits(c.got),
+                Bits(c.expected), static_cast<double>(c.expected), c.hardness);
+}
+
+bool ParseOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&](const char* name) -> const char* {
+            const std::size_t n = std::strlen(name);
+            return arg.compare(0, n, name) == 0 ? arg.c_str() + n : nullptr;
+        };
+        if (const char* v = value("--functions=")) {
+            const std::string list = v;
+            std::size_t start = 0;
+            while (start <= list.size()) {
+                const std::size_t comma = std::min(list.find(',', start), list.size());
+                const std::string name = list.substr(start, comma - start);
+                const auto found = std::find_if(std::begin(kNames), std::end(kNames),
+                                                [&](const char* n) { return name == n; });
+                if (found == std::end(kNames)) {
+                    std::fprintf(stderr, "unknown function '%s'\n", name.c_str());
+                    return false;
+                }
+                options.functions.push_back(static_cast<Function>(found - std::begin(kNames)));
+                start = comma + 1;
+            }
+        } else if (const char* t = value("--threads=")) {
+            options.threads = static_cast<unsigned>(std::max(1L, std::strtol(t, nullptr, 10)));
+        } else if (const char* s = value("--sample=")) {
+            options.sample = std::strtoull(s, nullptr, 10);
+        } else if (const char* p = value("--pairs=")) {
+            options.pairs = std::strtoull(p, nullptr, 10);
+        } else if (const char* d = value("--seed=")) {
+            options.seed = std::strtoull(d, nullptr, 10);
+        } else if (const char* g = value("--range=")) {
+            char* end = nullptr;
+            options.rangeLo = std::strtoull(g, &end, 16);
+            options.rangeHi = (end != nullptr && *end == ':') ? std::strtoull(end + 1, nullptr, 16) : 0;
+            if (options.rangeHi <= options.rangeLo || options.rangeHi > (1ull << 32)) {
+                std::fprintf(stderr, "--range wants LO:HI with LO < HI <= 100000000 (hex)\n");
+                return false;
+            }
+        } else if (const char* h = value("--hardest=")) {
+            options.hardest = static_cast<std::size_t>(std::strtoul(h, nullptr, 10));
+        } else {
+            std::fprintf(stderr, "unknown option '%s' (see the comment at the top of crcheck_elementary.cpp)\n",
+                         arg.c_str());
+            return false;
+        }
+    }
+    if (options.functions.empty()) {
+        options.functions = {kAtan, kExp, kExp2, kLog, kLog2, kPow, kHypot};
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        return 2;
+    }
+    std::printf("orvix-crcheck-elementary: %u threads, seed %" PRIu64 ", %s inputs per one-argument "
+                "function (bit patterns %08" PRIx64 " to %08" PRIx64 "), %" PRIu64 " pairs for pow and hypot; MPFR %s\n",
+                options.threads, options.seed,
+                options.sample == 0 ? (options.rangeHi - options.rangeLo == (1ull << 32) ? "all 2^32" : "all")
+                                    : std::to_string(options.sample).c_str(),
+                options.rangeLo, options.rangeHi - 1, options.pairs, mpfr_get_version());
+    std::fflush(stdout);
+    std::uint64_t wrongTotal = 0;
+    for (Function f : options.functions) {
+        const auto start = std::chrono::steady_clock::now();
+        const Result result = Run(options, f);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        wrongTotal += result.wrong;
+        std::printf("%-6s %" PRIu64 " checked, %" PRIu64 " wrong, %.1f s\n", kNames[f], result.checked, result.wrong,
+                    seconds);
+        for (const Case& c : result.wrongCases) {
+            std::printf("  WRONG");
+            PrintCase(f, c);
+        }
+        std::printf("  hardest:\n");
+        for (const Case& c : result.hardest) {
+            PrintCase(f, c);
+        }
+        if (!result.hardest.empty() && result.hardest.front().hardness == 0.0) {
+            std::printf("  hardest of those not exactly halfway:\n");
+            for (const Case& c : result.hardestOff) {
+                PrintCase(f, c);
+            }
+        }
+        std::fflush(stdout);
+    }
+    std::printf("%s\n", wrongTotal == 0 ? "no wrong results" : "WRONG RESULTS");
+    return wrongTotal == 0 ? 0 : 1;
+}
