@@ -1476,6 +1476,32 @@ PYBIND11_MODULE(_orvixmath, m)
             return output;
         };
     };
+    // The two-input array forms: out[i] = f(a[i], b[i]) over float32 (n,) arrays.
+    auto mapPairs = [floatValues](void (*call)(float*, const float*, const float*, std::size_t),
+                                  const char* aName, const char* bName) {
+        return [floatValues, call, aName, bName](const py::object& aIn, const py::object& bIn,
+                                                 const py::object& out) {
+            Spec aSpec = floatValues;
+            aSpec.name = aName;
+            Spec bSpec = floatValues;
+            bSpec.name = bName;
+            py::array a = Check(aIn, aSpec, false);
+            py::array b = Check(bIn, bSpec, false);
+            const py::ssize_t count = a.shape(0);
+            CheckCount(count, b, bName);
+            Spec o = floatValues;
+            o.name = "out";
+            py::array output = Output(out, o, count);
+            CheckOverlap(output, a, aName);
+            CheckOverlap(output, b, bName);
+            {
+                py::gil_scoped_release release;
+                call(static_cast<float*>(output.mutable_data()), static_cast<const float*>(a.data()),
+                     static_cast<const float*>(b.data()), static_cast<std::size_t>(count));
+            }
+            return output;
+        };
+    };
     py::class_<MathTag> math = py::reinterpret_borrow<py::class_<MathTag>>(m.attr("Math"));
     math.def_static("sin_array", mapValues(orvix_math_sin_array), py::arg("values"), py::arg("out") = py::none(),
                     "out[i] = sin(values[i]) over a float32 (n,) array.")
@@ -1487,30 +1513,8 @@ PYBIND11_MODULE(_orvixmath, m)
                     "out[i] = asin(values[i]) over a float32 (n,) array.")
         .def_static("acos_array", mapValues(orvix_math_acos_array), py::arg("values"), py::arg("out") = py::none(),
                     "out[i] = acos(values[i]) over a float32 (n,) array.")
-        .def_static(
-            "atan2_array",
-            [floatValues](const py::object& yIn, const py::object& xIn, const py::object& out) {
-                Spec ySpec = floatValues;
-                ySpec.name = "y";
-                Spec xSpec = floatValues;
-                xSpec.name = "x";
-                py::array y = Check(yIn, ySpec, false);
-                py::array x = Check(xIn, xSpec, false);
-                const py::ssize_t count = y.shape(0);
-                CheckCount(count, x, "x");
-                Spec o = floatValues;
-                o.name = "out";
-                py::array output = Output(out, o, count);
-                CheckOverlap(output, y, "y");
-                CheckOverlap(output, x, "x");
-                {
-                    py::gil_scoped_release release;
-                    orvix_math_atan2_array(static_cast<float*>(output.mutable_data()), static_cast<const float*>(y.data()),
-                                           static_cast<const float*>(x.data()), static_cast<std::size_t>(count));
-                }
-                return output;
-            },
-            py::arg("y"), py::arg("x"), py::arg("out") = py::none(), "out[i] = atan2(y[i], x[i]) over float32 (n,) arrays.")
+        .def_static("atan2_array", mapPairs(orvix_math_atan2_array, "y", "x"), py::arg("y"), py::arg("x"),
+                    py::arg("out") = py::none(), "out[i] = atan2(y[i], x[i]) over float32 (n,) arrays.")
         .def_static("atan_array", mapValues(orvix_math_atan_array), py::arg("values"), py::arg("out") = py::none(),
                     "out[i] = atan(values[i]) over a float32 (n,) array.")
         .def_static("exp_array", mapValues(orvix_math_exp_array), py::arg("values"), py::arg("out") = py::none(),
@@ -1521,54 +1525,10 @@ PYBIND11_MODULE(_orvixmath, m)
                     "out[i] = log(values[i]) over a float32 (n,) array.")
         .def_static("log2_array", mapValues(orvix_math_log2_array), py::arg("values"), py::arg("out") = py::none(),
                     "out[i] = log2(values[i]) over a float32 (n,) array.")
-        .def_static(
-            "pow_array",
-            [floatValues](const py::object& xIn, const py::object& yIn, const py::object& out) {
-                Spec xSpec = floatValues;
-                xSpec.name = "x";
-                Spec ySpec = floatValues;
-                ySpec.name = "y";
-                py::array xv = Check(xIn, xSpec, false);
-                py::array yv = Check(yIn, ySpec, false);
-                const py::ssize_t count = xv.shape(0);
-                CheckCount(count, yv, "y");
-                Spec o = floatValues;
-                o.name = "out";
-                py::array output = Output(out, o, count);
-                CheckOverlap(output, xv, "x");
-                CheckOverlap(output, yv, "y");
-                {
-                    py::gil_scoped_release release;
-                    orvix_math_pow_array(static_cast<float*>(output.mutable_data()), static_cast<const float*>(xv.data()),
-                                           static_cast<const float*>(yv.data()), static_cast<std::size_t>(count));
-                }
-                return output;
-            },
-            py::arg("x"), py::arg("y"), py::arg("out") = py::none(), "out[i] = pow(x[i], y[i]) over float32 (n,) arrays.")
-        .def_static(
-            "hypot_array",
-            [floatValues](const py::object& xIn, const py::object& yIn, const py::object& out) {
-                Spec xSpec = floatValues;
-                xSpec.name = "x";
-                Spec ySpec = floatValues;
-                ySpec.name = "y";
-                py::array xv = Check(xIn, xSpec, false);
-                py::array yv = Check(yIn, ySpec, false);
-                const py::ssize_t count = xv.shape(0);
-                CheckCount(count, yv, "y");
-                Spec o = floatValues;
-                o.name = "out";
-                py::array output = Output(out, o, count);
-                CheckOverlap(output, xv, "x");
-                CheckOverlap(output, yv, "y");
-                {
-                    py::gil_scoped_release release;
-                    orvix_math_hypot_array(static_cast<float*>(output.mutable_data()), static_cast<const float*>(xv.data()),
-                                           static_cast<const float*>(yv.data()), static_cast<std::size_t>(count));
-                }
-                return output;
-            },
-            py::arg("x"), py::arg("y"), py::arg("out") = py::none(), "out[i] = hypot(x[i], y[i]) over float32 (n,) arrays.");
+        .def_static("pow_array", mapPairs(orvix_math_pow_array, "x", "y"), py::arg("x"), py::arg("y"),
+                    py::arg("out") = py::none(), "out[i] = pow(x[i], y[i]) over float32 (n,) arrays.")
+        .def_static("hypot_array", mapPairs(orvix_math_hypot_array, "x", "y"), py::arg("x"), py::arg("y"),
+                    py::arg("out") = py::none(), "out[i] = hypot(x[i], y[i]) over float32 (n,) arrays.");
 
     // Array forms of the volumes, skinning and culling.
     const Spec boxes{"boxes", Kind::Float32, {6}, false, 0};
