@@ -166,13 +166,9 @@ TEST(SimdLanes, ArithmeticAndBitsMatchPlainFloats)
         EXPECT_TRUE(SameLanes(Lanes(Div(va, vb)), Lanes(Div(sa, sb))));
         const Four x = Lanes(Xor(va, vb));
         const Four f = Lanes(FlipSigns<1, 0, 0, 1>(va));
-        const Four e = Lanes(Equal(va, vb));
-        const Four s = Lanes(Select(Equal(va, va), va, vb)); // NaN lanes take b
         for (int k = 0; k < 4; ++k) {
             EXPECT_EQ(BitsOf(x.v[k]), BitsOf(a.v[k]) ^ BitsOf(b.v[k]));
             EXPECT_EQ(BitsOf(f.v[k]), BitsOf(a.v[k]) ^ ((k == 0 || k == 3) ? 0x80000000u : 0u));
-            EXPECT_EQ(BitsOf(e.v[k]), a.v[k] == b.v[k] ? 0xffffffffu : 0u);
-            EXPECT_EQ(BitsOf(s.v[k]), BitsOf(a.v[k] == a.v[k] ? a.v[k] : b.v[k]));
         }
     }
 }

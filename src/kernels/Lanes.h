@@ -8,7 +8,7 @@
 //   arithmetic    Add, Sub, Mul, Div: one IEEE operation per lane, never a fused one
 //   bits          Xor, FlipSigns<n0, n1, n2, n3> (flips the sign where n is 1)
 //   lanes         Broadcast<i>, Shuffle<l0, l1, l2, l3> (lane k of each group takes
-//                 lane lk of the same group), Transpose4, Equal / Select, GetLane<i>
+//                 lane lk of the same group), Transpose4, GetLane<i>
 //   store         Store(p, v)
 //
 // F32x4Scalar is always compiled (the kernels' reference in the tests); F32x4 is the

@@ -75,16 +75,6 @@ float GetLane(F32x4Neon a)
     return vgetq_lane_f32(a.v, i);
 }
 
-inline F32x4Neon Equal(F32x4Neon a, F32x4Neon b)
-{
-    return F32x4Neon{vreinterpretq_f32_u32(vceqq_f32(a.v, b.v))};
-}
-
-inline F32x4Neon Select(F32x4Neon mask, F32x4Neon a, F32x4Neon b)
-{
-    return F32x4Neon{vbslq_f32(vreinterpretq_u32_f32(mask.v), a.v, b.v)};
-}
-
 inline void Transpose4(F32x4Neon& a, F32x4Neon& b, F32x4Neon& c, F32x4Neon& d)
 {
     const float32x4_t ab0 = vtrn1q_f32(a.v, b.v); // a0 b0 a2 b2

@@ -93,35 +93,6 @@ float GetLane(F32x4Scalar a)
     return a.v[i];
 }
 
-// All bits set in the lanes where a == b (IEEE comparison), none elsewhere.
-inline F32x4Scalar Equal(F32x4Scalar a, F32x4Scalar b)
-{
-    std::uint32_t bits[4];
-    for (int i = 0; i < 4; ++i) {
-        bits[i] = (a.v[i] == b.v[i]) ? 0xffffffffu : 0u;
-    }
-    F32x4Scalar r;
-    std::memcpy(r.v, bits, sizeof bits);
-    return r;
-}
-
-// Lanes of a where the mask (from Equal) is set, lanes of b elsewhere.
-inline F32x4Scalar Select(F32x4Scalar mask, F32x4Scalar a, F32x4Scalar b)
-{
-    std::uint32_t m[4];
-    std::uint32_t x[4];
-    std::uint32_t y[4];
-    std::memcpy(m, mask.v, sizeof m);
-    std::memcpy(x, a.v, sizeof x);
-    std::memcpy(y, b.v, sizeof y);
-    for (int i = 0; i < 4; ++i) {
-        x[i] = (x[i] & m[i]) | (y[i] & ~m[i]);
-    }
-    F32x4Scalar r;
-    std::memcpy(r.v, x, sizeof x);
-    return r;
-}
-
 // Rows (a, b, c, d) of each group of four registers become its columns.
 inline void Transpose4(F32x4Scalar& a, F32x4Scalar& b, F32x4Scalar& c, F32x4Scalar& d)
 {

@@ -62,13 +62,6 @@ float GetLane(F32x4Sse2 a)
     }
 }
 
-inline F32x4Sse2 Equal(F32x4Sse2 a, F32x4Sse2 b) { return F32x4Sse2{_mm_cmpeq_ps(a.v, b.v)}; }
-
-inline F32x4Sse2 Select(F32x4Sse2 mask, F32x4Sse2 a, F32x4Sse2 b)
-{
-    return F32x4Sse2{_mm_or_ps(_mm_and_ps(mask.v, a.v), _mm_andnot_ps(mask.v, b.v))};
-}
-
 inline void Transpose4(F32x4Sse2& a, F32x4Sse2& b, F32x4Sse2& c, F32x4Sse2& d)
 {
     _MM_TRANSPOSE4_PS(a.v, b.v, c.v, d.v);
