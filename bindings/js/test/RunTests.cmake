@@ -24,7 +24,9 @@ file(COPY "${WORK_DIR}/wasm/orvixmath_wasm.mjs" DESTINATION "${package}")
 file(GLOB tests "${SOURCE_DIR}/test/*.js")
 file(COPY ${tests} DESTINATION "${package}/test")
 
-set(ENV{ORVIX_EXPECTED_HASHES} "${EXPECTED}")
+if(EXPECTED)
+    set(ENV{ORVIX_EXPECTED_HASHES} "${EXPECTED}")
+endif()
 file(GLOB test_files RELATIVE "${package}" "${package}/test/*.test.js")
 execute_process(COMMAND "${NODE}" --test ${test_files} WORKING_DIRECTORY "${package}"
     RESULT_VARIABLE rc)
