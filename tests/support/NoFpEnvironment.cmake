@@ -3,7 +3,8 @@
 # the library is loaded), no call that changes the environment, and (x86, when OBJDUMP is
 # given) no instruction that loads the SSE or x87 control register. The one exception is
 # Math::FloatEnvironmentGuard, which sets the default environment when the caller asks
-# for it: fesetround is allowed, and control-register loads inside its functions only.
+# for it: fesetround is allowed, and control-register loads inside its functions (and the
+# helper that writes the register for them, where it is not inlined) only.
 #   NM, LIBRARY, and optionally OBJDUMP
 include("${CMAKE_CURRENT_LIST_DIR}/ScriptHelpers.cmake")
 
@@ -31,7 +32,7 @@ if(OBJDUMP)
     string(REPLACE ";" "," text "${text}")
     string(REPLACE "@FUNCTION@" ";" functions "${text}")
     foreach(function IN LISTS functions)
-        if(function MATCHES "^<[^\n]*FloatEnvironmentGuard")
+        if(function MATCHES "^<[^\n]*FloatEnvironmentGuard" OR function MATCHES "^<Orvix::\\(anonymous namespace\\)::WriteControl\\(")
             continue()
         endif()
         string(REGEX MATCHALL "[^\n]*[ \t](v?ldmxcsr|fldcw|fldenv|frstor|fxrstor|xrstor)[ \t][^\n]*" instructions "${function}")
