@@ -106,13 +106,16 @@ TEST_F(FloatEnvironment, DefaultEnvironmentGivesTheCommittedHashes)
 // accepts the mode and keeps rounding to nearest.
 static bool RoundingModesApply()
 {
+    // 1 + 2^-30 is 1 to nearest and the next float above 1 rounded upward.
     volatile float one = 1.0f;
-    volatile float three = 3.0f;
-    const float nearest = one / three;
+    volatile float tiny = 0x1p-30f;
+    // Volatile results, so that no sum moves across the mode changes.
+    volatile float nearest = one + tiny;
     if (std::fesetround(FE_UPWARD) != 0) {
         return false;
     }
-    const bool applied = one / three != nearest && std::fegetround() == FE_UPWARD;
+    volatile float upward = one + tiny;
+    const bool applied = upward != nearest && std::fegetround() == FE_UPWARD;
     std::fesetround(FE_TONEAREST);
     return applied;
 }

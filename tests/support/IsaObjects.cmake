@@ -18,8 +18,10 @@ foreach(object IN LISTS OBJECTS)
         set(symbol "${CMAKE_MATCH_1}")
         # (AddressSanitizer adds an ODR indicator, __odr_asan.<name>, beside every global
         # it instruments: not code, and the global itself is checked.)
+        # (Nor is DW.ref.__gxx_personality_v0, the unwinder's reference to the C++
+        # personality routine that unoptimised code carries: data, not code.)
         if(NOT symbol MATCHES "^Orvix::detail::Avx(2|512)(Kernels|Functions)$"
-           AND NOT symbol MATCHES "^__odr_asan[._]")
+           AND NOT symbol MATCHES "^__odr_asan[._]" AND NOT symbol MATCHES "^DW\\.ref\\.__gxx_personality_v0$")
             message(FATAL_ERROR "${object} defines the shared symbol: ${line}")
         endif()
     endforeach()
