@@ -203,7 +203,7 @@ bool NativeByteOrder(const py::dtype& dtype)
 enum class Kind { Float32, Int32, UInt16, UInt32 };
 
 // The expectation an array argument must meet, named in every error.
-struct Spec {
+struct ArrayShape {
     const char* name;
     Kind kind;
     std::vector<py::ssize_t> trailing; // shape after the leading n
@@ -225,54 +225,54 @@ struct Spec {
     }
 };
 
-py::array Check(const py::handle& object, const Spec& spec, bool output)
+py::array Check(const py::handle& object, const ArrayShape& wanted, bool output)
 {
     if (!py::isinstance<py::array>(object)) {
-        throw py::type_error(spec.Expected() + ", not " + std::string(py::str(py::type::handle_of(object))));
+        throw py::type_error(wanted.Expected() + ", not " + std::string(py::str(py::type::handle_of(object))));
     }
     py::array array = py::reinterpret_borrow<py::array>(object);
     const py::dtype dtype = array.dtype();
-    const char kind = spec.kind == Kind::Float32 ? 'f' : spec.kind == Kind::Int32 ? 'i' : 'u';
-    const py::ssize_t size = spec.kind == Kind::UInt16 ? 2 : 4;
+    const char kind = wanted.kind == Kind::Float32 ? 'f' : wanted.kind == Kind::Int32 ? 'i' : 'u';
+    const py::ssize_t size = wanted.kind == Kind::UInt16 ? 2 : 4;
     const bool rightType = dtype.kind() == kind && dtype.itemsize() == size;
     if (!rightType || !NativeByteOrder(dtype)) {
-        throw py::type_error(spec.Expected() + ", not an array of " + std::string(py::str(py::handle(dtype))));
+        throw py::type_error(wanted.Expected() + ", not an array of " + std::string(py::str(py::handle(dtype))));
     }
     std::string shape = "(";
     for (py::ssize_t i = 0; i < array.ndim(); ++i) {
         shape += (i ? ", " : "") + std::to_string(array.shape(i));
     }
     shape += array.ndim() == 1 ? ",)" : ")";
-    if (spec.packedRows) {
-        if (array.ndim() != 2 || array.shape(1) < spec.minColumns) {
-            throw py::value_error(spec.Expected() + ", not shape " + shape);
+    if (wanted.packedRows) {
+        if (array.ndim() != 2 || array.shape(1) < wanted.minColumns) {
+            throw py::value_error(wanted.Expected() + ", not shape " + shape);
         }
         const py::ssize_t rowStride = array.strides(0) < 0 ? -array.strides(0) : array.strides(0);
-        if (array.shape(0) > 1 && rowStride < static_cast<py::ssize_t>(sizeof(float)) * spec.minColumns) {
-            throw py::value_error(spec.Expected() + ": its rows overlap (row stride " +
+        if (array.shape(0) > 1 && rowStride < static_cast<py::ssize_t>(sizeof(float)) * wanted.minColumns) {
+            throw py::value_error(wanted.Expected() + ": its rows overlap (row stride " +
                                   std::to_string(array.strides(0)) + " bytes)");
         }
         if (array.shape(1) > 1 && array.strides(1) != static_cast<py::ssize_t>(sizeof(float))) {
-            throw py::value_error(spec.Expected() + ", not a column stride of " + std::to_string(array.strides(1)) +
+            throw py::value_error(wanted.Expected() + ", not a column stride of " + std::to_string(array.strides(1)) +
                                   " bytes");
         }
     } else {
-        bool shapeOk = array.ndim() == static_cast<py::ssize_t>(1 + spec.trailing.size());
-        for (std::size_t i = 0; shapeOk && i < spec.trailing.size(); ++i) {
-            shapeOk = array.shape(static_cast<py::ssize_t>(i + 1)) == spec.trailing[i];
+        bool shapeOk = array.ndim() == static_cast<py::ssize_t>(1 + wanted.trailing.size());
+        for (std::size_t i = 0; shapeOk && i < wanted.trailing.size(); ++i) {
+            shapeOk = array.shape(static_cast<py::ssize_t>(i + 1)) == wanted.trailing[i];
         }
         if (!shapeOk) {
-            throw py::value_error(spec.Expected() + ", not shape " + shape);
+            throw py::value_error(wanted.Expected() + ", not shape " + shape);
         }
         if (!(array.flags() & py::array::c_style)) {
-            throw py::value_error(spec.Expected() + ", not a non-contiguous view (numpy.ascontiguousarray copies it)");
+            throw py::value_error(wanted.Expected() + ", not a non-contiguous view (numpy.ascontiguousarray copies it)");
         }
     }
     if (!(array.flags() & py::detail::npy_api::NPY_ARRAY_ALIGNED_)) {
-        throw py::value_error(spec.Expected() + ", with aligned elements");
+        throw py::value_error(wanted.Expected() + ", with aligned elements");
     }
     if (output && !array.writeable()) {
-        throw py::value_error(spec.Expected() + " and writable (out is read-only)");
+        throw py::value_error(wanted.Expected() + " and writable (out is read-only)");
     }
     return array;
 }
@@ -329,19 +329,19 @@ void CheckCount(py::ssize_t count, const py::array& array, const char* name)
 }
 
 // The output array: out when given (checked), else a new C-contiguous array.
-py::array Output(const py::object& out, const Spec& spec, py::ssize_t count)
+py::array Output(const py::object& out, const ArrayShape& wanted, py::ssize_t count)
 {
     if (out.is_none()) {
-        std::vector<py::ssize_t> shape{count};
-        shape.insert(shape.end(), spec.trailing.begin(), spec.trailing.end());
-        const py::dtype dtype = spec.kind == Kind::Float32 ? py::dtype::of<float>()
-                                : spec.kind == Kind::Int32 ? py::dtype::of<std::int32_t>()
-                                : spec.kind == Kind::UInt16 ? py::dtype::of<std::uint16_t>()
+        std::vector<py::ssize_t> dims{count};
+        dims.insert(dims.end(), wanted.trailing.begin(), wanted.trailing.end());
+        const py::dtype dtype = wanted.kind == Kind::Float32 ? py::dtype::of<float>()
+                                : wanted.kind == Kind::Int32 ? py::dtype::of<std::int32_t>()
+                                : wanted.kind == Kind::UInt16 ? py::dtype::of<std::uint16_t>()
                                                             : py::dtype::of<std::uint32_t>();
-        return py::array(dtype, shape);
+        return py::array(dtype, dims);
     }
-    py::array array = Check(out, spec, true);
-    CheckCount(count, array, spec.name);
+    py::array array = Check(out, wanted, true);
+    CheckCount(count, array, wanted.name);
     return array;
 }
 
@@ -472,15 +472,15 @@ void AddField(py::class_<T>& cls, const char* name, Field T::*field)
 
 // An array form over one array and one value (a matrix or quaternion).
 template <class A, class Call>
-auto Unary(Call call, Spec inSpec, Spec outSpec)
+auto Unary(Call call, ArrayShape inShape, ArrayShape outShape)
 {
-    return [call, inSpec, outSpec](const py::object& in, const A& arg, const py::object& out) {
-        py::array input = Check(in, inSpec, false);
+    return [call, inShape, outShape](const py::object& in, const A& arg, const py::object& out) {
+        py::array input = Check(in, inShape, false);
         const py::ssize_t count = input.shape(0);
-        Spec o = outSpec;
+        ArrayShape o = outShape;
         o.name = "out";
         py::array output = Output(out, o, count);
-        CheckOverlap(output, input, inSpec.name);
+        CheckOverlap(output, input, inShape.name);
         {
             py::gil_scoped_release release;
             call(output.mutable_data(), Begin(input), static_cast<std::size_t>(count), arg);
@@ -495,15 +495,15 @@ template <class A, class Call>
 auto Strided(Call call, py::ssize_t inColumns, py::ssize_t outColumns)
 {
     return [call, inColumns, outColumns](const py::object& in, const A& arg, const py::object& out) {
-        const Spec inSpec{"points", Kind::Float32, {}, true, inColumns};
-        const Spec outSpec{"out", Kind::Float32, {}, true, outColumns};
-        py::array input = Check(in, inSpec, false);
+        const ArrayShape inShape{"points", Kind::Float32, {}, true, inColumns};
+        const ArrayShape outShape{"out", Kind::Float32, {}, true, outColumns};
+        py::array input = Check(in, inShape, false);
         const py::ssize_t count = input.shape(0);
         py::array output;
         if (out.is_none()) {
             output = py::array(py::dtype::of<float>(), std::vector<py::ssize_t>{count, outColumns});
         } else {
-            output = Check(out, outSpec, true);
+            output = Check(out, outShape, true);
             CheckCount(count, output, "out");
         }
         // In place means the same first element with the same row stride.
@@ -543,7 +543,7 @@ private:
     OrvixRandomizer* handle_;
 };
 
-const Spec kPoints3{"points", Kind::Float32, {3}, false, 0};
+const ArrayShape kPoints3{"points", Kind::Float32, {3}, false, 0};
 
 } // namespace
 
@@ -1227,11 +1227,11 @@ PYBIND11_MODULE(_orvixmath, m)
     // Array forms --------------------------------------------------------------------------
     // Each takes its arrays as they are (float32, C-contiguous, the shape named in the
     // error) and writes into out (a new array when None), with the GIL released.
-    const Spec points4{"points", Kind::Float32, {4}, false, 0};
-    const Spec quats{"quaternions", Kind::Float32, {4}, false, 0};
-    const Spec mats{"matrices", Kind::Float32, {4, 4}, false, 0};
-    const Spec transforms{"transforms", Kind::Float32, {10}, false, 0};
-    const Spec parents{"parent", Kind::Int32, {}, false, 0};
+    const ArrayShape points4{"points", Kind::Float32, {4}, false, 0};
+    const ArrayShape quats{"quaternions", Kind::Float32, {4}, false, 0};
+    const ArrayShape mats{"matrices", Kind::Float32, {4, 4}, false, 0};
+    const ArrayShape transforms{"transforms", Kind::Float32, {10}, false, 0};
+    const ArrayShape parents{"parent", Kind::Int32, {}, false, 0};
 
     vector3.def_static("transform_coord_array",
                        Unary<OrvixMatrix>([](void* o, const void* i, std::size_t n, const OrvixMatrix& mat) {
@@ -1277,17 +1277,17 @@ PYBIND11_MODULE(_orvixmath, m)
                       "out[i] = multiply(mat1[i], mat2) over (n, 4, 4) arrays.");
 
 
-    auto twoArrays = [](auto call, Spec aSpec, Spec bSpec, Spec outSpec) {
-        return [call, aSpec, bSpec, outSpec](const py::object& a, const py::object& b, const py::object& out) {
-            py::array first = Check(a, aSpec, false);
-            py::array second = Check(b, bSpec, false);
+    auto twoArrays = [](auto call, ArrayShape aShape, ArrayShape bShape, ArrayShape outShape) {
+        return [call, aShape, bShape, outShape](const py::object& a, const py::object& b, const py::object& out) {
+            py::array first = Check(a, aShape, false);
+            py::array second = Check(b, bShape, false);
             const py::ssize_t count = first.shape(0);
-            CheckCount(count, second, bSpec.name);
-            Spec o = outSpec;
+            CheckCount(count, second, bShape.name);
+            ArrayShape o = outShape;
             o.name = "out";
             py::array output = Output(out, o, count);
-            CheckOverlap(output, first, aSpec.name);
-            CheckOverlap(output, second, bSpec.name);
+            CheckOverlap(output, first, aShape.name);
+            CheckOverlap(output, second, bShape.name);
             {
                 py::gil_scoped_release release;
                 call(output.mutable_data(), Begin(first), Begin(second), static_cast<std::size_t>(count));
@@ -1295,9 +1295,9 @@ PYBIND11_MODULE(_orvixmath, m)
             return output;
         };
     };
-    Spec vec1{"vec1", Kind::Float32, {3}, false, 0};
-    Spec vec2{"vec2", Kind::Float32, {3}, false, 0};
-    Spec dots{"out", Kind::Float32, {}, false, 0};
+    ArrayShape vec1{"vec1", Kind::Float32, {3}, false, 0};
+    ArrayShape vec2{"vec2", Kind::Float32, {3}, false, 0};
+    ArrayShape dots{"out", Kind::Float32, {}, false, 0};
     vector3.def_static("dot_array",
                        twoArrays([](void* o, const void* a, const void* b, std::size_t n) {
                            orvix_vector3_dot_array(static_cast<float*>(o), static_cast<const OrvixVector3*>(a),
@@ -1305,8 +1305,8 @@ PYBIND11_MODULE(_orvixmath, m)
                        }, vec1, vec2, dots),
                        py::arg("vec1"), py::arg("vec2"), py::arg("out") = py::none(),
                        "out[i] = dot(vec1[i], vec2[i]): two (n, 3) arrays, (n,) out.");
-    Spec qua1{"qua1", Kind::Float32, {4}, false, 0};
-    Spec qua2{"qua2", Kind::Float32, {4}, false, 0};
+    ArrayShape qua1{"qua1", Kind::Float32, {4}, false, 0};
+    ArrayShape qua2{"qua2", Kind::Float32, {4}, false, 0};
     quaternion.def_static("multiply_array",
                           twoArrays([](void* o, const void* a, const void* b, std::size_t n) {
                               orvix_quaternion_multiply_array(static_cast<OrvixQuaternion*>(o),
@@ -1322,7 +1322,7 @@ PYBIND11_MODULE(_orvixmath, m)
             py::array second = Check(b, qua2, false);
             const py::ssize_t count = first.shape(0);
             CheckCount(count, second, qua2.name);
-            Spec o = quats;
+            ArrayShape o = quats;
             o.name = "out";
             py::array output = Output(out, o, count);
             CheckOverlap(output, first, qua1.name);
@@ -1338,8 +1338,8 @@ PYBIND11_MODULE(_orvixmath, m)
         },
         py::arg("qua1"), py::arg("qua2"), py::arg("amount"), py::arg("out") = py::none(),
         "out[i] = slerp(qua1[i], qua2[i], amount) over (n, 4) arrays.");
-    Spec mat1{"mat1", Kind::Float32, {4, 4}, false, 0};
-    Spec mat2{"mat2", Kind::Float32, {4, 4}, false, 0};
+    ArrayShape mat1{"mat1", Kind::Float32, {4, 4}, false, 0};
+    ArrayShape mat2{"mat2", Kind::Float32, {4, 4}, false, 0};
     matrix.def_static("multiply_array",
                       twoArrays([](void* o, const void* a, const void* b, std::size_t n) {
                           orvix_matrix_multiply_array(static_cast<OrvixMatrix*>(o),
@@ -1353,7 +1353,7 @@ PYBIND11_MODULE(_orvixmath, m)
         [transforms, mats](const py::object& in, const py::object& out) {
             py::array input = Check(in, transforms, false);
             const py::ssize_t count = input.shape(0);
-            Spec o = mats;
+            ArrayShape o = mats;
             o.name = "out";
             py::array output = Output(out, o, count);
             CheckOverlap(output, input, transforms.name);
@@ -1369,18 +1369,18 @@ PYBIND11_MODULE(_orvixmath, m)
         "out[i] = Matrix(transforms[i]): (n, 10) records (scale, rotation, translation) in, (n, 4, 4) out.");
 
     // Hierarchies: raises ValueError at a parent index that is neither -1 nor below its own.
-    auto localToWorld = [parents, mats](Spec localSpec, auto call) {
-        return [parents, mats, localSpec, call](const py::object& local, const py::object& parent,
+    auto localToWorld = [parents, mats](ArrayShape localShape, auto call) {
+        return [parents, mats, localShape, call](const py::object& local, const py::object& parent,
                                                 const py::object& out) {
-            py::array input = Check(local, localSpec, false);
+            py::array input = Check(local, localShape, false);
             py::array links = Check(parent, parents, false);
             const py::ssize_t count = input.shape(0);
             CheckCount(count, links, parents.name);
-            Spec o = mats;
+            ArrayShape o = mats;
             o.name = "out";
             py::array output = Output(out, o, count);
             // out may be exactly local (matrices), never overlap it otherwise.
-            CheckOverlap(output, input, localSpec.name);
+            CheckOverlap(output, input, localShape.name);
             int ok;
             {
                 py::gil_scoped_release release;
@@ -1420,7 +1420,7 @@ PYBIND11_MODULE(_orvixmath, m)
            float maxZ, const py::object& out) {
             py::array input = Check(in, kPoints3, false);
             const py::ssize_t count = input.shape(0);
-            Spec o = kPoints3;
+            ArrayShape o = kPoints3;
             o.name = "out";
             py::array output = Output(out, o, count);
             CheckOverlap(output, input, kPoints3.name);
@@ -1459,12 +1459,12 @@ PYBIND11_MODULE(_orvixmath, m)
                        "transform_quaternion over rows anywhere in memory.");
 
     // Math's array forms over 1-D float32 arrays; out may be exactly the input.
-    const Spec floatValues{"values", Kind::Float32, {}, false, 0};
+    const ArrayShape floatValues{"values", Kind::Float32, {}, false, 0};
     auto mapValues = [floatValues](void (*call)(float*, const float*, std::size_t)) {
         return [floatValues, call](const py::object& in, const py::object& out) {
             py::array input = Check(in, floatValues, false);
             const py::ssize_t count = input.shape(0);
-            Spec o = floatValues;
+            ArrayShape o = floatValues;
             o.name = "out";
             py::array output = Output(out, o, count);
             CheckOverlap(output, input, floatValues.name);
@@ -1481,15 +1481,15 @@ PYBIND11_MODULE(_orvixmath, m)
                                   const char* aName, const char* bName) {
         return [floatValues, call, aName, bName](const py::object& aIn, const py::object& bIn,
                                                  const py::object& out) {
-            Spec aSpec = floatValues;
-            aSpec.name = aName;
-            Spec bSpec = floatValues;
-            bSpec.name = bName;
-            py::array a = Check(aIn, aSpec, false);
-            py::array b = Check(bIn, bSpec, false);
+            ArrayShape aShape = floatValues;
+            aShape.name = aName;
+            ArrayShape bShape = floatValues;
+            bShape.name = bName;
+            py::array a = Check(aIn, aShape, false);
+            py::array b = Check(bIn, bShape, false);
             const py::ssize_t count = a.shape(0);
             CheckCount(count, b, bName);
-            Spec o = floatValues;
+            ArrayShape o = floatValues;
             o.name = "out";
             py::array output = Output(out, o, count);
             CheckOverlap(output, a, aName);
@@ -1531,8 +1531,8 @@ PYBIND11_MODULE(_orvixmath, m)
                     py::arg("out") = py::none(), "out[i] = hypot(x[i], y[i]) over float32 (n,) arrays.");
 
     // Array forms of the volumes, skinning and culling.
-    const Spec boxes{"boxes", Kind::Float32, {6}, false, 0};
-    const Spec spheres{"spheres", Kind::Float32, {4}, false, 0};
+    const ArrayShape boxes{"boxes", Kind::Float32, {6}, false, 0};
+    const ArrayShape spheres{"spheres", Kind::Float32, {4}, false, 0};
     box.def_static("transform_array",
                    Unary<OrvixMatrix>([](void* o, const void* i, std::size_t n, const OrvixMatrix& mat) {
                        orvix_bounding_box_transform_array(static_cast<OrvixBoundingBox*>(o),
@@ -1547,7 +1547,7 @@ PYBIND11_MODULE(_orvixmath, m)
                       }, spheres, spheres),
                       py::arg("spheres"), py::arg("mat"), py::arg("out") = py::none(),
                       "out[i] = transform(spheres[i], mat) over (n, 4) arrays (center, radius).");
-    const Spec containments{"out", Kind::Int32, {}, false, 0};
+    const ArrayShape containments{"out", Kind::Int32, {}, false, 0};
     box.def_static(
         "classify_array",
         [boxes, containments](const py::object& in, const std::vector<OrvixPlane>& planes, const py::object& out) {
@@ -1580,7 +1580,7 @@ PYBIND11_MODULE(_orvixmath, m)
         },
         py::arg("spheres"), py::arg("planes"), py::arg("out") = py::none(),
         "out[i] = int(spheres[i].classify(planes)): (n, 4) float32 in, (n,) int32 out.");
-    const Spec distances{"out", Kind::Float32, {}, false, 0};
+    const ArrayShape distances{"out", Kind::Float32, {}, false, 0};
     plane.def_static(
         "dot_coord_array",
         [distances](const OrvixPlane& p, const py::object& in, const py::object& out) {
@@ -1598,7 +1598,7 @@ PYBIND11_MODULE(_orvixmath, m)
         },
         py::arg("plane"), py::arg("points"), py::arg("out") = py::none(),
         "out[i] = dot_coord(plane, points[i]): (n, 3) in, (n,) out.");
-    const Spec cullSpheres{"spheres", Kind::Float32, {4}, false, 0};
+    const ArrayShape cullSpheres{"spheres", Kind::Float32, {4}, false, 0};
     plane.def_static(
         "cull_spheres",
         [cullSpheres](const py::object& in, const std::vector<OrvixPlane>& planes) {
@@ -1616,9 +1616,9 @@ PYBIND11_MODULE(_orvixmath, m)
         },
         py::arg("spheres"), py::arg("planes"),
         "The indices (uint32) of the spheres, (n, 4) float32 rows (center, radius), that reach inside every plane.");
-    const Spec joints{"joints", Kind::UInt16, {4}, false, 0};
-    const Spec weights{"weights", Kind::Float32, {4}, false, 0};
-    const Spec palette{"palette", Kind::Float32, {4, 4}, false, 0};
+    const ArrayShape joints{"joints", Kind::UInt16, {4}, false, 0};
+    const ArrayShape weights{"weights", Kind::Float32, {4}, false, 0};
+    const ArrayShape palette{"palette", Kind::Float32, {4, 4}, false, 0};
     auto skin = [joints, weights, palette](auto call) {
         return [call, joints, weights, palette](const py::object& in, const py::object& j, const py::object& w,
                                                 const py::object& p, const py::object& out) {
@@ -1629,7 +1629,7 @@ PYBIND11_MODULE(_orvixmath, m)
             const py::ssize_t count = input.shape(0);
             CheckCount(count, jointArray, joints.name);
             CheckCount(count, weightArray, weights.name);
-            Spec o = kPoints3;
+            ArrayShape o = kPoints3;
             o.name = "out";
             py::array output = Output(out, o, count);
             CheckOverlap(output, input, kPoints3.name);
