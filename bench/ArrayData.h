@@ -19,9 +19,9 @@ struct ArrayData {
     std::vector<float> points4; // n Vector4 (w = 1 +- 0.5)
     std::vector<float> matsA;   // n matrices
     std::vector<float> matsB;
-    std::vector<float> quatsA;  // n unit quaternions (x, y, z, w)
+    std::vector<float> quatsA; // n unit quaternions (x, y, z, w)
     std::vector<float> quatsB;
-    std::vector<float> sqt;     // n scale, rotation, translation records (10 floats)
+    std::vector<float> sqt; // n scale, rotation, translation records (10 floats)
     float mat[16];
     float quat[4];
     float amount = 0.3f;

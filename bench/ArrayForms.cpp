@@ -108,7 +108,8 @@ const Op kOps[] = {
      }},
     {"QuaternionMultiply", 4,
      [](const ArrayData& d, float* out) {
-         Quaternion::Multiply(reinterpret_cast<Quaternion*>(out), As<Quaternion>(d.quatsA), As<Quaternion>(d.quatsB), d.n);
+         Quaternion::Multiply(reinterpret_cast<Quaternion*>(out), As<Quaternion>(d.quatsA), As<Quaternion>(d.quatsB),
+                              d.n);
      },
      [](const ArrayData& d, float* out) {
          for (std::size_t i = 0; i < d.n; ++i)
@@ -117,7 +118,8 @@ const Op kOps[] = {
      }},
     {"QuaternionMultiplyByOne", 4,
      [](const ArrayData& d, float* out) {
-         Quaternion::Multiply(reinterpret_cast<Quaternion*>(out), As<Quaternion>(d.quatsA), d.n, Read<Quaternion>(d.quat));
+         Quaternion::Multiply(reinterpret_cast<Quaternion*>(out), As<Quaternion>(d.quatsA), d.n,
+                              Read<Quaternion>(d.quat));
      },
      [](const ArrayData& d, float* out) {
          const Quaternion q = Read<Quaternion>(d.quat);
@@ -126,7 +128,8 @@ const Op kOps[] = {
      }},
     {"QuaternionSlerp", 4,
      [](const ArrayData& d, float* out) {
-         Quaternion::Slerp(reinterpret_cast<Quaternion*>(out), As<Quaternion>(d.quatsA), As<Quaternion>(d.quatsB), d.n, d.amount);
+         Quaternion::Slerp(reinterpret_cast<Quaternion*>(out), As<Quaternion>(d.quatsA), As<Quaternion>(d.quatsB), d.n,
+                           d.amount);
      },
      [](const ArrayData& d, float* out) {
          for (std::size_t i = 0; i < d.n; ++i)
@@ -138,8 +141,7 @@ const Op kOps[] = {
          Matrix::FromTransforms(reinterpret_cast<Matrix*>(out), As<SQTTransform>(d.sqt), d.n);
      },
      [](const ArrayData& d, float* out) {
-         for (std::size_t i = 0; i < d.n; ++i)
-             reinterpret_cast<Matrix*>(out)[i] = Matrix(As<SQTTransform>(d.sqt)[i]);
+         for (std::size_t i = 0; i < d.n; ++i) reinterpret_cast<Matrix*>(out)[i] = Matrix(As<SQTTransform>(d.sqt)[i]);
      }},
 };
 
@@ -156,8 +158,7 @@ void ChainMatrixMultiply(benchmark::State& state)
     const ArrayData& d = GetArrayData(1024);
     Matrix r = Read<Matrix>(d.mat);
     RunArray(state, d.n, &r, [&] {
-        for (std::size_t i = 0; i < d.n; ++i)
-            r = Matrix::Multiply(r, As<Matrix>(d.matsA)[i]);
+        for (std::size_t i = 0; i < d.n; ++i) r = Matrix::Multiply(r, As<Matrix>(d.matsA)[i]);
         benchmark::DoNotOptimize(r);
     });
 }
@@ -167,8 +168,7 @@ void ChainQuaternionMultiply(benchmark::State& state)
     const ArrayData& d = GetArrayData(1024);
     Quaternion r = Read<Quaternion>(d.quat);
     RunArray(state, d.n, &r, [&] {
-        for (std::size_t i = 0; i < d.n; ++i)
-            r = Quaternion::Multiply(r, As<Quaternion>(d.quatsA)[i]);
+        for (std::size_t i = 0; i < d.n; ++i) r = Quaternion::Multiply(r, As<Quaternion>(d.quatsA)[i]);
         benchmark::DoNotOptimize(r);
     });
 }
@@ -178,8 +178,7 @@ void ChainTransformCoord(benchmark::State& state)
     const ArrayData& d = GetArrayData(1024);
     Vector3 p = As<Vector3>(d.points)[0];
     RunArray(state, d.n, &p, [&] {
-        for (std::size_t i = 0; i < d.n; ++i)
-            p = Vector3::TransformCoord(p, As<Matrix>(d.matsA)[i]);
+        for (std::size_t i = 0; i < d.n; ++i) p = Vector3::TransformCoord(p, As<Matrix>(d.matsA)[i]);
         benchmark::DoNotOptimize(p);
     });
 }
@@ -189,8 +188,7 @@ void ChainQuaternionSlerp(benchmark::State& state)
     const ArrayData& d = GetArrayData(1024);
     Quaternion r = Read<Quaternion>(d.quat);
     RunArray(state, d.n, &r, [&] {
-        for (std::size_t i = 0; i < d.n; ++i)
-            r = Quaternion::Slerp(r, As<Quaternion>(d.quatsA)[i], d.amount);
+        for (std::size_t i = 0; i < d.n; ++i) r = Quaternion::Slerp(r, As<Quaternion>(d.quatsA)[i], d.amount);
         benchmark::DoNotOptimize(r);
     });
 }

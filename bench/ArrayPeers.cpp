@@ -29,8 +29,7 @@ template <class T>
 std::vector<T> Convert(const std::vector<float>& floats, std::size_t stride, T (*make)(const float*))
 {
     std::vector<T> out;
-    for (std::size_t i = 0; i + stride <= floats.size(); i += stride)
-        out.push_back(make(floats.data() + i));
+    for (std::size_t i = 0; i + stride <= floats.size(); i += stride) out.push_back(make(floats.data() + i));
     return out;
 }
 
@@ -47,7 +46,11 @@ struct Glm {
     {
         p = Convert<glm::vec3>(d.points, 3, [](const float* f) { return glm::vec3(f[0], f[1], f[2]); });
         p4 = Convert<glm::vec4>(d.points4, 4, [](const float* f) { return glm::vec4(f[0], f[1], f[2], f[3]); });
-        auto mat = [](const float* f) { glm::mat4 x; std::memcpy(&x[0][0], f, 64); return x; };
+        auto mat = [](const float* f) {
+            glm::mat4 x;
+            std::memcpy(&x[0][0], f, 64);
+            return x;
+        };
         a = Convert<glm::mat4>(d.matsA, 16, mat);
         b = Convert<glm::mat4>(d.matsB, 16, mat);
         auto quat = [](const float* f) { return glm::quat(f[3], f[0], f[1], f[2]); };
@@ -74,11 +77,16 @@ struct Eig {
     explicit Eig(const ArrayData& d)
     {
         auto v3 = [](const float* f) { return Eigen::Vector3f(f[0], f[1], f[2]); };
-        auto mat = [](const float* f) { Eigen::Matrix4f x; std::memcpy(x.data(), f, 64); return x; };
+        auto mat = [](const float* f) {
+            Eigen::Matrix4f x;
+            std::memcpy(x.data(), f, 64);
+            return x;
+        };
         auto quat = [](const float* f) { return Eigen::Quaternionf(f[3], f[0], f[1], f[2]); };
         for (std::size_t i = 0; i < d.n; ++i) {
             p.push_back(v3(&d.points[3 * i]));
-            p4.push_back(Eigen::Vector4f(d.points4[4 * i], d.points4[4 * i + 1], d.points4[4 * i + 2], d.points4[4 * i + 3]));
+            p4.push_back(
+                Eigen::Vector4f(d.points4[4 * i], d.points4[4 * i + 1], d.points4[4 * i + 2], d.points4[4 * i + 3]));
             a.push_back(mat(&d.matsA[16 * i]));
             b.push_back(mat(&d.matsB[16 * i]));
             qa.push_back(quat(&d.quatsA[4 * i]));
@@ -99,8 +107,7 @@ const T& Data(std::size_t n)
     // Held through pointers: the Eigen members may be over-aligned for the map's nodes.
     static std::map<std::size_t, std::unique_ptr<T>> cache;
     std::unique_ptr<T>& entry = cache[n];
-    if (!entry)
-        entry = std::make_unique<T>(GetArrayData(n));
+    if (!entry) entry = std::make_unique<T>(GetArrayData(n));
     return *entry;
 }
 
@@ -138,7 +145,10 @@ struct GlmOps {
         const glm::vec4 h = d.a[i] * glm::vec4(p, 1.0f);
         return glm::vec3(h) * (1.0f / h.w);
     }
-    static glm::quat ChainSlerp(const glm::quat& r, const D& d, std::size_t i) { return glm::slerp(r, d.qa[i], d.amount); }
+    static glm::quat ChainSlerp(const glm::quat& r, const D& d, std::size_t i)
+    {
+        return glm::slerp(r, d.qa[i], d.amount);
+    }
     static glm::mat4 StartMatrix(const D& d) { return d.m; }
     static glm::quat StartQuaternion(const D& d) { return d.q; }
     static glm::vec3 StartPoint(const D& d) { return d.p[0]; }
@@ -170,7 +180,10 @@ struct EigenOps {
         return x;
     }
     static Eigen::Matrix4f ChainMatrix(const Eigen::Matrix4f& r, const D& d, std::size_t i) { return d.a[i] * r; }
-    static Eigen::Quaternionf ChainQuaternion(const Eigen::Quaternionf& r, const D& d, std::size_t i) { return d.qa[i] * r; }
+    static Eigen::Quaternionf ChainQuaternion(const Eigen::Quaternionf& r, const D& d, std::size_t i)
+    {
+        return d.qa[i] * r;
+    }
     static Eigen::Vector3f ChainPoint(const Eigen::Vector3f& p, const D& d, std::size_t i)
     {
         const Eigen::Vector4f h = d.a[i] * p.homogeneous();
@@ -202,11 +215,9 @@ void RunLoop(benchmark::State& state, std::size_t n, F f, bool call)
     std::vector<Out, Eigen::aligned_allocator<Out>> out(n);
     RunArray(state, n, out.data(), [&] {
         if (call) {
-            for (std::size_t i = 0; i < count; ++i)
-                out[i] = Call(f, d, i);
+            for (std::size_t i = 0; i < count; ++i) out[i] = Call(f, d, i);
         } else {
-            for (std::size_t i = 0; i < count; ++i)
-                out[i] = f(d, i);
+            for (std::size_t i = 0; i < count; ++i) out[i] = f(d, i);
         }
     });
 }
@@ -217,8 +228,7 @@ void RunChain(benchmark::State& state, S start, F step)
     const D& d = Data<D>(1024);
     auto r = start(d);
     RunArray(state, 1024, &r, [&] {
-        for (std::size_t i = 0; i < 1024; ++i)
-            r = step(r, d, i);
+        for (std::size_t i = 0; i < 1024; ++i) r = step(r, d, i);
         benchmark::DoNotOptimize(r);
     });
 }
@@ -244,7 +254,8 @@ std::vector<float> OrvixFloats(const std::string& op, const ArrayData& d)
     else if (op == "TransformPoint")
         Vector3::Transform(reinterpret_cast<Vector4*>(out.data()), p, d.n, m);
     else if (op == "TransformVector4")
-        Vector4::Transform(reinterpret_cast<Vector4*>(out.data()), as(d.points4, static_cast<Vector4*>(nullptr)), d.n, m);
+        Vector4::Transform(reinterpret_cast<Vector4*>(out.data()), as(d.points4, static_cast<Vector4*>(nullptr)), d.n,
+                           m);
     else if (op == "RotateVector")
         Vector3::Transform(reinterpret_cast<Vector3*>(out.data()), p, d.n, q);
     else if (op == "VectorDot")
@@ -260,7 +271,8 @@ std::vector<float> OrvixFloats(const std::string& op, const ArrayData& d)
     else if (op == "QuaternionSlerp")
         Quaternion::Slerp(reinterpret_cast<Quaternion*>(out.data()), qa, qb, d.n, d.amount);
     else if (op == "TransformToMatrix")
-        Matrix::FromTransforms(reinterpret_cast<Matrix*>(out.data()), as(d.sqt, static_cast<SQTTransform*>(nullptr)), d.n);
+        Matrix::FromTransforms(reinterpret_cast<Matrix*>(out.data()), as(d.sqt, static_cast<SQTTransform*>(nullptr)),
+                               d.n);
     return out;
 }
 
@@ -289,8 +301,8 @@ void CheckPeer(const std::string& op, const std::string& peer, F f)
         }
     }
     if (!(worst <= 1e-4)) {
-        std::fprintf(stderr, "array peer check: %s differs from OrvixMath in Array%s by %g\n",
-                     peer.c_str(), op.c_str(), worst);
+        std::fprintf(stderr, "array peer check: %s differs from OrvixMath in Array%s by %g\n", peer.c_str(), op.c_str(),
+                     worst);
         std::exit(1);
     }
 }
@@ -308,6 +320,7 @@ void RegisterPeer(const char* peer)
         benchmark::RegisterBenchmark((std::string("Array") + name + "/1024" + suffix + "-call").c_str(),
                                      [f](benchmark::State& s) { RunLoop<D>(s, 1024, f, true); });
     };
+    // clang-format off
     add("TransformCoord", [](const D& d, std::size_t i) { return Ops::TransformCoord(d, i); });
     add("TransformPoint", [](const D& d, std::size_t i) { return Ops::TransformPoint(d, i); });
     add("TransformVector4", [](const D& d, std::size_t i) { return Ops::TransformVector4(d, i); });
@@ -319,18 +332,16 @@ void RegisterPeer(const char* peer)
     add("QuaternionMultiplyByOne", [](const D& d, std::size_t i) { return Ops::QuaternionMultiplyByOne(d, i); });
     add("QuaternionSlerp", [](const D& d, std::size_t i) { return Ops::QuaternionSlerp(d, i); });
     add("TransformToMatrix", [](const D& d, std::size_t i) { return Ops::TransformToMatrix(d, i); });
-    benchmark::RegisterBenchmark((std::string("ChainMatrixMultiply") + suffix).c_str(), [](benchmark::State& s) {
-        RunChain<D>(s, Ops::StartMatrix, Ops::ChainMatrix);
-    });
+    // clang-format on
+    benchmark::RegisterBenchmark((std::string("ChainMatrixMultiply") + suffix).c_str(),
+                                 [](benchmark::State& s) { RunChain<D>(s, Ops::StartMatrix, Ops::ChainMatrix); });
     benchmark::RegisterBenchmark((std::string("ChainQuaternionMultiply") + suffix).c_str(), [](benchmark::State& s) {
         RunChain<D>(s, Ops::StartQuaternion, Ops::ChainQuaternion);
     });
-    benchmark::RegisterBenchmark((std::string("ChainTransformCoord") + suffix).c_str(), [](benchmark::State& s) {
-        RunChain<D>(s, Ops::StartPoint, Ops::ChainPoint);
-    });
-    benchmark::RegisterBenchmark((std::string("ChainQuaternionSlerp") + suffix).c_str(), [](benchmark::State& s) {
-        RunChain<D>(s, Ops::StartQuaternion, Ops::ChainSlerp);
-    });
+    benchmark::RegisterBenchmark((std::string("ChainTransformCoord") + suffix).c_str(),
+                                 [](benchmark::State& s) { RunChain<D>(s, Ops::StartPoint, Ops::ChainPoint); });
+    benchmark::RegisterBenchmark((std::string("ChainQuaternionSlerp") + suffix).c_str(),
+                                 [](benchmark::State& s) { RunChain<D>(s, Ops::StartQuaternion, Ops::ChainSlerp); });
 }
 
 } // namespace

@@ -83,15 +83,13 @@ public:
         const Orvix::Quaternion q = UnitQuaternion();
         const double x = static_cast<double>(q.X), y = static_cast<double>(q.Y);
         const double z = static_cast<double>(q.Z), w = static_cast<double>(q.W);
-        const double r[3][3] = {
-            {1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)},
-            {2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)},
-            {2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y)}};
+        const double r[3][3] = {{1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)},
+                                {2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)},
+                                {2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y)}};
         float m[16];
         for (int i = 0; i < 3; ++i) {
             const double s = static_cast<double>(Uniform(0.5f, 2.0f));
-            for (int j = 0; j < 3; ++j)
-                m[4 * i + j] = static_cast<float>(r[i][j] * s);
+            for (int j = 0; j < 3; ++j) m[4 * i + j] = static_cast<float>(r[i][j] * s);
             m[4 * i + 3] = Uniform(-0.02f, 0.02f);
         }
         m[12] = Uniform(-10.0f, 10.0f);
@@ -108,15 +106,24 @@ private:
 };
 
 // Conversions to the peers' types (same values, same memory order for matrices).
-inline glm::vec3 ToGlm(const Orvix::Vector3& v) { return glm::vec3(v.X, v.Y, v.Z); }
-inline glm::quat ToGlm(const Orvix::Quaternion& q) { return glm::quat(q.W, q.X, q.Y, q.Z); }
+inline glm::vec3 ToGlm(const Orvix::Vector3& v)
+{
+    return glm::vec3(v.X, v.Y, v.Z);
+}
+inline glm::quat ToGlm(const Orvix::Quaternion& q)
+{
+    return glm::quat(q.W, q.X, q.Y, q.Z);
+}
 inline glm::mat4 ToGlm(const Orvix::Matrix& m)
 {
     glm::mat4 out;
     std::memcpy(&out[0][0], &m.M11, 16 * sizeof(float));
     return out;
 }
-inline Eigen::Vector3f ToEigen(const Orvix::Vector3& v) { return Eigen::Vector3f(v.X, v.Y, v.Z); }
+inline Eigen::Vector3f ToEigen(const Orvix::Vector3& v)
+{
+    return Eigen::Vector3f(v.X, v.Y, v.Z);
+}
 inline Eigen::Quaternionf ToEigen(const Orvix::Quaternion& q)
 {
     return Eigen::Quaternionf(q.W, q.X, q.Y, q.Z);
@@ -134,8 +141,7 @@ auto Map(const std::vector<In>& in, F f) -> std::vector<decltype(f(in[0]))>
 {
     std::vector<decltype(f(in[0]))> out;
     out.reserve(in.size());
-    for (const In& v : in)
-        out.push_back(f(v));
+    for (const In& v : in) out.push_back(f(v));
     return out;
 }
 
@@ -148,12 +154,10 @@ void RunBatch(benchmark::State& state, std::vector<Out>& out, Body&& body)
     const std::size_t count = out.size();
     benchmark::DoNotOptimize(out.data());
     for (auto _ : state) {
-        for (std::size_t i = 0; i < count; ++i)
-            body(i);
+        for (std::size_t i = 0; i < count; ++i) body(i);
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(count));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(count));
 }
 
 /// Records the size of the main type of a benchmark as the counter "type_bytes".
@@ -202,8 +206,8 @@ std::vector<float> ResultFloats(std::size_t floatsPerResult, const Data& data, O
 
 /// The largest error of GLM's and Eigen's results against OrvixMath's.
 template <typename Data, typename OrvixOp, typename GlmOp, typename EigenOp>
-std::vector<PeerError> ComparePeers(std::size_t floatsPerResult, const Data& data,
-                                    OrvixOp orvix, GlmOp glmOp, EigenOp eigenOp)
+std::vector<PeerError> ComparePeers(std::size_t floatsPerResult, const Data& data, OrvixOp orvix, GlmOp glmOp,
+                                    EigenOp eigenOp)
 {
     const std::vector<float> ours = ResultFloats(floatsPerResult, data, orvix);
     const std::vector<float> glmOut = ResultFloats(floatsPerResult, data, glmOp);
@@ -216,7 +220,7 @@ std::vector<PeerError> ComparePeers(std::size_t floatsPerResult, const Data& dat
 
 /// Registers Operation/OrvixMath, Operation/GLM and Operation/Eigen from the functions
 /// Operation_OrvixMath, Operation_GLM and Operation_Eigen.
-#define ORVIX_BENCH_REGISTER(Operation)                                       \
-    BENCHMARK(Operation##_OrvixMath)->Name(#Operation "/OrvixMath");          \
-    BENCHMARK(Operation##_GLM)->Name(#Operation "/GLM");                      \
-    BENCHMARK(Operation##_Eigen)->Name(#Operation "/Eigen")
+#define ORVIX_BENCH_REGISTER(Operation)                                                                                \
+  BENCHMARK(Operation##_OrvixMath)->Name(#Operation "/OrvixMath");                                                     \
+  BENCHMARK(Operation##_GLM)->Name(#Operation "/GLM");                                                                 \
+  BENCHMARK(Operation##_Eigen)->Name(#Operation "/Eigen")

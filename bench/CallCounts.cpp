@@ -57,10 +57,12 @@ Data MakeData()
     d.eigenQ = Map(d.q, [](const Orvix::Quaternion& q) { return ToEigen(q); });
     d.glmV = Map(d.v, [](const Orvix::Vector3& v) { return ToGlm(v); });
     d.eigenV = Map(d.v, [](const Orvix::Vector3& v) { return ToEigen(v); });
+    // clang-format off
     d.glmA = Map(d.a, [](const Orvix::Vector4& v) { return glm::vec4(v.X, v.Y, v.Z, v.W); });
     d.glmB = Map(d.b, [](const Orvix::Vector4& v) { return glm::vec4(v.X, v.Y, v.Z, v.W); });
     d.eigenA = Map(d.a, [](const Orvix::Vector4& v) { return Eigen::Vector4f(v.X, v.Y, v.Z, v.W); });
     d.eigenB = Map(d.b, [](const Orvix::Vector4& v) { return Eigen::Vector4f(v.X, v.Y, v.Z, v.W); });
+    // clang-format on
     return d;
 }
 
@@ -76,13 +78,13 @@ void Loop(std::vector<Out>& out, Op op)
     }
 }
 
-#define ORVIX_COUNT(name, Out, expression)                                   \
-    __attribute__((noinline)) void Count_##name(const Data& d)               \
-    {                                                                        \
-        std::vector<Out> out(kCount);                                        \
-        Loop(out, [&](std::size_t i) { return expression; });                \
-        benchmark::DoNotOptimize(out.data());                                \
-    }
+#define ORVIX_COUNT(name, Out, expression)                                                                             \
+  __attribute__((noinline)) void Count_##name(const Data& d)                                                           \
+  {                                                                                                                    \
+    std::vector<Out> out(kCount);                                                                                      \
+    Loop(out, [&](std::size_t i) { return expression; });                                                              \
+    benchmark::DoNotOptimize(out.data());                                                                              \
+  }
 
 ORVIX_COUNT(SingleInverse_OrvixMath, Orvix::Matrix, Orvix::Matrix::Inverse(d.m[i]))
 ORVIX_COUNT(SingleInverse_GLM, glm::mat4, glm::inverse(d.glmM[i]))
@@ -95,7 +97,8 @@ ORVIX_COUNT(SingleVector4Ops_GLM, glm::vec4, d.glmA[i] * d.s[i] + d.glmB[i])
 ORVIX_COUNT(SingleVector4Ops_Eigen, Eigen::Vector4f, Eigen::Vector4f(d.eigenA[i] * d.s[i] + d.eigenB[i]))
 ORVIX_COUNT(SingleQuaternionProduct_OrvixMath, Orvix::Quaternion, d.q[i] * d.q[kCount - 1 - i])
 ORVIX_COUNT(SingleQuaternionProduct_GLM, glm::quat, d.glmQ[kCount - 1 - i] * d.glmQ[i])
-ORVIX_COUNT(SingleQuaternionProduct_Eigen, Eigen::Quaternionf, Eigen::Quaternionf(d.eigenQ[kCount - 1 - i] * d.eigenQ[i]))
+ORVIX_COUNT(SingleQuaternionProduct_Eigen, Eigen::Quaternionf,
+            Eigen::Quaternionf(d.eigenQ[kCount - 1 - i] * d.eigenQ[i]))
 
 } // namespace
 

@@ -49,12 +49,10 @@ const Data& GetData()
             d.c.push_back(c);
         }
         d.glmC = Map(d.c, [](const Camera& c) {
-            return GlmCamera{ToGlm(c.eye), ToGlm(c.target), ToGlm(c.up),
-                             c.fovY, c.aspect, c.nearZ, c.farZ};
+            return GlmCamera{ToGlm(c.eye), ToGlm(c.target), ToGlm(c.up), c.fovY, c.aspect, c.nearZ, c.farZ};
         });
         d.eigenC = Map(d.c, [](const Camera& c) {
-            return EigenCamera{ToEigen(c.eye), ToEigen(c.target), ToEigen(c.up),
-                               c.fovY, c.aspect, c.nearZ, c.farZ};
+            return EigenCamera{ToEigen(c.eye), ToEigen(c.target), ToEigen(c.up), c.fovY, c.aspect, c.nearZ, c.farZ};
         });
         return d;
     }();
@@ -64,13 +62,11 @@ const Data& GetData()
 const auto OrvixOp = [](const Data& d, std::size_t i) {
     const Camera& c = d.c[i];
     return Orvix::Matrix::Multiply(Orvix::Matrix::LookAtLH(c.eye, c.target, c.up),
-                                   Orvix::Matrix::PerspectiveFovLH(c.fovY, c.aspect, c.nearZ,
-                                                                   c.farZ));
+                                   Orvix::Matrix::PerspectiveFovLH(c.fovY, c.aspect, c.nearZ, c.farZ));
 };
 const auto GlmOp = [](const Data& d, std::size_t i) {
     const GlmCamera& c = d.glmC[i];
-    return glm::mat4(glm::perspectiveLH_ZO(c.fovY, c.aspect, c.nearZ, c.farZ) *
-                     glm::lookAtLH(c.eye, c.target, c.up));
+    return glm::mat4(glm::perspectiveLH_ZO(c.fovY, c.aspect, c.nearZ, c.farZ) * glm::lookAtLH(c.eye, c.target, c.up));
 };
 const auto EigenOp = [](const Data& d, std::size_t i) {
     const EigenCamera& c = d.eigenC[i];
@@ -78,27 +74,39 @@ const auto EigenOp = [](const Data& d, std::size_t i) {
     const Eigen::Vector3f x = c.up.cross(z).normalized();
     const Eigen::Vector3f y = z.cross(x);
     Eigen::Matrix4f view;
+    // clang-format off
     view << x.x(), x.y(), x.z(), -x.dot(c.eye),
             y.x(), y.y(), y.z(), -y.dot(c.eye),
             z.x(), z.y(), z.z(), -z.dot(c.eye),
-            0.0f, 0.0f, 0.0f, 1.0f;
+        // clang-format on
+        0.0f, 0.0f, 0.0f, 1.0f;
     const float yScale = 1.0f / std::tan(c.fovY * 0.5f);
     const float depth = c.farZ / (c.farZ - c.nearZ);
     Eigen::Matrix4f projection;
+    // clang-format off
     projection << yScale / c.aspect, 0.0f, 0.0f, 0.0f,
                   0.0f, yScale, 0.0f, 0.0f,
                   0.0f, 0.0f, depth, -(c.nearZ * depth),
-                  0.0f, 0.0f, 1.0f, 0.0f;
+        // clang-format on
+        0.0f, 0.0f, 1.0f, 0.0f;
     return Eigen::Matrix4f(projection * view);
 };
 
-void LookAtPerspective_OrvixMath(benchmark::State& s) { RunEach<Orvix::Matrix>(s, GetData(), OrvixOp); }
-void LookAtPerspective_GLM(benchmark::State& s) { RunEach<glm::mat4>(s, GetData(), GlmOp); }
-void LookAtPerspective_Eigen(benchmark::State& s) { RunEach<Eigen::Matrix4f>(s, GetData(), EigenOp); }
+void LookAtPerspective_OrvixMath(benchmark::State& s)
+{
+    RunEach<Orvix::Matrix>(s, GetData(), OrvixOp);
+}
+void LookAtPerspective_GLM(benchmark::State& s)
+{
+    RunEach<glm::mat4>(s, GetData(), GlmOp);
+}
+void LookAtPerspective_Eigen(benchmark::State& s)
+{
+    RunEach<Eigen::Matrix4f>(s, GetData(), EigenOp);
+}
 
-const bool checked = RegisterCheck("LookAtPerspective", 1e-4, [] {
-    return ComparePeers(16, GetData(), OrvixOp, GlmOp, EigenOp);
-});
+const bool checked =
+    RegisterCheck("LookAtPerspective", 1e-4, [] { return ComparePeers(16, GetData(), OrvixOp, GlmOp, EigenOp); });
 
 } // namespace
 

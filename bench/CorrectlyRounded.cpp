@@ -50,11 +50,26 @@ const Data& GetData()
 }
 
 // The C library as the members used it.
-float LibSin(float v) { return std::sin(v); }
-float LibCos(float v) { return std::cos(v); }
-float LibTan(float v) { return static_cast<float>(std::tan(static_cast<double>(v))); }
-float LibAsin(float v) { return static_cast<float>(std::asin(static_cast<double>(v))); }
-float LibAcos(float v) { return static_cast<float>(std::acos(static_cast<double>(v))); }
+float LibSin(float v)
+{
+    return std::sin(v);
+}
+float LibCos(float v)
+{
+    return std::cos(v);
+}
+float LibTan(float v)
+{
+    return static_cast<float>(std::tan(static_cast<double>(v)));
+}
+float LibAsin(float v)
+{
+    return static_cast<float>(std::asin(static_cast<double>(v)));
+}
+float LibAcos(float v)
+{
+    return static_cast<float>(std::acos(static_cast<double>(v)));
+}
 float LibAtan2(float y, float x)
 {
     return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
@@ -76,9 +91,15 @@ void Binary(benchmark::State& state)
 }
 
 template <float (*F)(float)>
-void OnAngles(benchmark::State& state) { Unary<F>(state, GetData().angle); }
+void OnAngles(benchmark::State& state)
+{
+    Unary<F>(state, GetData().angle);
+}
 template <float (*F)(float)>
-void OnUnit(benchmark::State& state) { Unary<F>(state, GetData().unit); }
+void OnUnit(benchmark::State& state)
+{
+    Unary<F>(state, GetData().unit);
+}
 
 // Both agree to within a float ulp or so on every input (like is compared with like).
 template <float (*Own)(float), float (*Lib)(float), bool kAngles>
@@ -133,11 +154,13 @@ void ArrayUnary(benchmark::State& state, const std::vector<float>& in)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kCount));
 }
 
+// clang-format off
 void SinArray(float* out, const float* in, std::size_t n) { Orvix::Math::Sin(out, in, n); }
 void CosArray(float* out, const float* in, std::size_t n) { Orvix::Math::Cos(out, in, n); }
 void TanArray(float* out, const float* in, std::size_t n) { Orvix::Math::Tan(out, in, n); }
 void AsinArray(float* out, const float* in, std::size_t n) { Orvix::Math::Asin(out, in, n); }
 void AcosArray(float* out, const float* in, std::size_t n) { Orvix::Math::Acos(out, in, n); }
+// clang-format on
 
 template <float (*F)(float)>
 void LoopOf(float* out, const float* in, std::size_t n)
@@ -148,9 +171,15 @@ void LoopOf(float* out, const float* in, std::size_t n)
 }
 
 template <void (*F)(float*, const float*, std::size_t)>
-void ArrayOnAngles(benchmark::State& state) { ArrayUnary<F>(state, GetData().angle); }
+void ArrayOnAngles(benchmark::State& state)
+{
+    ArrayUnary<F>(state, GetData().angle);
+}
 template <void (*F)(float*, const float*, std::size_t)>
-void ArrayOnUnit(benchmark::State& state) { ArrayUnary<F>(state, GetData().unit); }
+void ArrayOnUnit(benchmark::State& state)
+{
+    ArrayUnary<F>(state, GetData().unit);
+}
 
 template <bool kOwn>
 void Atan2Array(benchmark::State& state)
@@ -219,9 +248,8 @@ void AxisAngle(benchmark::State& state)
 {
     const Data& d = GetData();
     std::vector<Orvix::Quaternion> out(kCount);
-    RunBatch(state, out, [&](std::size_t i) {
-        out[i] = Orvix::Quaternion(Orvix::Vector3(d.unit[i], d.y[i], d.x[i]), d.angle[i]);
-    });
+    RunBatch(state, out,
+             [&](std::size_t i) { out[i] = Orvix::Quaternion(Orvix::Vector3(d.unit[i], d.y[i], d.x[i]), d.angle[i]); });
 }
 
 BENCHMARK(SinCosPair)->Name("SinCos/OrvixMath");

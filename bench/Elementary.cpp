@@ -39,17 +39,47 @@ const Data& GetData()
     return data;
 }
 
-float LibAtan(float v) { return std::atan(v); }
-float LibExp(float v) { return std::exp(v); }
-float LibExp2(float v) { return std::exp2(v); }
-float LibLog(float v) { return std::log(v); }
-float LibLog2(float v) { return std::log2(v); }
-float LibPow(float x, float y) { return std::pow(x, y); }
-float LibHypot(float x, float y) { return std::hypot(x, y); }
+float LibAtan(float v)
+{
+    return std::atan(v);
+}
+float LibExp(float v)
+{
+    return std::exp(v);
+}
+float LibExp2(float v)
+{
+    return std::exp2(v);
+}
+float LibLog(float v)
+{
+    return std::log(v);
+}
+float LibLog2(float v)
+{
+    return std::log2(v);
+}
+float LibPow(float x, float y)
+{
+    return std::pow(x, y);
+}
+float LibHypot(float x, float y)
+{
+    return std::hypot(x, y);
+}
 
-const std::vector<float>& AtanIn() { return GetData().atan; }
-const std::vector<float>& ExpIn() { return GetData().exp; }
-const std::vector<float>& LogIn() { return GetData().log; }
+const std::vector<float>& AtanIn()
+{
+    return GetData().atan;
+}
+const std::vector<float>& ExpIn()
+{
+    return GetData().exp;
+}
+const std::vector<float>& LogIn()
+{
+    return GetData().log;
+}
 
 template <float (*F)(float), const std::vector<float>& (*In)()>
 void Unary(benchmark::State& state)

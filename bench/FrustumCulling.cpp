@@ -56,9 +56,11 @@ const Data& GetData()
             const Orvix::Vector3 c = in.Point(60.0f);
             const float r = in.Uniform(0.1f, 4.0f);
             d.spheres.emplace_back(c, r);
+            // clang-format off
             d.glmSpheres.emplace_back(c.X, c.Y, c.Z, r);
             d.eigenSpheres.emplace_back(c.X, c.Y, c.Z, r);
             const Orvix::Vector3 e(in.Uniform(0.1f, 3.0f), in.Uniform(0.1f, 3.0f), in.Uniform(0.1f, 3.0f));
+            // clang-format on
             d.boxes.emplace_back(c - e, c + e);
             d.glmMin.push_back(ToGlm(c - e));
             d.glmMax.push_back(ToGlm(c + e));
@@ -84,10 +86,8 @@ const auto GlmSphere = [](const Data& d, std::size_t i) {
     int result = 2;
     for (const glm::vec4& p : d.glmPlanes) {
         const float dist = glm::dot(glm::vec3(p), glm::vec3(s)) + p.w;
-        if (dist < -s.w)
-            return 0;
-        if (dist < s.w)
-            result = 1;
+        if (dist < -s.w) return 0;
+        if (dist < s.w) result = 1;
     }
     return result;
 };
@@ -96,10 +96,8 @@ const auto EigenSphere = [](const Data& d, std::size_t i) {
     int result = 2;
     for (const Eigen::Vector4f& p : d.eigenPlanes) {
         const float dist = p.head<3>().dot(s.head<3>()) + p.w();
-        if (dist < -s.w())
-            return 0;
-        if (dist < s.w())
-            result = 1;
+        if (dist < -s.w()) return 0;
+        if (dist < s.w()) result = 1;
     }
     return result;
 };
@@ -110,10 +108,8 @@ const auto GlmBox = [](const Data& d, std::size_t i) {
     for (const glm::vec4& p : d.glmPlanes) {
         const float dist = glm::dot(glm::vec3(p), c) + p.w;
         const float r = glm::dot(glm::abs(glm::vec3(p)), e);
-        if (dist < -r)
-            return 0;
-        if (dist < r)
-            result = 1;
+        if (dist < -r) return 0;
+        if (dist < r) result = 1;
     }
     return result;
 };
@@ -124,10 +120,8 @@ const auto EigenBox = [](const Data& d, std::size_t i) {
     for (const Eigen::Vector4f& p : d.eigenPlanes) {
         const float dist = p.head<3>().dot(c) + p.w();
         const float r = p.head<3>().cwiseAbs().dot(e);
-        if (dist < -r)
-            return 0;
-        if (dist < r)
-            result = 1;
+        if (dist < -r) return 0;
+        if (dist < r) result = 1;
     }
     return result;
 };
@@ -156,8 +150,14 @@ void CullSpheresEach_OrvixMath(benchmark::State& s)
     std::vector<Orvix::Containment> out(kCount);
     RunBatch(s, out, [&](std::size_t i) { out[i] = d.spheres[i].Classify(d.planes.data(), 6); });
 }
-void CullSpheres_GLM(benchmark::State& s) { RunCull(s, GlmSphere); }
-void CullSpheres_Eigen(benchmark::State& s) { RunCull(s, EigenSphere); }
+void CullSpheres_GLM(benchmark::State& s)
+{
+    RunCull(s, GlmSphere);
+}
+void CullSpheres_Eigen(benchmark::State& s)
+{
+    RunCull(s, EigenSphere);
+}
 
 void CullBoxes_OrvixMath(benchmark::State& s)
 {
@@ -170,8 +170,14 @@ void CullBoxes_OrvixMath(benchmark::State& s)
     }
     s.SetItemsProcessed(static_cast<std::int64_t>(s.iterations()) * static_cast<std::int64_t>(kCount));
 }
-void CullBoxes_GLM(benchmark::State& s) { RunCull(s, GlmBox); }
-void CullBoxes_Eigen(benchmark::State& s) { RunCull(s, EigenBox); }
+void CullBoxes_GLM(benchmark::State& s)
+{
+    RunCull(s, GlmBox);
+}
+void CullBoxes_Eigen(benchmark::State& s)
+{
+    RunCull(s, EigenBox);
+}
 
 void TransformBoxes_OrvixMath(benchmark::State& s)
 {
@@ -222,8 +228,7 @@ const auto OrvixPick = [](const Data& d, std::size_t i) {
 const auto GlmPick = [](const Data& d, std::size_t i) {
     float t = -1.0f;
     const glm::vec4& s = d.glmSpheres[i];
-    if (!glm::intersectRaySphere(ToGlm(d.origin), ToGlm(d.direction), glm::vec3(s), s.w * s.w, t))
-        t = -1.0f;
+    if (!glm::intersectRaySphere(ToGlm(d.origin), ToGlm(d.direction), glm::vec3(s), s.w * s.w, t)) t = -1.0f;
     return t;
 };
 const auto EigenPick = [](const Data& d, std::size_t i) {
@@ -233,13 +238,21 @@ const auto EigenPick = [](const Data& d, std::size_t i) {
     const float b = m.dot(dir);
     const float c = m.squaredNorm() - s.w() * s.w();
     const float disc = b * b - c;
-    if (disc < 0.0f || -b + std::sqrt(disc) < 0.0f)
-        return -1.0f;
+    if (disc < 0.0f || -b + std::sqrt(disc) < 0.0f) return -1.0f;
     return c > 0.0f ? -b - std::sqrt(disc) : 0.0f;
 };
-void PickSpheres_OrvixMath(benchmark::State& s) { RunEach<Orvix::BoundingSphere>(s, GetData(), OrvixPick); }
-void PickSpheres_GLM(benchmark::State& s) { RunEach<glm::vec4>(s, GetData(), GlmPick); }
-void PickSpheres_Eigen(benchmark::State& s) { RunEach<Eigen::Vector4f>(s, GetData(), EigenPick); }
+void PickSpheres_OrvixMath(benchmark::State& s)
+{
+    RunEach<Orvix::BoundingSphere>(s, GetData(), OrvixPick);
+}
+void PickSpheres_GLM(benchmark::State& s)
+{
+    RunEach<glm::vec4>(s, GetData(), GlmPick);
+}
+void PickSpheres_Eigen(benchmark::State& s)
+{
+    RunEach<Eigen::Vector4f>(s, GetData(), EigenPick);
+}
 
 std::vector<PeerError> CullCheck(bool boxes)
 {
@@ -257,9 +270,8 @@ std::vector<PeerError> CullCheck(bool boxes)
 
 const bool checkedSpheres = RegisterCheck("CullSpheres", 0.002, [] { return CullCheck(false); });
 const bool checkedBoxes = RegisterCheck("CullBoxes", 0.002, [] { return CullCheck(true); });
-const bool checkedPick = RegisterCheck("PickSpheres", 1e-4, [] {
-    return ComparePeers(1, GetData(), OrvixPick, GlmPick, EigenPick);
-});
+const bool checkedPick =
+    RegisterCheck("PickSpheres", 1e-4, [] { return ComparePeers(1, GetData(), OrvixPick, GlmPick, EigenPick); });
 
 } // namespace
 

@@ -24,7 +24,7 @@
 #include <vector>
 
 #ifndef ORVIX_BENCH_MODE
-#error ORVIX_BENCH_MODE names the setting of ORVIX_MATH_PORTABLE_MATH
+#  error ORVIX_BENCH_MODE names the setting of ORVIX_MATH_PORTABLE_MATH
 #endif
 
 namespace {
@@ -63,8 +63,8 @@ const Data& GetData()
                 const double n2 = x * x + y * y + z * z + w * w;
                 if (n2 > 0.01 && n2 <= 1.0) {
                     const double r = 1.0 / std::sqrt(n2);
-                    return Quaternion(static_cast<float>(x * r), static_cast<float>(y * r),
-                                      static_cast<float>(z * r), static_cast<float>(w * r));
+                    return Quaternion(static_cast<float>(x * r), static_cast<float>(y * r), static_cast<float>(z * r),
+                                      static_cast<float>(w * r));
                 }
             }
         };
@@ -98,23 +98,21 @@ void Run(benchmark::State& state, Op op)
         }
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(kCount));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kCount));
 }
 
-#define ORVIX_MODE_BENCH(Operation, expression)                                          \
-    void Operation(benchmark::State& state)                                              \
-    {                                                                                    \
-        Run(state, [](const Data& d, std::size_t i) { return expression; });             \
-    }                                                                                    \
-    BENCHMARK(Operation)->Name("Modes/" #Operation "/" ORVIX_BENCH_MODE)
+#define ORVIX_MODE_BENCH(Operation, expression)                                                                        \
+  void Operation(benchmark::State& state)                                                                              \
+  {                                                                                                                    \
+    Run(state, [](const Data& d, std::size_t i) { return expression; });                                               \
+  }                                                                                                                    \
+  BENCHMARK(Operation)->Name("Modes/" #Operation "/" ORVIX_BENCH_MODE)
 
 ORVIX_MODE_BENCH(RotationX, Matrix::RotationX(d.angles[i]));
 ORVIX_MODE_BENCH(QuaternionAxisAngle, Quaternion(d.axes[i], d.angles[i]));
 ORVIX_MODE_BENCH(Slerp, Quaternion::Slerp(d.a[i], d.b[i], d.amounts[i]));
 ORVIX_MODE_BENCH(ToEulerAngles, d.a[i].ToEulerAngles(Orvix::RotationOrder::XYZ));
-ORVIX_MODE_BENCH(PerspectiveFovLH,
-                 Matrix::PerspectiveFovLH(d.amounts[i] + 0.5f, 1.5f, 0.1f, 100.0f));
+ORVIX_MODE_BENCH(PerspectiveFovLH, Matrix::PerspectiveFovLH(d.amounts[i] + 0.5f, 1.5f, 0.1f, 100.0f));
 ORVIX_MODE_BENCH(Sin, Math::Sin(d.angles[i]));
 ORVIX_MODE_BENCH(Cos, Math::Cos(d.angles[i]));
 ORVIX_MODE_BENCH(SinWide, Math::Sin(d.wide[i]));

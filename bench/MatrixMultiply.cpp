@@ -32,21 +32,25 @@ const Data& GetData()
     return data;
 }
 
-const auto OrvixOp = [](const Data& d, std::size_t i) {
-    return Orvix::Matrix::Multiply(d.a[i], d.b[i]);
-};
+const auto OrvixOp = [](const Data& d, std::size_t i) { return Orvix::Matrix::Multiply(d.a[i], d.b[i]); };
 const auto GlmOp = [](const Data& d, std::size_t i) { return glm::mat4(d.glmB[i] * d.glmA[i]); };
-const auto EigenOp = [](const Data& d, std::size_t i) {
-    return Eigen::Matrix4f(d.eigenB[i] * d.eigenA[i]);
-};
+const auto EigenOp = [](const Data& d, std::size_t i) { return Eigen::Matrix4f(d.eigenB[i] * d.eigenA[i]); };
 
-void MatrixMultiply_OrvixMath(benchmark::State& s) { RunEach<Orvix::Matrix>(s, GetData(), OrvixOp); }
-void MatrixMultiply_GLM(benchmark::State& s) { RunEach<glm::mat4>(s, GetData(), GlmOp); }
-void MatrixMultiply_Eigen(benchmark::State& s) { RunEach<Eigen::Matrix4f>(s, GetData(), EigenOp); }
+void MatrixMultiply_OrvixMath(benchmark::State& s)
+{
+    RunEach<Orvix::Matrix>(s, GetData(), OrvixOp);
+}
+void MatrixMultiply_GLM(benchmark::State& s)
+{
+    RunEach<glm::mat4>(s, GetData(), GlmOp);
+}
+void MatrixMultiply_Eigen(benchmark::State& s)
+{
+    RunEach<Eigen::Matrix4f>(s, GetData(), EigenOp);
+}
 
-const bool checked = RegisterCheck("MatrixMultiply", 1e-5, [] {
-    return ComparePeers(16, GetData(), OrvixOp, GlmOp, EigenOp);
-});
+const bool checked =
+    RegisterCheck("MatrixMultiply", 1e-5, [] { return ComparePeers(16, GetData(), OrvixOp, GlmOp, EigenOp); });
 
 } // namespace
 

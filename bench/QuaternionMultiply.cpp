@@ -32,21 +32,25 @@ const Data& GetData()
     return data;
 }
 
-const auto OrvixOp = [](const Data& d, std::size_t i) {
-    return Orvix::Quaternion::Multiply(d.a[i], d.b[i]);
-};
+const auto OrvixOp = [](const Data& d, std::size_t i) { return Orvix::Quaternion::Multiply(d.a[i], d.b[i]); };
 const auto GlmOp = [](const Data& d, std::size_t i) { return glm::quat(d.glmB[i] * d.glmA[i]); };
-const auto EigenOp = [](const Data& d, std::size_t i) {
-    return Eigen::Quaternionf(d.eigenB[i] * d.eigenA[i]);
-};
+const auto EigenOp = [](const Data& d, std::size_t i) { return Eigen::Quaternionf(d.eigenB[i] * d.eigenA[i]); };
 
-void QuaternionMultiply_OrvixMath(benchmark::State& s) { RunEach<Orvix::Quaternion>(s, GetData(), OrvixOp); }
-void QuaternionMultiply_GLM(benchmark::State& s) { RunEach<glm::quat>(s, GetData(), GlmOp); }
-void QuaternionMultiply_Eigen(benchmark::State& s) { RunEach<Eigen::Quaternionf>(s, GetData(), EigenOp); }
+void QuaternionMultiply_OrvixMath(benchmark::State& s)
+{
+    RunEach<Orvix::Quaternion>(s, GetData(), OrvixOp);
+}
+void QuaternionMultiply_GLM(benchmark::State& s)
+{
+    RunEach<glm::quat>(s, GetData(), GlmOp);
+}
+void QuaternionMultiply_Eigen(benchmark::State& s)
+{
+    RunEach<Eigen::Quaternionf>(s, GetData(), EigenOp);
+}
 
-const bool checked = RegisterCheck("QuaternionMultiply", 1e-5, [] {
-    return ComparePeers(4, GetData(), OrvixOp, GlmOp, EigenOp);
-});
+const bool checked =
+    RegisterCheck("QuaternionMultiply", 1e-5, [] { return ComparePeers(4, GetData(), OrvixOp, GlmOp, EigenOp); });
 
 } // namespace
 

@@ -34,21 +34,25 @@ const Data& GetData()
     return data;
 }
 
-const auto OrvixOp = [](const Data& d, std::size_t i) {
-    return Orvix::Vector3::Transform(d.v[i], d.q[i]);
-};
+const auto OrvixOp = [](const Data& d, std::size_t i) { return Orvix::Vector3::Transform(d.v[i], d.q[i]); };
 const auto GlmOp = [](const Data& d, std::size_t i) { return glm::vec3(d.glmQ[i] * d.glmV[i]); };
-const auto EigenOp = [](const Data& d, std::size_t i) {
-    return Eigen::Vector3f(d.eigenQ[i] * d.eigenV[i]);
-};
+const auto EigenOp = [](const Data& d, std::size_t i) { return Eigen::Vector3f(d.eigenQ[i] * d.eigenV[i]); };
 
-void QuaternionRotateVector_OrvixMath(benchmark::State& s) { RunEach<Orvix::Vector3>(s, GetData(), OrvixOp); }
-void QuaternionRotateVector_GLM(benchmark::State& s) { RunEach<glm::vec3>(s, GetData(), GlmOp); }
-void QuaternionRotateVector_Eigen(benchmark::State& s) { RunEach<Eigen::Vector3f>(s, GetData(), EigenOp); }
+void QuaternionRotateVector_OrvixMath(benchmark::State& s)
+{
+    RunEach<Orvix::Vector3>(s, GetData(), OrvixOp);
+}
+void QuaternionRotateVector_GLM(benchmark::State& s)
+{
+    RunEach<glm::vec3>(s, GetData(), GlmOp);
+}
+void QuaternionRotateVector_Eigen(benchmark::State& s)
+{
+    RunEach<Eigen::Vector3f>(s, GetData(), EigenOp);
+}
 
-const bool checked = RegisterCheck("QuaternionRotateVector", 1e-5, [] {
-    return ComparePeers(3, GetData(), OrvixOp, GlmOp, EigenOp);
-});
+const bool checked =
+    RegisterCheck("QuaternionRotateVector", 1e-5, [] { return ComparePeers(3, GetData(), OrvixOp, GlmOp, EigenOp); });
 
 } // namespace
 

@@ -34,23 +34,27 @@ const Data& GetData()
     return data;
 }
 
-const auto OrvixOp = [](const Data& d, std::size_t i) {
-    return Orvix::Quaternion::Slerp(d.a[i], d.b[i], d.t[i]);
-};
-const auto GlmOp = [](const Data& d, std::size_t i) {
-    return glm::slerp(d.glmA[i], d.glmB[i], d.t[i]);
-};
+const auto OrvixOp = [](const Data& d, std::size_t i) { return Orvix::Quaternion::Slerp(d.a[i], d.b[i], d.t[i]); };
+const auto GlmOp = [](const Data& d, std::size_t i) { return glm::slerp(d.glmA[i], d.glmB[i], d.t[i]); };
 const auto EigenOp = [](const Data& d, std::size_t i) {
     return Eigen::Quaternionf(d.eigenA[i].slerp(d.t[i], d.eigenB[i]));
 };
 
-void QuaternionSlerp_OrvixMath(benchmark::State& s) { RunEach<Orvix::Quaternion>(s, GetData(), OrvixOp); }
-void QuaternionSlerp_GLM(benchmark::State& s) { RunEach<glm::quat>(s, GetData(), GlmOp); }
-void QuaternionSlerp_Eigen(benchmark::State& s) { RunEach<Eigen::Quaternionf>(s, GetData(), EigenOp); }
+void QuaternionSlerp_OrvixMath(benchmark::State& s)
+{
+    RunEach<Orvix::Quaternion>(s, GetData(), OrvixOp);
+}
+void QuaternionSlerp_GLM(benchmark::State& s)
+{
+    RunEach<glm::quat>(s, GetData(), GlmOp);
+}
+void QuaternionSlerp_Eigen(benchmark::State& s)
+{
+    RunEach<Eigen::Quaternionf>(s, GetData(), EigenOp);
+}
 
-const bool checked = RegisterCheck("QuaternionSlerp", 1e-4, [] {
-    return ComparePeers(4, GetData(), OrvixOp, GlmOp, EigenOp);
-});
+const bool checked =
+    RegisterCheck("QuaternionSlerp", 1e-4, [] { return ComparePeers(4, GetData(), OrvixOp, GlmOp, EigenOp); });
 
 } // namespace
 

@@ -20,8 +20,7 @@ const Data& GetData()
     static const Data data = [] {
         Data d;
         Inputs in(0x51544D31u);
-        for (std::size_t i = 0; i < kCount; ++i)
-            d.q.push_back(in.UnitQuaternion());
+        for (std::size_t i = 0; i < kCount; ++i) d.q.push_back(in.UnitQuaternion());
         d.glmQ = Map(d.q, [](const Orvix::Quaternion& q) { return ToGlm(q); });
         d.eigenQ = Map(d.q, [](const Orvix::Quaternion& q) { return ToEigen(q); });
         return d;
@@ -29,9 +28,7 @@ const Data& GetData()
     return data;
 }
 
-const auto OrvixOp = [](const Data& d, std::size_t i) {
-    return Orvix::Matrix::RotationQuaternion(d.q[i]);
-};
+const auto OrvixOp = [](const Data& d, std::size_t i) { return Orvix::Matrix::RotationQuaternion(d.q[i]); };
 const auto GlmOp = [](const Data& d, std::size_t i) { return glm::mat4_cast(d.glmQ[i]); };
 const auto EigenOp = [](const Data& d, std::size_t i) {
     Eigen::Matrix4f m = Eigen::Matrix4f::Identity();
@@ -39,13 +36,21 @@ const auto EigenOp = [](const Data& d, std::size_t i) {
     return m;
 };
 
-void QuaternionToMatrix_OrvixMath(benchmark::State& s) { RunEach<Orvix::Matrix>(s, GetData(), OrvixOp); }
-void QuaternionToMatrix_GLM(benchmark::State& s) { RunEach<glm::mat4>(s, GetData(), GlmOp); }
-void QuaternionToMatrix_Eigen(benchmark::State& s) { RunEach<Eigen::Matrix4f>(s, GetData(), EigenOp); }
+void QuaternionToMatrix_OrvixMath(benchmark::State& s)
+{
+    RunEach<Orvix::Matrix>(s, GetData(), OrvixOp);
+}
+void QuaternionToMatrix_GLM(benchmark::State& s)
+{
+    RunEach<glm::mat4>(s, GetData(), GlmOp);
+}
+void QuaternionToMatrix_Eigen(benchmark::State& s)
+{
+    RunEach<Eigen::Matrix4f>(s, GetData(), EigenOp);
+}
 
-const bool checked = RegisterCheck("QuaternionToMatrix", 1e-5, [] {
-    return ComparePeers(16, GetData(), OrvixOp, GlmOp, EigenOp);
-});
+const bool checked =
+    RegisterCheck("QuaternionToMatrix", 1e-5, [] { return ComparePeers(16, GetData(), OrvixOp, GlmOp, EigenOp); });
 
 } // namespace
 

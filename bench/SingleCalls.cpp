@@ -38,8 +38,14 @@ struct Data {
     std::vector<Eigen::Vector4f> eigenP;
 };
 
-glm::vec4 ToGlm4(const Orvix::Vector4& v) { return glm::vec4(v.X, v.Y, v.Z, v.W); }
-Eigen::Vector4f ToEigen4(const Orvix::Vector4& v) { return Eigen::Vector4f(v.X, v.Y, v.Z, v.W); }
+glm::vec4 ToGlm4(const Orvix::Vector4& v)
+{
+    return glm::vec4(v.X, v.Y, v.Z, v.W);
+}
+Eigen::Vector4f ToEigen4(const Orvix::Vector4& v)
+{
+    return Eigen::Vector4f(v.X, v.Y, v.Z, v.W);
+}
 
 const Data& GetData()
 {
@@ -92,8 +98,7 @@ void RunSingle(benchmark::State& state, Op op)
             benchmark::ClobberMemory();
         }
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(kCount));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kCount));
     ReportSize<Type>(state);
 }
 
@@ -110,8 +115,7 @@ void RunChained(benchmark::State& state, Start start, Step step)
         }
         benchmark::DoNotOptimize(value);
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(kCount));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kCount));
     ReportSize<Type>(state);
 }
 
@@ -121,27 +125,37 @@ const auto InverseOrvix = [](const Data& d, std::size_t i) { return Orvix::Matri
 const auto InverseGlm = [](const Data& d, std::size_t i) { return glm::inverse(d.glmM[i]); };
 const auto InverseEigen = [](const Data& d, std::size_t i) { return Eigen::Matrix4f(d.eigenM[i].inverse()); };
 
-void SingleInverse_OrvixMath(benchmark::State& s) { RunSingle<Orvix::Matrix>(s, InverseOrvix); }
-void SingleInverse_GLM(benchmark::State& s) { RunSingle<glm::mat4>(s, InverseGlm); }
-void SingleInverse_Eigen(benchmark::State& s) { RunSingle<Eigen::Matrix4f>(s, InverseEigen); }
+void SingleInverse_OrvixMath(benchmark::State& s)
+{
+    RunSingle<Orvix::Matrix>(s, InverseOrvix);
+}
+void SingleInverse_GLM(benchmark::State& s)
+{
+    RunSingle<glm::mat4>(s, InverseGlm);
+}
+void SingleInverse_Eigen(benchmark::State& s)
+{
+    RunSingle<Eigen::Matrix4f>(s, InverseEigen);
+}
 
 // m, its inverse, m again...: every call reads the matrix the previous one returned.
 void ChainedInverse_OrvixMath(benchmark::State& s)
 {
-    RunChained<Orvix::Matrix>(s, [](const Data& d) { return d.m[0]; },
-                              [](const Data&, const Orvix::Matrix& m, std::size_t) { return Orvix::Matrix::Inverse(m); });
+    RunChained<Orvix::Matrix>(
+        s, [](const Data& d) { return d.m[0]; },
+        [](const Data&, const Orvix::Matrix& m, std::size_t) { return Orvix::Matrix::Inverse(m); });
 }
 void ChainedInverse_GLM(benchmark::State& s)
 {
-    RunChained<glm::mat4>(s, [](const Data& d) { return d.glmM[0]; },
-                          [](const Data&, const glm::mat4& m, std::size_t) { return glm::inverse(m); });
+    RunChained<glm::mat4>(
+        s, [](const Data& d) { return d.glmM[0]; },
+        [](const Data&, const glm::mat4& m, std::size_t) { return glm::inverse(m); });
 }
 void ChainedInverse_Eigen(benchmark::State& s)
 {
-    RunChained<Eigen::Matrix4f>(s, [](const Data& d) { return d.eigenM[0]; },
-                                [](const Data&, const Eigen::Matrix4f& m, std::size_t) {
-                                    return Eigen::Matrix4f(m.inverse());
-                                });
+    RunChained<Eigen::Matrix4f>(
+        s, [](const Data& d) { return d.eigenM[0]; },
+        [](const Data&, const Eigen::Matrix4f& m, std::size_t) { return Eigen::Matrix4f(m.inverse()); });
 }
 
 // --- Vector3::Transform(v, q) ----------------------------------------------------------
@@ -150,28 +164,36 @@ const auto RotateOrvix = [](const Data& d, std::size_t i) { return Orvix::Vector
 const auto RotateGlm = [](const Data& d, std::size_t i) { return glm::vec3(d.glmQ[i] * d.glmV[i]); };
 const auto RotateEigen = [](const Data& d, std::size_t i) { return Eigen::Vector3f(d.eigenQ[i] * d.eigenV[i]); };
 
-void SingleRotate_OrvixMath(benchmark::State& s) { RunSingle<Orvix::Vector3>(s, RotateOrvix); }
-void SingleRotate_GLM(benchmark::State& s) { RunSingle<glm::vec3>(s, RotateGlm); }
-void SingleRotate_Eigen(benchmark::State& s) { RunSingle<Eigen::Vector3f>(s, RotateEigen); }
+void SingleRotate_OrvixMath(benchmark::State& s)
+{
+    RunSingle<Orvix::Vector3>(s, RotateOrvix);
+}
+void SingleRotate_GLM(benchmark::State& s)
+{
+    RunSingle<glm::vec3>(s, RotateGlm);
+}
+void SingleRotate_Eigen(benchmark::State& s)
+{
+    RunSingle<Eigen::Vector3f>(s, RotateEigen);
+}
 
 void ChainedRotate_OrvixMath(benchmark::State& s)
 {
-    RunChained<Orvix::Vector3>(s, [](const Data& d) { return d.v[0]; },
-                               [](const Data& d, const Orvix::Vector3& v, std::size_t i) {
-                                   return Orvix::Vector3::Transform(v, d.q[i]);
-                               });
+    RunChained<Orvix::Vector3>(
+        s, [](const Data& d) { return d.v[0]; },
+        [](const Data& d, const Orvix::Vector3& v, std::size_t i) { return Orvix::Vector3::Transform(v, d.q[i]); });
 }
 void ChainedRotate_GLM(benchmark::State& s)
 {
-    RunChained<glm::vec3>(s, [](const Data& d) { return d.glmV[0]; },
-                          [](const Data& d, const glm::vec3& v, std::size_t i) { return glm::vec3(d.glmQ[i] * v); });
+    RunChained<glm::vec3>(
+        s, [](const Data& d) { return d.glmV[0]; },
+        [](const Data& d, const glm::vec3& v, std::size_t i) { return glm::vec3(d.glmQ[i] * v); });
 }
 void ChainedRotate_Eigen(benchmark::State& s)
 {
-    RunChained<Eigen::Vector3f>(s, [](const Data& d) { return d.eigenV[0]; },
-                                [](const Data& d, const Eigen::Vector3f& v, std::size_t i) {
-                                    return Eigen::Vector3f(d.eigenQ[i] * v);
-                                });
+    RunChained<Eigen::Vector3f>(
+        s, [](const Data& d) { return d.eigenV[0]; },
+        [](const Data& d, const Eigen::Vector3f& v, std::size_t i) { return Eigen::Vector3f(d.eigenQ[i] * v); });
 }
 
 // --- Vector4 operators: a * s + b ------------------------------------------------------
@@ -182,26 +204,38 @@ const auto Vector4Eigen = [](const Data& d, std::size_t i) {
     return Eigen::Vector4f(d.eigenA[i] * d.s[i] + d.eigenB[i]);
 };
 
-void SingleVector4Ops_OrvixMath(benchmark::State& s) { RunSingle<Orvix::Vector4>(s, Vector4Orvix); }
-void SingleVector4Ops_GLM(benchmark::State& s) { RunSingle<glm::vec4>(s, Vector4Glm); }
-void SingleVector4Ops_Eigen(benchmark::State& s) { RunSingle<Eigen::Vector4f>(s, Vector4Eigen); }
+void SingleVector4Ops_OrvixMath(benchmark::State& s)
+{
+    RunSingle<Orvix::Vector4>(s, Vector4Orvix);
+}
+void SingleVector4Ops_GLM(benchmark::State& s)
+{
+    RunSingle<glm::vec4>(s, Vector4Glm);
+}
+void SingleVector4Ops_Eigen(benchmark::State& s)
+{
+    RunSingle<Eigen::Vector4f>(s, Vector4Eigen);
+}
 
 void ChainedVector4Ops_OrvixMath(benchmark::State& s)
 {
-    RunChained<Orvix::Vector4>(s, [](const Data& d) { return d.a[0]; },
-                               [](const Data& d, const Orvix::Vector4& v, std::size_t i) { return v * d.s[i] + d.b[i]; });
+    RunChained<Orvix::Vector4>(
+        s, [](const Data& d) { return d.a[0]; },
+        [](const Data& d, const Orvix::Vector4& v, std::size_t i) { return v * d.s[i] + d.b[i]; });
 }
 void ChainedVector4Ops_GLM(benchmark::State& s)
 {
-    RunChained<glm::vec4>(s, [](const Data& d) { return d.glmA[0]; },
-                          [](const Data& d, const glm::vec4& v, std::size_t i) { return v * d.s[i] + d.glmB[i]; });
+    RunChained<glm::vec4>(
+        s, [](const Data& d) { return d.glmA[0]; },
+        [](const Data& d, const glm::vec4& v, std::size_t i) { return v * d.s[i] + d.glmB[i]; });
 }
 void ChainedVector4Ops_Eigen(benchmark::State& s)
 {
-    RunChained<Eigen::Vector4f>(s, [](const Data& d) { return d.eigenA[0]; },
-                                [](const Data& d, const Eigen::Vector4f& v, std::size_t i) {
-                                    return Eigen::Vector4f(v * d.s[i] + d.eigenB[i]);
-                                });
+    RunChained<Eigen::Vector4f>(
+        s, [](const Data& d) { return d.eigenA[0]; },
+        [](const Data& d, const Eigen::Vector4f& v, std::size_t i) {
+            return Eigen::Vector4f(v * d.s[i] + d.eigenB[i]);
+        });
 }
 
 // --- Quaternion operator* --------------------------------------------------------------
@@ -215,26 +249,36 @@ const auto ProductEigen = [](const Data& d, std::size_t i) {
     return Eigen::Quaternionf(d.eigenQ[kCount - 1 - i] * d.eigenQ[i]);
 };
 
-void SingleQuaternionProduct_OrvixMath(benchmark::State& s) { RunSingle<Orvix::Quaternion>(s, ProductOrvix); }
-void SingleQuaternionProduct_GLM(benchmark::State& s) { RunSingle<glm::quat>(s, ProductGlm); }
-void SingleQuaternionProduct_Eigen(benchmark::State& s) { RunSingle<Eigen::Quaternionf>(s, ProductEigen); }
+void SingleQuaternionProduct_OrvixMath(benchmark::State& s)
+{
+    RunSingle<Orvix::Quaternion>(s, ProductOrvix);
+}
+void SingleQuaternionProduct_GLM(benchmark::State& s)
+{
+    RunSingle<glm::quat>(s, ProductGlm);
+}
+void SingleQuaternionProduct_Eigen(benchmark::State& s)
+{
+    RunSingle<Eigen::Quaternionf>(s, ProductEigen);
+}
 
 void ChainedQuaternionProduct_OrvixMath(benchmark::State& s)
 {
-    RunChained<Orvix::Quaternion>(s, [](const Data& d) { return d.q[0]; },
-                                  [](const Data& d, const Orvix::Quaternion& q, std::size_t i) { return q * d.q[i]; });
+    RunChained<Orvix::Quaternion>(
+        s, [](const Data& d) { return d.q[0]; },
+        [](const Data& d, const Orvix::Quaternion& q, std::size_t i) { return q * d.q[i]; });
 }
 void ChainedQuaternionProduct_GLM(benchmark::State& s)
 {
-    RunChained<glm::quat>(s, [](const Data& d) { return d.glmQ[0]; },
-                          [](const Data& d, const glm::quat& q, std::size_t i) { return d.glmQ[i] * q; });
+    RunChained<glm::quat>(
+        s, [](const Data& d) { return d.glmQ[0]; },
+        [](const Data& d, const glm::quat& q, std::size_t i) { return d.glmQ[i] * q; });
 }
 void ChainedQuaternionProduct_Eigen(benchmark::State& s)
 {
-    RunChained<Eigen::Quaternionf>(s, [](const Data& d) { return d.eigenQ[0]; },
-                                   [](const Data& d, const Eigen::Quaternionf& q, std::size_t i) {
-                                       return Eigen::Quaternionf(d.eigenQ[i] * q);
-                                   });
+    RunChained<Eigen::Quaternionf>(
+        s, [](const Data& d) { return d.eigenQ[0]; },
+        [](const Data& d, const Eigen::Quaternionf& q, std::size_t i) { return Eigen::Quaternionf(d.eigenQ[i] * q); });
 }
 
 // --- Plane::Normalize ------------------------------------------------------------------
@@ -249,22 +293,27 @@ const auto PlaneEigen = [](const Data& d, std::size_t i) {
     return Eigen::Vector4f(p * (1.0f / p.head<3>().norm()));
 };
 
-void SinglePlaneNormalize_OrvixMath(benchmark::State& s) { RunSingle<Orvix::Plane>(s, PlaneOrvix); }
-void SinglePlaneNormalize_GLM(benchmark::State& s) { RunSingle<glm::vec4>(s, PlaneGlm); }
-void SinglePlaneNormalize_Eigen(benchmark::State& s) { RunSingle<Eigen::Vector4f>(s, PlaneEigen); }
+void SinglePlaneNormalize_OrvixMath(benchmark::State& s)
+{
+    RunSingle<Orvix::Plane>(s, PlaneOrvix);
+}
+void SinglePlaneNormalize_GLM(benchmark::State& s)
+{
+    RunSingle<glm::vec4>(s, PlaneGlm);
+}
+void SinglePlaneNormalize_Eigen(benchmark::State& s)
+{
+    RunSingle<Eigen::Vector4f>(s, PlaneEigen);
+}
 
-const bool checkedInverse = RegisterCheck("SingleInverse", 1e-4, [] {
-    return ComparePeers(16, GetData(), InverseOrvix, InverseGlm, InverseEigen);
-});
-const bool checkedRotate = RegisterCheck("SingleRotate", 1e-5, [] {
-    return ComparePeers(3, GetData(), RotateOrvix, RotateGlm, RotateEigen);
-});
-const bool checkedVector4 = RegisterCheck("SingleVector4Ops", 1e-5, [] {
-    return ComparePeers(4, GetData(), Vector4Orvix, Vector4Glm, Vector4Eigen);
-});
-const bool checkedPlane = RegisterCheck("SinglePlaneNormalize", 1e-5, [] {
-    return ComparePeers(4, GetData(), PlaneOrvix, PlaneGlm, PlaneEigen);
-});
+const bool checkedInverse = RegisterCheck(
+    "SingleInverse", 1e-4, [] { return ComparePeers(16, GetData(), InverseOrvix, InverseGlm, InverseEigen); });
+const bool checkedRotate =
+    RegisterCheck("SingleRotate", 1e-5, [] { return ComparePeers(3, GetData(), RotateOrvix, RotateGlm, RotateEigen); });
+const bool checkedVector4 = RegisterCheck(
+    "SingleVector4Ops", 1e-5, [] { return ComparePeers(4, GetData(), Vector4Orvix, Vector4Glm, Vector4Eigen); });
+const bool checkedPlane = RegisterCheck("SinglePlaneNormalize", 1e-5,
+                                        [] { return ComparePeers(4, GetData(), PlaneOrvix, PlaneGlm, PlaneEigen); });
 
 } // namespace
 

@@ -45,8 +45,7 @@ const Data& GetData()
 
 const auto OrvixOp = [](const Data& d, std::size_t i) {
     const float w = d.w[i];
-    return Orvix::Vector3::TransformCoord(d.p[i], d.m0) * w +
-           Orvix::Vector3::TransformCoord(d.p[i], d.m1) * (1.0f - w);
+    return Orvix::Vector3::TransformCoord(d.p[i], d.m0) * w + Orvix::Vector3::TransformCoord(d.p[i], d.m1) * (1.0f - w);
 };
 const auto GlmOp = [](const Data& d, std::size_t i) {
     const float w = d.w[i];
@@ -61,13 +60,21 @@ const auto EigenOp = [](const Data& d, std::size_t i) {
     return Eigen::Vector3f(h0.head<3>() * (1.0f / h0.w()) * w + h1.head<3>() * (1.0f / h1.w()) * (1.0f - w));
 };
 
-void SkinningInfluence_OrvixMath(benchmark::State& s) { RunEach<Orvix::Vector3>(s, GetData(), OrvixOp); }
-void SkinningInfluence_GLM(benchmark::State& s) { RunEach<glm::vec3>(s, GetData(), GlmOp); }
-void SkinningInfluence_Eigen(benchmark::State& s) { RunEach<Eigen::Vector3f>(s, GetData(), EigenOp); }
+void SkinningInfluence_OrvixMath(benchmark::State& s)
+{
+    RunEach<Orvix::Vector3>(s, GetData(), OrvixOp);
+}
+void SkinningInfluence_GLM(benchmark::State& s)
+{
+    RunEach<glm::vec3>(s, GetData(), GlmOp);
+}
+void SkinningInfluence_Eigen(benchmark::State& s)
+{
+    RunEach<Eigen::Vector3f>(s, GetData(), EigenOp);
+}
 
-const bool checked = RegisterCheck("SkinningInfluence", 1e-5, [] {
-    return ComparePeers(3, GetData(), OrvixOp, GlmOp, EigenOp);
-});
+const bool checked =
+    RegisterCheck("SkinningInfluence", 1e-5, [] { return ComparePeers(3, GetData(), OrvixOp, GlmOp, EigenOp); });
 
 } // namespace
 

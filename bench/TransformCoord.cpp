@@ -26,8 +26,7 @@ const Data& GetData()
         d.m = in.Transform();
         d.glmM = ToGlm(d.m);
         d.eigenM = ToEigen(d.m);
-        for (std::size_t i = 0; i < kCount; ++i)
-            d.p.push_back(in.Point(10.0f));
+        for (std::size_t i = 0; i < kCount; ++i) d.p.push_back(in.Point(10.0f));
         d.glmP = Map(d.p, [](const Orvix::Vector3& v) { return ToGlm(v); });
         d.eigenP = Map(d.p, [](const Orvix::Vector3& v) { return ToEigen(v); });
         return d;
@@ -35,9 +34,7 @@ const Data& GetData()
     return data;
 }
 
-const auto OrvixOp = [](const Data& d, std::size_t i) {
-    return Orvix::Vector3::TransformCoord(d.p[i], d.m);
-};
+const auto OrvixOp = [](const Data& d, std::size_t i) { return Orvix::Vector3::TransformCoord(d.p[i], d.m); };
 const auto GlmOp = [](const Data& d, std::size_t i) {
     const glm::vec4 h = d.glmM * glm::vec4(d.glmP[i], 1.0f);
     return glm::vec3(h) * (1.0f / h.w);
@@ -47,13 +44,21 @@ const auto EigenOp = [](const Data& d, std::size_t i) {
     return Eigen::Vector3f(h.head<3>() * (1.0f / h.w()));
 };
 
-void TransformCoord_OrvixMath(benchmark::State& s) { RunEach<Orvix::Vector3>(s, GetData(), OrvixOp); }
-void TransformCoord_GLM(benchmark::State& s) { RunEach<glm::vec3>(s, GetData(), GlmOp); }
-void TransformCoord_Eigen(benchmark::State& s) { RunEach<Eigen::Vector3f>(s, GetData(), EigenOp); }
+void TransformCoord_OrvixMath(benchmark::State& s)
+{
+    RunEach<Orvix::Vector3>(s, GetData(), OrvixOp);
+}
+void TransformCoord_GLM(benchmark::State& s)
+{
+    RunEach<glm::vec3>(s, GetData(), GlmOp);
+}
+void TransformCoord_Eigen(benchmark::State& s)
+{
+    RunEach<Eigen::Vector3f>(s, GetData(), EigenOp);
+}
 
-const bool checked = RegisterCheck("TransformCoord", 1e-5, [] {
-    return ComparePeers(3, GetData(), OrvixOp, GlmOp, EigenOp);
-});
+const bool checked =
+    RegisterCheck("TransformCoord", 1e-5, [] { return ComparePeers(3, GetData(), OrvixOp, GlmOp, EigenOp); });
 
 } // namespace
 

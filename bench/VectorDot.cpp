@@ -36,15 +36,23 @@ const auto OrvixOp = [](const Data& d, std::size_t i) { return Orvix::Vector3::D
 const auto GlmOp = [](const Data& d, std::size_t i) { return glm::dot(d.glmA[i], d.glmB[i]); };
 const auto EigenOp = [](const Data& d, std::size_t i) { return d.eigenA[i].dot(d.eigenB[i]); };
 
-void VectorDot_OrvixMath(benchmark::State& s) { RunEach<Orvix::Vector3>(s, GetData(), OrvixOp); }
-void VectorDot_GLM(benchmark::State& s) { RunEach<glm::vec3>(s, GetData(), GlmOp); }
-void VectorDot_Eigen(benchmark::State& s) { RunEach<Eigen::Vector3f>(s, GetData(), EigenOp); }
+void VectorDot_OrvixMath(benchmark::State& s)
+{
+    RunEach<Orvix::Vector3>(s, GetData(), OrvixOp);
+}
+void VectorDot_GLM(benchmark::State& s)
+{
+    RunEach<glm::vec3>(s, GetData(), GlmOp);
+}
+void VectorDot_Eigen(benchmark::State& s)
+{
+    RunEach<Eigen::Vector3f>(s, GetData(), EigenOp);
+}
 
 // Single-precision peer sums of values up to 300 differ from the double sum by a few
 // units in the last place, relative to the terms rather than to the result.
-const bool checked = RegisterCheck("VectorDot", 1e-4, [] {
-    return ComparePeers(1, GetData(), OrvixOp, GlmOp, EigenOp);
-});
+const bool checked =
+    RegisterCheck("VectorDot", 1e-4, [] { return ComparePeers(1, GetData(), OrvixOp, GlmOp, EigenOp); });
 
 } // namespace
 

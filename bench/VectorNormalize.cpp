@@ -19,8 +19,7 @@ const Data& GetData()
     static const Data data = [] {
         Data d;
         Inputs in(0x4E524D31u);
-        for (std::size_t i = 0; i < kCount; ++i)
-            d.v.push_back(in.Point(10.0f));
+        for (std::size_t i = 0; i < kCount; ++i) d.v.push_back(in.Point(10.0f));
         d.glmV = Map(d.v, [](const Orvix::Vector3& v) { return ToGlm(v); });
         d.eigenV = Map(d.v, [](const Orvix::Vector3& v) { return ToEigen(v); });
         return d;
@@ -30,17 +29,23 @@ const Data& GetData()
 
 const auto OrvixOp = [](const Data& d, std::size_t i) { return Orvix::Vector3::Normalize(d.v[i]); };
 const auto GlmOp = [](const Data& d, std::size_t i) { return glm::normalize(d.glmV[i]); };
-const auto EigenOp = [](const Data& d, std::size_t i) {
-    return Eigen::Vector3f(d.eigenV[i].normalized());
-};
+const auto EigenOp = [](const Data& d, std::size_t i) { return Eigen::Vector3f(d.eigenV[i].normalized()); };
 
-void VectorNormalize_OrvixMath(benchmark::State& s) { RunEach<Orvix::Vector3>(s, GetData(), OrvixOp); }
-void VectorNormalize_GLM(benchmark::State& s) { RunEach<glm::vec3>(s, GetData(), GlmOp); }
-void VectorNormalize_Eigen(benchmark::State& s) { RunEach<Eigen::Vector3f>(s, GetData(), EigenOp); }
+void VectorNormalize_OrvixMath(benchmark::State& s)
+{
+    RunEach<Orvix::Vector3>(s, GetData(), OrvixOp);
+}
+void VectorNormalize_GLM(benchmark::State& s)
+{
+    RunEach<glm::vec3>(s, GetData(), GlmOp);
+}
+void VectorNormalize_Eigen(benchmark::State& s)
+{
+    RunEach<Eigen::Vector3f>(s, GetData(), EigenOp);
+}
 
-const bool checked = RegisterCheck("VectorNormalize", 1e-6, [] {
-    return ComparePeers(3, GetData(), OrvixOp, GlmOp, EigenOp);
-});
+const bool checked =
+    RegisterCheck("VectorNormalize", 1e-6, [] { return ComparePeers(3, GetData(), OrvixOp, GlmOp, EigenOp); });
 
 } // namespace
 

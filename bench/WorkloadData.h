@@ -30,18 +30,18 @@ constexpr std::size_t kBlendSizes[] = {1024, 10000};
 struct WorkloadData {
     std::size_t n = 0;
     // skinning
-    std::vector<float> positions;       // n Vector3
-    std::vector<std::uint16_t> joints;  // 4 n
-    std::vector<float> weights;         // 4 n
-    std::vector<float> palette;         // kJoints matrices, row-vector convention
+    std::vector<float> positions;      // n Vector3
+    std::vector<std::uint16_t> joints; // 4 n
+    std::vector<float> weights;        // 4 n
+    std::vector<float> palette;        // kJoints matrices, row-vector convention
     // hierarchy
-    std::vector<float> sqt;             // n records of 10 floats
-    std::vector<std::int32_t> parent;   // n
+    std::vector<float> sqt;           // n records of 10 floats
+    std::vector<std::int32_t> parent; // n
     // culling
-    std::vector<float> spheres;         // n Vector4 (centre, radius)
-    std::vector<float> planes;          // 6 planes (normal, d), inward
+    std::vector<float> spheres; // n Vector4 (centre, radius)
+    std::vector<float> planes;  // 6 planes (normal, d), inward
     // blending
-    std::vector<float> quatsA, quatsB;  // n unit quaternions (x, y, z, w)
+    std::vector<float> quatsA, quatsB; // n unit quaternions (x, y, z, w)
     float amount = 0.3f;
 };
 
@@ -89,8 +89,8 @@ inline const WorkloadData& GetWorkloadData(std::size_t n)
         push(d.sqt, &t, 3);
         d.parent.push_back(i == 0 ? -1 : (i % 10 == 1 ? 0 : static_cast<std::int32_t>(i - 1)));
 
-        const Orvix::Vector4 sphere(in.Uniform(-60.0f, 60.0f), in.Uniform(-35.0f, 35.0f),
-                                    in.Uniform(-10.0f, 110.0f), in.Uniform(0.1f, 3.0f));
+        const Orvix::Vector4 sphere(in.Uniform(-60.0f, 60.0f), in.Uniform(-35.0f, 35.0f), in.Uniform(-10.0f, 110.0f),
+                                    in.Uniform(0.1f, 3.0f));
         push(d.spheres, &sphere, 4);
 
         const Orvix::Quaternion qa = in.UnitQuaternion();
@@ -98,9 +98,8 @@ inline const WorkloadData& GetWorkloadData(std::size_t n)
         push(d.quatsA, &qa, 4);
         push(d.quatsB, &qb, 4);
     }
-    const Orvix::Matrix view = Orvix::Matrix::LookAtLH(Orvix::Vector3(0.0f, 2.0f, -5.0f),
-                                                       Orvix::Vector3(0.0f, 0.0f, 50.0f),
-                                                       Orvix::Vector3(0.0f, 1.0f, 0.0f));
+    const Orvix::Matrix view = Orvix::Matrix::LookAtLH(
+        Orvix::Vector3(0.0f, 2.0f, -5.0f), Orvix::Vector3(0.0f, 0.0f, 50.0f), Orvix::Vector3(0.0f, 1.0f, 0.0f));
     const Orvix::Matrix proj = Orvix::Matrix::PerspectiveFovLH(1.0f, 16.0f / 9.0f, 0.1f, 100.0f);
     const std::array<Orvix::Plane, 6> planes = Orvix::Plane::FrustumPlanes(Orvix::Matrix::Multiply(view, proj));
     for (const Orvix::Plane& p : planes) {

@@ -46,9 +46,11 @@ struct GlmWork {
             r.emplace_back(x[6], x[3], x[4], x[5]);
             t.emplace_back(x[7], x[8], x[9]);
             const float* c = &d.spheres[4 * i];
+            // clang-format off
             spheres.emplace_back(c[0], c[1], c[2], c[3]);
             qa.emplace_back(d.quatsA[4 * i + 3], d.quatsA[4 * i], d.quatsA[4 * i + 1], d.quatsA[4 * i + 2]);
             qb.emplace_back(d.quatsB[4 * i + 3], d.quatsB[4 * i], d.quatsB[4 * i + 1], d.quatsB[4 * i + 2]);
+            // clang-format on
         }
         for (std::size_t k = 0; k < kJoints; ++k) {
             glm::mat4 m;
@@ -98,15 +100,13 @@ struct GlmRun {
                     break;
                 }
             }
-            if (inside)
-                visible[found++] = static_cast<std::uint32_t>(i);
+            if (inside) visible[found++] = static_cast<std::uint32_t>(i);
         }
         return found;
     }
     ORVIX_WORKLOAD_PASS static void Blend(const WorkloadData& d, const GlmWork& w, glm::quat* out)
     {
-        for (std::size_t i = 0; i < d.n; ++i)
-            out[i] = glm::slerp(w.qa[i], w.qb[i], d.amount);
+        for (std::size_t i = 0; i < d.n; ++i) out[i] = glm::slerp(w.qa[i], w.qb[i], d.amount);
     }
 };
 
@@ -131,9 +131,11 @@ struct EigenWork {
             r.emplace_back(x[6], x[3], x[4], x[5]);
             t.emplace_back(x[7], x[8], x[9]);
             const float* c = &d.spheres[4 * i];
+            // clang-format off
             spheres.emplace_back(c[0], c[1], c[2], c[3]);
             qa.emplace_back(d.quatsA[4 * i + 3], d.quatsA[4 * i], d.quatsA[4 * i + 1], d.quatsA[4 * i + 2]);
             qb.emplace_back(d.quatsB[4 * i + 3], d.quatsB[4 * i], d.quatsB[4 * i + 1], d.quatsB[4 * i + 2]);
+            // clang-format on
         }
         for (std::size_t k = 0; k < kJoints; ++k) {
             Eigen::Matrix4f m;
@@ -154,8 +156,8 @@ struct EigenRun {
             const Eigen::Vector3f& p = w.positions[i];
             const std::uint16_t* j = &d.joints[4 * i];
             const float* k = &d.weights[4 * i];
-            out[i] = (w.palette[j[0]] * p) * k[0] + (w.palette[j[1]] * p) * k[1] +
-                     (w.palette[j[2]] * p) * k[2] + (w.palette[j[3]] * p) * k[3];
+            out[i] = (w.palette[j[0]] * p) * k[0] + (w.palette[j[1]] * p) * k[1] + (w.palette[j[2]] * p) * k[2] +
+                     (w.palette[j[3]] * p) * k[3];
         }
     }
     ORVIX_WORKLOAD_PASS static void Hierarchy(const WorkloadData& d, const EigenWork& w, Eigen::Affine3f* world)
@@ -182,15 +184,13 @@ struct EigenRun {
                     break;
                 }
             }
-            if (inside)
-                visible[found++] = static_cast<std::uint32_t>(i);
+            if (inside) visible[found++] = static_cast<std::uint32_t>(i);
         }
         return found;
     }
     ORVIX_WORKLOAD_PASS static void Blend(const WorkloadData& d, const EigenWork& w, Eigen::Quaternionf* out)
     {
-        for (std::size_t i = 0; i < d.n; ++i)
-            out[i] = w.qa[i].slerp(d.amount, w.qb[i]);
+        for (std::size_t i = 0; i < d.n; ++i) out[i] = w.qa[i].slerp(d.amount, w.qb[i]);
     }
 };
 
@@ -199,8 +199,7 @@ const W& Work(std::size_t n)
 {
     static std::map<std::size_t, std::unique_ptr<W>> cache;
     std::unique_ptr<W>& entry = cache[n];
-    if (!entry)
-        entry = std::make_unique<W>(GetWorkloadData(n));
+    if (!entry) entry = std::make_unique<W>(GetWorkloadData(n));
     return *entry;
 }
 
@@ -265,8 +264,7 @@ std::vector<float> Results(const std::string& workload, std::size_t n)
     if (workload == "Skinning") {
         Aligned<Vec3> r(n);
         Run::Skin(d, w, r.data());
-        for (const Vec3& v : r)
-            out.insert(out.end(), {v[0], v[1], v[2]});
+        for (const Vec3& v : r) out.insert(out.end(), {v[0], v[1], v[2]});
     } else if (workload == "Hierarchy") {
         Aligned<Mat> r(n);
         Run::Hierarchy(d, w, r.data());
@@ -284,8 +282,7 @@ std::vector<float> Results(const std::string& workload, std::size_t n)
         std::vector<std::uint32_t> visible(n);
         const std::size_t found = Run::Cull(d, w, visible.data());
         out.assign(n, 0.0f);
-        for (std::size_t i = 0; i < found; ++i)
-            out[visible[i]] = 1.0f;
+        for (std::size_t i = 0; i < found; ++i) out[visible[i]] = 1.0f;
     } else if (workload == "Blending") {
         Aligned<Quat> r(n);
         Run::Blend(d, w, r.data());
@@ -310,8 +307,8 @@ extern "C" __attribute__((visibility("default"))) void ORVIX_PEER_WORKLOAD_ENTRY
 
 // The results of peer ("GLM" or "Eigen") for a workload of n elements, written to out
 // (room for 16 n floats); returns their number.
-extern "C" __attribute__((visibility("default"))) std::size_t ORVIX_PEER_WORKLOAD_RESULTS(
-    const char* workload, const char* peer, std::size_t n, float* out)
+extern "C" __attribute__((visibility("default"))) std::size_t
+ORVIX_PEER_WORKLOAD_RESULTS(const char* workload, const char* peer, std::size_t n, float* out)
 {
     const std::vector<float> r =
         std::string(peer) == "GLM"

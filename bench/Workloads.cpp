@@ -47,8 +47,8 @@ const T* As(const std::vector<float>& v)
 
 __attribute__((noinline)) void Skin(const WorkloadData& d, Vector3* out)
 {
-    Vector3::SkinPoints(out, As<Vector3>(d.positions), d.joints.data(), d.weights.data(), d.n,
-                        As<Matrix>(d.palette), kJoints);
+    Vector3::SkinPoints(out, As<Vector3>(d.positions), d.joints.data(), d.weights.data(), d.n, As<Matrix>(d.palette),
+                        kJoints);
 }
 
 __attribute__((noinline)) void SkinCalls(const WorkloadData& d, Vector3* out)
@@ -99,8 +99,7 @@ __attribute__((noinline)) std::size_t CullCalls(const WorkloadData& d, std::uint
                 break;
             }
         }
-        if (inside)
-            visible[found++] = static_cast<std::uint32_t>(i);
+        if (inside) visible[found++] = static_cast<std::uint32_t>(i);
     }
     return found;
 }
@@ -114,8 +113,7 @@ __attribute__((noinline)) void BlendCalls(const WorkloadData& d, Quaternion* out
 {
     const Quaternion* a = As<Quaternion>(d.quatsA);
     const Quaternion* b = As<Quaternion>(d.quatsB);
-    for (std::size_t i = 0; i < d.n; ++i)
-        out[i] = Quaternion::Slerp(a[i], b[i], d.amount);
+    for (std::size_t i = 0; i < d.n; ++i) out[i] = Quaternion::Slerp(a[i], b[i], d.amount);
 }
 
 template <class Body>
@@ -144,8 +142,7 @@ std::vector<float> OrvixResults(const std::string& workload, std::size_t n, bool
         std::vector<std::uint32_t> visible(n);
         const std::size_t found = (calls ? CullCalls : Cull)(d, visible.data());
         out.assign(n, 0.0f);
-        for (std::size_t i = 0; i < found; ++i)
-            out[visible[i]] = 1.0f;
+        for (std::size_t i = 0; i < found; ++i) out[visible[i]] = 1.0f;
     } else if (workload == "Blending") {
         out.resize(4 * n);
         (calls ? BlendCalls : Blend)(d, reinterpret_cast<Quaternion*>(out.data()));
@@ -176,8 +173,7 @@ std::vector<PeerError> CheckWorkload(const char* workload, std::size_t n)
             if (theirs.size() == ours.size()) {
                 if (std::string(workload) == "Culling") {
                     std::size_t differ = 0;
-                    for (std::size_t i = 0; i < n; ++i)
-                        differ += ours[i] != theirs[i] ? 1u : 0u;
+                    for (std::size_t i = 0; i < n; ++i) differ += ours[i] != theirs[i] ? 1u : 0u;
                     error = static_cast<double>(differ) / static_cast<double>(n);
                 } else {
                     error = MaxError(ours.data(), theirs.data(), ours.size());
@@ -192,10 +188,12 @@ std::vector<PeerError> CheckWorkload(const char* workload, std::size_t n)
 constexpr double kTolerance = 2e-5;
 
 const bool checked = [] {
+    // clang-format off
     RegisterCheck("WorkloadSkinning", kTolerance, [] { return CheckWorkload("Skinning", 50000); });
     RegisterCheck("WorkloadHierarchy", kTolerance, [] { return CheckWorkload("Hierarchy", 1000); });
     RegisterCheck("WorkloadCulling", kTolerance, [] { return CheckWorkload("Culling", 100000); });
     RegisterCheck("WorkloadBlending", kTolerance, [] { return CheckWorkload("Blending", 10000); });
+    // clang-format on
     return true;
 }();
 
@@ -222,19 +220,33 @@ const bool registered = [] {
     using CullF = std::size_t (*)(const WorkloadData&, std::uint32_t*);
     using BlendF = int (*)(const WorkloadData&, Quaternion*);
     for (std::size_t n : kSkinSizes)
-        Add<Vector3>("Skinning", n, 1,
-                     PointF([](const WorkloadData& d, Vector3* o) { Skin(d, o); return 0; }),
-                     PointF([](const WorkloadData& d, Vector3* o) { SkinCalls(d, o); return 0; }));
+        Add<Vector3>("Skinning", n, 1, PointF([](const WorkloadData& d, Vector3* o) {
+                         Skin(d, o);
+                         return 0;
+                     }),
+                     PointF([](const WorkloadData& d, Vector3* o) {
+                         SkinCalls(d, o);
+                         return 0;
+                     }));
     for (std::size_t n : kHierarchySizes)
-        Add<Matrix>("Hierarchy", n, 1,
-                    MatrixF([](const WorkloadData& d, Matrix* o) { Hierarchy(d, o); return 0; }),
-                    MatrixF([](const WorkloadData& d, Matrix* o) { HierarchyCalls(d, o); return 0; }));
-    for (std::size_t n : kCullSizes)
-        Add<std::uint32_t>("Culling", n, 1, CullF(Cull), CullF(CullCalls));
+        Add<Matrix>("Hierarchy", n, 1, MatrixF([](const WorkloadData& d, Matrix* o) {
+                        Hierarchy(d, o);
+                        return 0;
+                    }),
+                    MatrixF([](const WorkloadData& d, Matrix* o) {
+                        HierarchyCalls(d, o);
+                        return 0;
+                    }));
+    for (std::size_t n : kCullSizes) Add<std::uint32_t>("Culling", n, 1, CullF(Cull), CullF(CullCalls));
     for (std::size_t n : kBlendSizes)
-        Add<Quaternion>("Blending", n, 1,
-                        BlendF([](const WorkloadData& d, Quaternion* o) { Blend(d, o); return 0; }),
-                        BlendF([](const WorkloadData& d, Quaternion* o) { BlendCalls(d, o); return 0; }));
+        Add<Quaternion>("Blending", n, 1, BlendF([](const WorkloadData& d, Quaternion* o) {
+                            Blend(d, o);
+                            return 0;
+                        }),
+                        BlendF([](const WorkloadData& d, Quaternion* o) {
+                            BlendCalls(d, o);
+                            return 0;
+                        }));
     orvix_bench_workloads_O2();
     orvix_bench_workloads_native();
     return true;

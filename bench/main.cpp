@@ -35,8 +35,7 @@ template <typename T>
 void AddSize(const char* type, const char* library)
 {
     benchmark::AddCustomContext(std::string("sizeof:") + type + ":" + library,
-                                "sizeof=" + std::to_string(sizeof(T)) +
-                                    " alignof=" + std::to_string(alignof(T)));
+                                "sizeof=" + std::to_string(sizeof(T)) + " alignof=" + std::to_string(alignof(T)));
 }
 
 void AddContext()
@@ -61,18 +60,16 @@ void AddContext()
 int RunChecks()
 {
     std::vector<Check> checks = Checks();
-    std::sort(checks.begin(), checks.end(), [](const Check& a, const Check& b) {
-        return std::strcmp(a.operation, b.operation) < 0;
-    });
+    std::sort(checks.begin(), checks.end(),
+              [](const Check& a, const Check& b) { return std::strcmp(a.operation, b.operation) < 0; });
     int failures = 0;
     for (const Check& check : checks) {
         for (const PeerError& result : check.function()) {
             // A NaN error (a NaN in one result only) counts as a mismatch.
             const bool ok = result.error <= check.tolerance;
             failures += ok ? 0 : 1;
-            std::fprintf(stderr, "check %-24s %-6s max error %.3g (tolerance %.0e) %s\n",
-                         check.operation, result.peer.c_str(), result.error, check.tolerance,
-                         ok ? "ok" : "MISMATCH");
+            std::fprintf(stderr, "check %-24s %-6s max error %.3g (tolerance %.0e) %s\n", check.operation,
+                         result.peer.c_str(), result.error, check.tolerance, ok ? "ok" : "MISMATCH");
         }
     }
     return failures;
@@ -86,10 +83,8 @@ double MaxError(const float* a, const float* b, std::size_t count)
     for (std::size_t i = 0; i < count; ++i) {
         const double x = static_cast<double>(a[i]);
         const double y = static_cast<double>(b[i]);
-        if (std::isnan(x) != std::isnan(y))
-            return std::numeric_limits<double>::quiet_NaN();
-        if (std::isnan(x))
-            continue;
+        if (std::isnan(x) != std::isnan(y)) return std::numeric_limits<double>::quiet_NaN();
+        if (std::isnan(x)) continue;
         const double scale = std::max({1.0, std::fabs(x), std::fabs(y)});
         worst = std::max(worst, std::fabs(x - y) / scale);
     }
@@ -119,15 +114,12 @@ int main(int argc, char** argv)
     }
     argc = kept;
 
-    if (checksOnly)
-        return OrvixBench::RunChecks() == 0 ? 0 : 1;
-    if (!skipChecks)
-        OrvixBench::RunChecks();
+    if (checksOnly) return OrvixBench::RunChecks() == 0 ? 0 : 1;
+    if (!skipChecks) OrvixBench::RunChecks();
 
     OrvixBench::AddContext();
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

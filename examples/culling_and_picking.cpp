@@ -49,8 +49,8 @@ int main()
     for (Containment c : visibility) {
         ++seen[static_cast<int>(c)];
     }
-    std::cout << count << " crates: " << seen[2] << " inside the view, " << seen[1]
-              << " across its edges, " << seen[0] << " culled\n";
+    std::cout << count << " crates: " << seen[2] << " inside the view, " << seen[1] << " across its edges, " << seen[0]
+              << " culled\n";
 
     // The eight corners of each visible crate to the screen, one call per crate.
     std::array<Vector3, 8> corners;
@@ -61,18 +61,18 @@ int main()
     std::array<Vector3, 8> pixels;
     for (std::size_t i = 0; i < count; ++i) {
         if (visibility[i] != Containment::Outside) {
-            Vector3::Project(pixels.data(), corners.data(), corners.size(), world[i] * viewProj, 0.0f, 0.0f,
-                             800.0f, 600.0f, 0.0f, 1.0f);
+            Vector3::Project(pixels.data(), corners.data(), corners.size(), world[i] * viewProj, 0.0f, 0.0f, 800.0f,
+                             600.0f, 0.0f, 1.0f);
             projected += corners.size();
         }
     }
     std::cout << projected << " corners projected; the last at " << pixels[7] << '\n';
 
     // Picking: the ray through pixel (440, 350) against every crate's box; the nearest wins.
-    const Vector3 onNear = Vector3::Unproject(Vector3(440.0f, 350.0f, 0.0f), viewProj, 0.0f, 0.0f, 800.0f,
-                                              600.0f, 0.0f, 1.0f);
-    const Vector3 onFar = Vector3::Unproject(Vector3(440.0f, 350.0f, 1.0f), viewProj, 0.0f, 0.0f, 800.0f,
-                                             600.0f, 0.0f, 1.0f);
+    const Vector3 onNear =
+        Vector3::Unproject(Vector3(440.0f, 350.0f, 0.0f), viewProj, 0.0f, 0.0f, 800.0f, 600.0f, 0.0f, 1.0f);
+    const Vector3 onFar =
+        Vector3::Unproject(Vector3(440.0f, 350.0f, 1.0f), viewProj, 0.0f, 0.0f, 800.0f, 600.0f, 0.0f, 1.0f);
     const Vector3 direction = Vector3::Normalize(onFar - onNear);
     std::size_t picked = count;
     float nearest = 0.0f;
@@ -85,8 +85,8 @@ int main()
         }
     }
     if (picked < count) {
-        std::cout << "pixel (440, 350) picks crate " << picked << " at " << placements[picked].Translation
-                  << ", " << nearest << " units from the near plane\n";
+        std::cout << "pixel (440, 350) picks crate " << picked << " at " << placements[picked].Translation << ", "
+                  << nearest << " units from the near plane\n";
     } else {
         std::cout << "pixel (440, 350) picks nothing\n";
     }

@@ -51,8 +51,8 @@ int main()
     const Vector3 eye(0.0f, 1.7f, -6.0f);
     const float yaw = Math::ToRadians(20.0f);
     const float pitch = Math::ToRadians(15.0f); // positive looks down
-    const Quaternion orientation = Quaternion::RotationAxis(Vector3::UnitX, pitch) *
-                                   Quaternion::RotationAxis(Vector3::UnitY, yaw);
+    const Quaternion orientation =
+        Quaternion::RotationAxis(Vector3::UnitX, pitch) * Quaternion::RotationAxis(Vector3::UnitY, yaw);
     const Vector3 forward = Vector3::Transform(Vector3::UnitZ, orientation);
     const Vector3 up = Vector3::Transform(Vector3::UnitY, orientation);
 
@@ -65,19 +65,21 @@ int main()
     Pick(viewProj, ground, 640.0f, 600.0f); // below the centre: the ground
     Pick(viewProj, ground, 640.0f, 20.0f);  // near the top edge: the sky
 
+    // clang-format off
     const std::array<Sphere, 4> spheres = {{
         {"crate ahead", Vector3(2.0f, 0.5f, 4.0f), 0.8f},
         {"tree behind", Vector3(0.0f, 3.0f, -15.0f), 2.0f},
         {"lamp far left", Vector3(-30.0f, 2.0f, 5.0f), 0.5f},
         {"lamp high ahead", Vector3(0.0f, 12.0f, 10.0f), 0.5f},
     }};
+    // clang-format on
     const std::array<Plane, 6> planes = Plane::FrustumPlanes(viewProj);
     // The reflection pass draws the world mirrored in the ground: the same camera,
     // with the mirror applied to the world first.
     const std::array<Plane, 6> mirrored = Plane::FrustumPlanes(Matrix::Reflection(ground) * viewProj);
     for (const Sphere& sphere : spheres) {
-        std::cout << sphere.name << ": " << (Visible(planes, sphere) ? "drawn" : "culled")
-                  << ", in the reflection " << (Visible(mirrored, sphere) ? "drawn" : "culled") << '\n';
+        std::cout << sphere.name << ": " << (Visible(planes, sphere) ? "drawn" : "culled") << ", in the reflection "
+                  << (Visible(mirrored, sphere) ? "drawn" : "culled") << '\n';
     }
     return 0;
 }

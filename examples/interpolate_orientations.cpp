@@ -9,10 +9,8 @@ namespace {
 void PrintDegrees(const char* label, const Orvix::Vector3& angles)
 {
     using Orvix::Math;
-    std::printf("%s(%7.2f, %7.2f, %7.2f) deg\n", label,
-                static_cast<double>(Math::ToDegrees(angles.X)),
-                static_cast<double>(Math::ToDegrees(angles.Y)),
-                static_cast<double>(Math::ToDegrees(angles.Z)));
+    std::printf("%s(%7.2f, %7.2f, %7.2f) deg\n", label, static_cast<double>(Math::ToDegrees(angles.X)),
+                static_cast<double>(Math::ToDegrees(angles.Y)), static_cast<double>(Math::ToDegrees(angles.Z)));
 }
 
 } // namespace
@@ -31,15 +29,14 @@ int main()
         // Slerp takes the shorter arc and does not normalise its result.
         const Quaternion q = Quaternion::Normalize(Quaternion::Slerp(start, end, amount));
         const Vector3 v = Vector3::Transform(Vector3::UnitX, q);
-        std::printf("  amount %.2f: (% .4f, % .4f, % .4f)\n", static_cast<double>(amount),
-                    static_cast<double>(v.X), static_cast<double>(v.Y), static_cast<double>(v.Z));
+        std::printf("  amount %.2f: (% .4f, % .4f, % .4f)\n", static_cast<double>(amount), static_cast<double>(v.X),
+                    static_cast<double>(v.Y), static_cast<double>(v.Z));
     }
 
     // Multiply(a, b) is the rotation a followed by b, like Matrix::Multiply(A, B).
     const Quaternion tilt = Quaternion::RotationAxis(Vector3::UnitX, Math::ToRadians(30.0f));
     const Quaternion turnThenTilt = Quaternion::Multiply(end, tilt);
-    const Matrix product =
-        Matrix::Multiply(Matrix::RotationQuaternion(end), Matrix::RotationQuaternion(tilt));
+    const Matrix product = Matrix::Multiply(Matrix::RotationQuaternion(end), Matrix::RotationQuaternion(tilt));
     const Vector3 p(1.0f, 2.0f, 3.0f);
     const Vector3 byQuaternion = Vector3::Transform(p, turnThenTilt);
     const Vector3 byMatrix = Vector3::TransformCoord(p, product);
@@ -56,8 +53,7 @@ int main()
     bool unique = false;
     std::printf("\n");
     PrintDegrees("Euler angles in, order YZX:   ", angles);
-    PrintDegrees("read back from the quaternion: ",
-                 fromAngles.ToEulerAngles(RotationOrder::YZX, &unique));
+    PrintDegrees("read back from the quaternion: ", fromAngles.ToEulerAngles(RotationOrder::YZX, &unique));
     PrintDegrees("the same rotation, order XYZ: ",
                  Matrix::RotationQuaternion(fromAngles).ToEulerAngles(RotationOrder::XYZ));
     std::printf("(the YZX angles are %s)\n", unique ? "unique" : "not unique");

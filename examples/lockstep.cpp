@@ -32,7 +32,7 @@ struct Body {
     Vector3 velocity;
     Quaternion orientation;
     Vector3 spinAxis;
-    float spin;  // radians per second
+    float spin; // radians per second
     float heat;
     float thrust;
 };
@@ -94,9 +94,9 @@ void Step(Body* bodies, int step)
 int main()
 {
     const Math::FloatEnvironment start = Math::CheckFloatEnvironment();
-    std::printf("environment at start: %s%s%s%s\n", start.IsDefault() ? "as the results assume" : "differs:",
-                start.roundingNotToNearest ? " rounding" : "", start.flushToZero ? " flush-to-zero" : "",
-                start.denormalsAreZero ? " denormals-are-zero" : "");
+    std::printf("environment at start: %s%s%s%s\n",
+                start.IsDefault() ? "as the results assume" : "differs:", start.roundingNotToNearest ? " rounding" : "",
+                start.flushToZero ? " flush-to-zero" : "", start.denormalsAreZero ? " denormals-are-zero" : "");
 
     Body bodies[kBodies];
     Randomizer random(20240611);

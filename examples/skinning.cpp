@@ -59,12 +59,14 @@ int main()
         inverseBind[j] = Matrix(SQTTransform::Inverse(bindModel[j]));
     }
 
+    // clang-format off
     const std::array<Vertex, 4> vertices = {{
         {Vector3(1.0f, 0.2f, 0.0f), Vector3::UnitY, {0, 1}, {1.0f, 0.0f}},
         {Vector3(2.0f, 0.2f, 0.0f), Vector3::UnitY, {0, 1}, {0.5f, 0.5f}},
         {Vector3(3.0f, 0.2f, 0.0f), Vector3::UnitY, {1, 2}, {0.8f, 0.2f}},
         {Vector3(4.5f, 0.2f, 0.0f), Vector3::UnitY, {2, 1}, {1.0f, 0.0f}},
     }};
+    // clang-format on
 
     for (int frame = 0; frame <= 2; ++frame) {
         const float amount = static_cast<float>(frame) * 0.5f;
@@ -88,8 +90,7 @@ int main()
                 position = position + Vector3::TransformCoord(v.position, m) * v.weight[k];
                 normal = normal + Vector3::TransformNormal(v.normal, m) * v.weight[k];
             }
-            std::cout << "  " << v.position << " -> " << position << ", normal "
-                      << Vector3::Normalize(normal) << '\n';
+            std::cout << "  " << v.position << " -> " << position << ", normal " << Vector3::Normalize(normal) << '\n';
         }
         // The wrist in model space, straight from its record.
         std::cout << "  wrist at " << SQTTransform::TransformPoint(model[2], Vector3::Zero) << '\n';

@@ -22,21 +22,46 @@ namespace OrvixFuzz {
 inline float SpecialFloat(unsigned index)
 {
     static const float values[] = {
-        0.0f, -0.0f, 1.0f, -1.0f, 0.5f, -0.5f, 2.0f, 1e-3f,
-        std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::quiet_NaN(),
-        std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
-        FLT_MAX, -FLT_MAX, FLT_MIN, -FLT_MIN,
-        std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min(),
-        1e-20f, 1e-23f, 2e19f, 1e30f, 7e12f, 1e-13f,
-        1.5708f, 1.57079637f, 3.14159274f, 0.99999994f, 1.00000012f, 0.9999f, 1e-7f, 100.0f,
+        0.0f,
+        -0.0f,
+        1.0f,
+        -1.0f,
+        0.5f,
+        -0.5f,
+        2.0f,
+        1e-3f,
+        std::numeric_limits<float>::quiet_NaN(),
+        -std::numeric_limits<float>::quiet_NaN(),
+        std::numeric_limits<float>::infinity(),
+        -std::numeric_limits<float>::infinity(),
+        FLT_MAX,
+        -FLT_MAX,
+        FLT_MIN,
+        -FLT_MIN,
+        std::numeric_limits<float>::denorm_min(),
+        -std::numeric_limits<float>::denorm_min(),
+        1e-20f,
+        1e-23f,
+        2e19f,
+        1e30f,
+        7e12f,
+        1e-13f,
+        1.5708f,
+        1.57079637f,
+        3.14159274f,
+        0.99999994f,
+        1.00000012f,
+        0.9999f,
+        1e-7f,
+        100.0f,
     };
     return values[index % (sizeof values / sizeof values[0])];
 }
 
 inline int SpecialInt(unsigned index)
 {
-    static const int values[] = {0, 1, -1, 2, 3, -3, INT32_MAX, INT32_MIN, INT32_MAX - 1,
-                                 INT32_MIN + 1, 88675123, 1 << 30};
+    static const int values[] = {0,        1,      -1, 2, 3, -3, INT32_MAX, INT32_MIN, INT32_MAX - 1, INT32_MIN + 1,
+                                 88675123, 1 << 30};
     return values[index % (sizeof values / sizeof values[0])];
 }
 
@@ -152,8 +177,8 @@ void RequireSame(const T& a, const T& b, const char* what, int line)
     std::memcpy(wb, &b, sizeof(T));
     for (std::size_t i = 0; i < sizeof(T) / 4; ++i) {
         if (!SameFloatBits(wa[i], wb[i])) {
-            std::fprintf(stderr, "line %d: %s differ in float %zu: 0x%08x vs 0x%08x\n", line,
-                         what, i, static_cast<unsigned>(wa[i]), static_cast<unsigned>(wb[i]));
+            std::fprintf(stderr, "line %d: %s differ in float %zu: 0x%08x vs 0x%08x\n", line, what, i,
+                         static_cast<unsigned>(wa[i]), static_cast<unsigned>(wb[i]));
             std::abort();
         }
     }
@@ -161,8 +186,7 @@ void RequireSame(const T& a, const T& b, const char* what, int line)
 
 } // namespace OrvixFuzz
 
-#define ORVIX_FUZZ_REQUIRE(condition)                                                    \
-    ((condition) ? static_cast<void>(0)                                                  \
-                 : (std::fprintf(stderr, "line %d: %s is false\n", __LINE__, #condition), \
-                    std::abort()))
+#define ORVIX_FUZZ_REQUIRE(condition)                                                                                  \
+  ((condition) ? static_cast<void>(0)                                                                                  \
+               : (std::fprintf(stderr, "line %d: %s is false\n", __LINE__, #condition), std::abort()))
 #define ORVIX_FUZZ_SAME(a, b) ::OrvixFuzz::RequireSame((a), (b), #a " and " #b, __LINE__)

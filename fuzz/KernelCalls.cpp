@@ -76,8 +76,7 @@ struct StridedBuffer {
     }
     std::size_t At(std::size_t i) const
     {
-        return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(first) +
-                                        static_cast<std::ptrdiff_t>(i) * stride);
+        return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(first) + static_cast<std::ptrdiff_t>(i) * stride);
     }
     unsigned char* Record0() { return bytes.data() + first; }
 };
@@ -135,8 +134,8 @@ std::ptrdiff_t OutStride(const KernelCase& c, std::size_t recordSize)
 // For the strided run in place: the input stride, at least one Vector3 apart.
 std::ptrdiff_t InPlaceStride(const KernelCase& c)
 {
-    const std::ptrdiff_t magnitude = static_cast<std::ptrdiff_t>(Magnitude(c.inStride)) +
-                                     static_cast<std::ptrdiff_t>(sizeof(Vector3));
+    const std::ptrdiff_t magnitude =
+        static_cast<std::ptrdiff_t>(Magnitude(c.inStride)) + static_cast<std::ptrdiff_t>(sizeof(Vector3));
     return c.inStride < 0 ? -magnitude : magnitude;
 }
 
@@ -144,8 +143,8 @@ std::ptrdiff_t InPlaceStride(const KernelCase& c)
 // that an element LocalToWorld must not write shows.
 std::vector<Matrix> Markers(std::size_t count)
 {
-    return std::vector<Matrix>(count, Matrix(7.0f, 7.0f, 7.0f, 7.0f, 7.0f, 7.0f, 7.0f, 7.0f,
-                                             7.0f, 7.0f, 7.0f, 7.0f, 7.0f, 7.0f, 7.0f, 7.0f));
+    return std::vector<Matrix>(
+        count, Matrix(7.0f, 7.0f, 7.0f, 7.0f, 7.0f, 7.0f, 7.0f, 7.0f, 7.0f, 7.0f, 7.0f, 7.0f, 7.0f, 7.0f, 7.0f, 7.0f));
 }
 
 // LocalToWorld by single calls: the documented loop.
@@ -320,9 +319,7 @@ void SingleCalls(const KernelCase& c, Sink& sink)
     each([&](std::size_t i) { sink.AddRecord(Vector3::TransformCoord(points[i], mat)); });
     each([&](std::size_t i) { sink.AddRecord(Vector3::Transform(points[i], mat)); });
     each([&](std::size_t i) { sink.AddRecord(Vector3::Transform(points[i], qua)); });
-    each([&](std::size_t i) {
-        sink.AddRecord(Vector3::Project(points[i], mat, v[0], v[1], v[2], v[3], v[4], v[5]));
-    });
+    each([&](std::size_t i) { sink.AddRecord(Vector3::Project(points[i], mat, v[0], v[1], v[2], v[3], v[4], v[5])); });
     each([&](std::size_t i) { sink.Add(Vector3::Dot(points[i], points2[i])); });
     each([&](std::size_t i) { sink.AddRecord(Vector4::Transform(vectors4[i], mat)); });
     each([&](std::size_t i) { sink.AddRecord(Matrix::Multiply(m1[i], m2[i])); });
@@ -334,9 +331,7 @@ void SingleCalls(const KernelCase& c, Sink& sink)
     // In place: the same values; the by-one operands are the elements before any write.
     each([&](std::size_t i) { sink.AddRecord(Vector3::TransformCoord(points[i], mat)); });
     each([&](std::size_t i) { sink.AddRecord(Vector3::Transform(points[i], qua)); });
-    each([&](std::size_t i) {
-        sink.AddRecord(Vector3::Project(points[i], mat, v[0], v[1], v[2], v[3], v[4], v[5]));
-    });
+    each([&](std::size_t i) { sink.AddRecord(Vector3::Project(points[i], mat, v[0], v[1], v[2], v[3], v[4], v[5])); });
     each([&](std::size_t i) { sink.AddRecord(Vector4::Transform(vectors4[i], mat)); });
     each([&](std::size_t i) { sink.AddRecord(Matrix::Multiply(m1[i], m2[i])); });
     const Matrix lastMatrix = n != 0 ? m1[n - 1] : mat;
@@ -349,9 +344,11 @@ void SingleCalls(const KernelCase& c, Sink& sink)
     // forms write.
     {
         const StridedBuffer in = StridedInput(c);
+        // clang-format off
         StridedBuffer out3(n, sizeof(Vector3), OutStride(c, sizeof(Vector3)));
         StridedBuffer out4(n, sizeof(Vector4), OutStride(c, sizeof(Vector4)));
         StridedBuffer rotated(n, sizeof(Vector3), OutStride(c, sizeof(Vector3)));
+        // clang-format on
         KernelCase wide = c;
         wide.inStride = InPlaceStride(c);
         StridedBuffer records = StridedInput(wide);

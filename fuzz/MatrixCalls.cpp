@@ -42,8 +42,8 @@ void MatrixCalls(Input& in, Sink& sink, unsigned which)
         const Matrix byRows(a.GetRow(0), a.GetRow(1), a.GetRow(2), a.GetRow(3));
         ORVIX_FUZZ_SAME(byRows, a);
         Matrix set;
-        set.Set(a.M11, a.M12, a.M13, a.M14, a.M21, a.M22, a.M23, a.M24, a.M31, a.M32, a.M33,
-                a.M34, a.M41, a.M42, a.M43, a.M44);
+        set.Set(a.M11, a.M12, a.M13, a.M14, a.M21, a.M22, a.M23, a.M24, a.M31, a.M32, a.M33, a.M34, a.M41, a.M42, a.M43,
+                a.M44);
         ORVIX_FUZZ_SAME(set, a);
         ORVIX_FUZZ_SAME(a.GetRight(), Vector3(a.M11, a.M12, a.M13));
         ORVIX_FUZZ_SAME(Matrix(a.data()), a);
@@ -56,9 +56,11 @@ void MatrixCalls(Input& in, Sink& sink, unsigned which)
     }
     case 2: {
         const Vector3 v = ReadVector3(in);
+        // clang-format off
         ORVIX_FUZZ_SAME(Matrix::Translation(v), Matrix::Translation(v.X, v.Y, v.Z));
         ORVIX_FUZZ_SAME(Matrix::Scaling(v), Matrix::Scaling(v.X, v.Y, v.Z));
         ORVIX_FUZZ_SAME(Matrix::Scaling(v.X), Matrix::Scaling(v.X, v.X, v.X));
+        // clang-format on
         Matrix t1 = a;
         t1.Translate(v);
         Matrix t2 = a;
@@ -198,10 +200,12 @@ void MatrixCalls(Input& in, Sink& sink, unsigned which)
     }
     case 10: {
         const Vector4 p = ReadVector4(in);
+        // clang-format off
         sink.AddRecord(Matrix::PerspectiveFovLH(p.X, p.Y, p.Z, p.W));
         sink.AddRecord(Matrix::PerspectiveFovRH(p.X, p.Y, p.Z, p.W));
         sink.AddRecord(Matrix::OrthoLH(p.X, p.Y, p.Z, p.W));
         sink.AddRecord(Matrix::OrthoRH(p.X, p.Y, p.Z, p.W));
+        // clang-format on
         break;
     }
     default: {

@@ -157,10 +157,12 @@ void VolumeCalls(Input& in, Sink& sink, unsigned which)
         sink.AddRecord(Matrix::PerspectiveFovInfiniteRH(fov, aspect, n));
         sink.AddRecord(Matrix::PerspectiveFovInfiniteReversedLH(fov, aspect, n));
         sink.AddRecord(Matrix::PerspectiveFovInfiniteReversedRH(fov, aspect, n));
+        // clang-format off
         sink.AddRecord(Matrix::PerspectiveOffCenterLH(a.M11, a.M12, a.M13, a.M14, n, f));
         sink.AddRecord(Matrix::PerspectiveOffCenterRH(a.M11, a.M12, a.M13, a.M14, n, f));
         sink.AddRecord(Matrix::OrthoOffCenterLH(a.M21, a.M22, a.M23, a.M24, n, f));
         sink.AddRecord(Matrix::OrthoOffCenterRH(a.M21, a.M22, a.M23, a.M24, n, f));
+        // clang-format on
         break;
     }
     }

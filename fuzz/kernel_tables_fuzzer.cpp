@@ -107,16 +107,14 @@ __attribute__((no_sanitize("coverage")))
 void RequireSameRecord(const Sink& a, const Sink& b, const char* what, const char* table)
 {
     if (a.words.size() != b.words.size()) {
-        std::fprintf(stderr, "%s on table %s: %zu and %zu results\n", what, table, a.words.size(),
-                     b.words.size());
+        std::fprintf(stderr, "%s on table %s: %zu and %zu results\n", what, table, a.words.size(), b.words.size());
         std::abort();
     }
     for (std::size_t i = 0; i < a.words.size(); ++i) {
-        const bool same = a.isFloat[i] ? OrvixFuzz::SameFloatBits(a.words[i], b.words[i])
-                                       : a.words[i] == b.words[i];
+        const bool same = a.isFloat[i] ? OrvixFuzz::SameFloatBits(a.words[i], b.words[i]) : a.words[i] == b.words[i];
         if (!same) {
-            std::fprintf(stderr, "%s on table %s: result %zu is 0x%08x, expected 0x%08x\n", what,
-                         table, i, static_cast<unsigned>(a.words[i]), static_cast<unsigned>(b.words[i]));
+            std::fprintf(stderr, "%s on table %s: result %zu is 0x%08x, expected 0x%08x\n", what, table, i,
+                         static_cast<unsigned>(a.words[i]), static_cast<unsigned>(b.words[i]));
             std::abort();
         }
     }
@@ -148,9 +146,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Sink singles;
         Orvix::fuzz::ArrayCalls(c, arrays);
         Orvix::fuzz::SingleCalls(c, singles);
+        // clang-format off
         RequireSameRecord(arrays, scalarTable, "array forms against the scalar table", tables[t]->name);
         RequireSameRecord(arrays, singles, "array forms against this build's single calls", tables[t]->name);
         RequireSameRecord(arrays, scalarArrays, "array forms against the scalar-only build", tables[t]->name);
+        // clang-format on
     }
     Orvix::detail::UseKernelsForTesting(chosen);
     return 0;

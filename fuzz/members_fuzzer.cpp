@@ -11,8 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Orvix::fuzz::RunMembers(data, size, simd);
     OrvixScalar::fuzz::RunMembers(data, size, scalar);
     if (simd.words.size() != scalar.words.size()) {
-        std::fprintf(stderr, "the builds recorded %zu and %zu results\n", simd.words.size(),
-                     scalar.words.size());
+        std::fprintf(stderr, "the builds recorded %zu and %zu results\n", simd.words.size(), scalar.words.size());
         std::abort();
     }
     for (std::size_t i = 0; i < simd.words.size(); ++i) {
@@ -20,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                           : simd.words[i] == scalar.words[i];
         if (!same) {
             std::fprintf(stderr, "result %zu: SIMD build 0x%08x, scalar build 0x%08x\n", i,
-                         static_cast<unsigned>(simd.words[i]),
-                         static_cast<unsigned>(scalar.words[i]));
+                         static_cast<unsigned>(simd.words[i]), static_cast<unsigned>(scalar.words[i]));
             std::abort();
         }
     }

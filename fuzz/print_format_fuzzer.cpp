@@ -15,7 +15,7 @@
 
 #include <regex.h>
 #if defined(__GLIBC__)
-#include <printf.h>
+#  include <printf.h>
 #endif
 
 #include <string>
@@ -30,8 +30,7 @@ const regex_t& Rule()
 {
     static regex_t rule;
     static const bool compiled =
-        regcomp(&rule, "^([^%]|%%|%[-+ #0]*[0-9]{0,4}([.][0-9]{0,4})?l?[fFeEgGaA])*$",
-                REG_EXTENDED | REG_NOSUB) == 0;
+        regcomp(&rule, "^([^%]|%%|%[-+ #0]*[0-9]{0,4}([.][0-9]{0,4})?l?[fFeEgGaA])*$", REG_EXTENDED | REG_NOSUB) == 0;
     if (!compiled) {
         std::abort();
     }
@@ -60,7 +59,7 @@ bool Accepted(const std::string& format, int count)
 }
 
 #if defined(__clang__) || defined(__GNUC__)
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#  pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #endif
 
 // snprintf with exactly count arguments, so that a format asking for more would read
@@ -80,9 +79,8 @@ std::string Expected(const char* format, const double* v, int count)
         n = std::snprintf(buffer.data(), buffer.size(), format, v[0], v[1], v[2], v[3]);
         break;
     case 16:
-        n = std::snprintf(buffer.data(), buffer.size(), format, v[0], v[1], v[2], v[3], v[4],
-                          v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14],
-                          v[15]);
+        n = std::snprintf(buffer.data(), buffer.size(), format, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
+                          v[9], v[10], v[11], v[12], v[13], v[14], v[15]);
         break;
     default:
         std::abort();
@@ -160,8 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     default:
         count = 16;
         defaultFormat = "%f, %f, %f, %f,\n%f, %f, %f, %f,\n%f, %f, %f, %f,\n%f, %f, %f, %f\n";
-        printed = Printed(Matrix(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9],
-                                 f[10], f[11], f[12], f[13], f[14], f[15]),
+        printed = Printed(Matrix(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13],
+                                 f[14], f[15]),
                           fmt);
         break;
     }
@@ -180,15 +178,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bool accepted = Accepted(format, count);
     if (Orvix::detail::IsSafeFormat(format.c_str(), count) != accepted) {
-        std::fprintf(stderr, "format [%s], %d values: the library %s it, the rule %s it\n",
-                     format.c_str(), count, accepted ? "refuses" : "accepts",
-                     accepted ? "accepts" : "refuses");
+        std::fprintf(stderr, "format [%s], %d values: the library %s it, the rule %s it\n", format.c_str(), count,
+                     accepted ? "refuses" : "accepts", accepted ? "accepts" : "refuses");
         std::abort();
     }
     if (!accepted) {
         if (!printed.empty()) {
-            std::fprintf(stderr, "refused format [%s] printed [%s]\n", format.c_str(),
-                         printed.c_str());
+            std::fprintf(stderr, "refused format [%s] printed [%s]\n", format.c_str(), printed.c_str());
             std::abort();
         }
         return 0;
@@ -202,8 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (std::size_t i = 0; i < wanted; ++i) {
         if (types[i] != PA_DOUBLE) {
-            std::fprintf(stderr, "accepted format [%s] takes argument %zu of type %d\n",
-                         format.c_str(), i, types[i]);
+            std::fprintf(stderr, "accepted format [%s] takes argument %zu of type %d\n", format.c_str(), i, types[i]);
             std::abort();
         }
     }

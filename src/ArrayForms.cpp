@@ -35,8 +35,8 @@ constexpr std::size_t StrideBlock = 64;
 // base pointer, so a negative stride walks down without any pointer passing outside the
 // caller's buffer.
 template <class Out, class Kernel>
-void Strided(void* out, std::ptrdiff_t outStride, const void* in, std::ptrdiff_t inStride,
-             std::size_t count, Kernel kernel)
+void Strided(void* out, std::ptrdiff_t outStride, const void* in, std::ptrdiff_t inStride, std::size_t count,
+             Kernel kernel)
 {
     Vector3 source[StrideBlock];
     Out result[StrideBlock];
@@ -64,8 +64,8 @@ void Vector3::TransformCoord(Vector3* out, const Vector3* in, std::size_t count,
     detail::Kernels().transformCoord(out, in, count, m);
 }
 
-void Vector3::TransformCoord(void* out, std::ptrdiff_t outStride, const void* in,
-                             std::ptrdiff_t inStride, std::size_t count, const Matrix& mat)
+void Vector3::TransformCoord(void* out, std::ptrdiff_t outStride, const void* in, std::ptrdiff_t inStride,
+                             std::size_t count, const Matrix& mat)
 {
     const Matrix m = mat;
     const detail::ArrayKernels& k = detail::Kernels();
@@ -79,8 +79,8 @@ void Vector3::Transform(Vector4* out, const Vector3* in, std::size_t count, cons
     detail::Kernels().transformPoint4(out, in, count, m);
 }
 
-void Vector3::Transform(void* out, std::ptrdiff_t outStride, const void* in, std::ptrdiff_t inStride,
-                        std::size_t count, const Matrix& mat)
+void Vector3::Transform(void* out, std::ptrdiff_t outStride, const void* in, std::ptrdiff_t inStride, std::size_t count,
+                        const Matrix& mat)
 {
     const Matrix m = mat;
     const detail::ArrayKernels& k = detail::Kernels();
@@ -94,8 +94,8 @@ void Vector3::Transform(Vector3* out, const Vector3* in, std::size_t count, cons
     detail::Kernels().rotate(out, in, count, q);
 }
 
-void Vector3::Transform(void* out, std::ptrdiff_t outStride, const void* in, std::ptrdiff_t inStride,
-                        std::size_t count, const Quaternion& qua)
+void Vector3::Transform(void* out, std::ptrdiff_t outStride, const void* in, std::ptrdiff_t inStride, std::size_t count,
+                        const Quaternion& qua)
 {
     const Quaternion q = CopyQuaternion(qua);
     const detail::ArrayKernels& k = detail::Kernels();
@@ -103,9 +103,8 @@ void Vector3::Transform(void* out, std::ptrdiff_t outStride, const void* in, std
                      [&](Vector3* o, const Vector3* i, std::size_t n) { k.rotate(o, i, n, q); });
 }
 
-void Vector3::Project(Vector3* out, const Vector3* in, std::size_t count,
-                      const Matrix& worldViewProj, float viewportX, float viewportY,
-                      float viewportWidth, float viewportHeight, float minZ, float maxZ)
+void Vector3::Project(Vector3* out, const Vector3* in, std::size_t count, const Matrix& worldViewProj, float viewportX,
+                      float viewportY, float viewportWidth, float viewportHeight, float minZ, float maxZ)
 {
     const Matrix m = worldViewProj;
     const detail::Viewport v{viewportX, viewportY, viewportWidth, viewportHeight, minZ, maxZ};
@@ -139,8 +138,7 @@ void Matrix::FromTransforms(Matrix* out, const SQTTransform* transforms, std::si
     detail::Kernels().fromTransforms(out, transforms, count);
 }
 
-bool Matrix::LocalToWorld(Matrix* world, const Matrix* local, const std::int32_t* parent,
-                          std::size_t count)
+bool Matrix::LocalToWorld(Matrix* world, const Matrix* local, const std::int32_t* parent, std::size_t count)
 {
     const detail::ArrayKernels& k = detail::Kernels();
     for (std::size_t i = 0; i < count; ++i) {
@@ -157,27 +155,23 @@ bool Matrix::LocalToWorld(Matrix* world, const Matrix* local, const std::int32_t
     return true;
 }
 
-bool Matrix::LocalToWorld(Matrix* world, const SQTTransform* local, const std::int32_t* parent,
-                          std::size_t count)
+bool Matrix::LocalToWorld(Matrix* world, const SQTTransform* local, const std::int32_t* parent, std::size_t count)
 {
     return detail::Kernels().localToWorldTransforms(world, local, parent, count);
 }
 
-void Quaternion::Multiply(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2,
-                          std::size_t count)
+void Quaternion::Multiply(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2, std::size_t count)
 {
     detail::Kernels().quaternionPairs(out, qua1, qua2, count);
 }
 
-void Quaternion::Multiply(Quaternion* out, const Quaternion* qua1, std::size_t count,
-                          const Quaternion& qua2)
+void Quaternion::Multiply(Quaternion* out, const Quaternion* qua1, std::size_t count, const Quaternion& qua2)
 {
     const Quaternion q = CopyQuaternion(qua2);
     detail::Kernels().quaternionByOne(out, qua1, count, q);
 }
 
-void Quaternion::Slerp(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2,
-                       std::size_t count, float amount)
+void Quaternion::Slerp(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2, std::size_t count, float amount)
 {
 #if ORVIX_MATH_PORTABLE_MATH
     // The arcs and sines of a block through the array forms of the functions.
@@ -206,9 +200,8 @@ bool JointsInPalette(const std::uint16_t* joints, std::size_t count, std::size_t
 
 } // namespace
 
-bool Vector3::SkinPoints(Vector3* out, const Vector3* in, const std::uint16_t* joints,
-                         const float* weights, std::size_t count, const Matrix* palette,
-                         std::size_t paletteSize)
+bool Vector3::SkinPoints(Vector3* out, const Vector3* in, const std::uint16_t* joints, const float* weights,
+                         std::size_t count, const Matrix* palette, std::size_t paletteSize)
 {
     if (!JointsInPalette(joints, count, paletteSize)) {
         return false;
@@ -217,9 +210,8 @@ bool Vector3::SkinPoints(Vector3* out, const Vector3* in, const std::uint16_t* j
     return true;
 }
 
-bool Vector3::SkinNormals(Vector3* out, const Vector3* in, const std::uint16_t* joints,
-                          const float* weights, std::size_t count, const Matrix* palette,
-                          std::size_t paletteSize)
+bool Vector3::SkinNormals(Vector3* out, const Vector3* in, const std::uint16_t* joints, const float* weights,
+                          std::size_t count, const Matrix* palette, std::size_t paletteSize)
 {
     if (!JointsInPalette(joints, count, paletteSize)) {
         return false;
@@ -234,8 +226,8 @@ void Plane::DotCoord(float* out, const Plane& plane, const Vector3* in, std::siz
     detail::Kernels().dotCoord(out, p, in, count);
 }
 
-std::size_t Plane::CullSpheres(std::uint32_t* visible, const Vector4* spheres, std::size_t count,
-                               const Plane* planes, std::size_t planeCount)
+std::size_t Plane::CullSpheres(std::uint32_t* visible, const Vector4* spheres, std::size_t count, const Plane* planes,
+                               std::size_t planeCount)
 {
     // Indices are 32-bit: spheres from 2^32 on cannot be named and are not examined.
     if constexpr (sizeof(std::size_t) > 4) {

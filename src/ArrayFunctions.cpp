@@ -41,8 +41,7 @@ const FunctionKernels ScalarFunctions = {
 // in the single call's order. The correctly rounded functions give the single calls' bits,
 // so every element is the single Slerp's. Elements blended linearly take the arc cosine
 // of 0 and drop it.
-void SlerpArray(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2, std::size_t count,
-                float amount)
+void SlerpArray(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2, std::size_t count, float amount)
 {
     constexpr std::size_t kBlock = 64;
     const FunctionKernels& functions = Functions();
@@ -85,8 +84,8 @@ void SlerpArray(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2,
             }
             const Quaternion a = qua1[start + k];
             const Quaternion b = qua2[start + k];
-            out[start + k] = Quaternion(b.X * s2 + a.X * s1, b.Y * s2 + a.Y * s1, b.Z * s2 + a.Z * s1,
-                                        b.W * s2 + a.W * s1);
+            out[start + k] =
+                Quaternion(b.X * s2 + a.X * s1, b.Y * s2 + a.Y * s1, b.Z * s2 + a.Z * s1, b.W * s2 + a.W * s1);
         }
     }
 }
@@ -95,11 +94,13 @@ void SlerpArray(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2,
 
 #if ORVIX_MATH_PORTABLE_MATH
 
+// clang-format off
 void Math::Sin(float* out, const float* in, std::size_t count) { detail::Functions().sin(out, in, count); }
 void Math::Cos(float* out, const float* in, std::size_t count) { detail::Functions().cos(out, in, count); }
 void Math::Tan(float* out, const float* in, std::size_t count) { detail::Functions().tan(out, in, count); }
 void Math::Asin(float* out, const float* in, std::size_t count) { detail::Functions().asin(out, in, count); }
 void Math::Acos(float* out, const float* in, std::size_t count) { detail::Functions().acos(out, in, count); }
+// clang-format on
 
 void Math::Atan2(float* out, const float* y, const float* x, std::size_t count)
 {
@@ -109,11 +110,13 @@ void Math::Atan2(float* out, const float* y, const float* x, std::size_t count)
 #else
 
 // The C library's functions, as the single calls use them.
+// clang-format off
 void Math::Sin(float* out, const float* in, std::size_t count) { detail::Loop<detail::SinF>(out, in, count); }
 void Math::Cos(float* out, const float* in, std::size_t count) { detail::Loop<detail::CosF>(out, in, count); }
 void Math::Tan(float* out, const float* in, std::size_t count) { detail::Loop<detail::TanD>(out, in, count); }
 void Math::Asin(float* out, const float* in, std::size_t count) { detail::Loop<detail::AsinD>(out, in, count); }
 void Math::Acos(float* out, const float* in, std::size_t count) { detail::Loop<detail::AcosD>(out, in, count); }
+// clang-format on
 
 void Math::Atan2(float* out, const float* y, const float* x, std::size_t count)
 {

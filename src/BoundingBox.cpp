@@ -65,13 +65,14 @@ bool Slab(float origin, float direction, float low, float high, float& entry, fl
 class BoxTransform {
 public:
     explicit BoxTransform(const Matrix& m)
-        : r1_(detail::F32x4::Load(&m.M11)), r2_(detail::F32x4::Load(&m.M21)),
-          r3_(detail::F32x4::Load(&m.M31)), r4_(detail::F32x4::Load(&m.M41)),
+        : r1_(detail::F32x4::Load(&m.M11)), r2_(detail::F32x4::Load(&m.M21)), r3_(detail::F32x4::Load(&m.M31)),
+          r4_(detail::F32x4::Load(&m.M41)),
+          // clang-format off
           a1_(detail::F32x4::Set(std::fabs(m.M11), std::fabs(m.M12), std::fabs(m.M13), 0.0f)),
           a2_(detail::F32x4::Set(std::fabs(m.M21), std::fabs(m.M22), std::fabs(m.M23), 0.0f)),
           a3_(detail::F32x4::Set(std::fabs(m.M31), std::fabs(m.M32), std::fabs(m.M33), 0.0f))
-    {
-    }
+    // clang-format on
+    {}
 
     BoundingBox operator()(const BoundingBox& box) const
     {
@@ -85,9 +86,9 @@ public:
             detail::Add(detail::Add(detail::Mul(F32x4::Splat(c.X), r1_), detail::Mul(F32x4::Splat(c.Y), r2_)),
                         detail::Mul(F32x4::Splat(c.Z), r3_)),
             r4_);
-        const F32x4 extent = detail::Add(
-            detail::Add(detail::Mul(F32x4::Splat(e.X), a1_), detail::Mul(F32x4::Splat(e.Y), a2_)),
-            detail::Mul(F32x4::Splat(e.Z), a3_));
+        const F32x4 extent =
+            detail::Add(detail::Add(detail::Mul(F32x4::Splat(e.X), a1_), detail::Mul(F32x4::Splat(e.Y), a2_)),
+                        detail::Mul(F32x4::Splat(e.Z), a3_));
         float low[4];
         float high[4];
         detail::Store(low, detail::Sub(center, extent));
@@ -151,20 +152,20 @@ bool BoundingBox::IsEmpty() const
 
 bool BoundingBox::Contains(const Vector3& point) const
 {
-    return Min.X <= point.X && point.X <= Max.X && Min.Y <= point.Y && point.Y <= Max.Y &&
-           Min.Z <= point.Z && point.Z <= Max.Z;
+    return Min.X <= point.X && point.X <= Max.X && Min.Y <= point.Y && point.Y <= Max.Y && Min.Z <= point.Z &&
+           point.Z <= Max.Z;
 }
 
 bool BoundingBox::Contains(const BoundingBox& box) const
 {
-    return Min.X <= box.Min.X && box.Max.X <= Max.X && Min.Y <= box.Min.Y &&
-           box.Max.Y <= Max.Y && Min.Z <= box.Min.Z && box.Max.Z <= Max.Z;
+    return Min.X <= box.Min.X && box.Max.X <= Max.X && Min.Y <= box.Min.Y && box.Max.Y <= Max.Y && Min.Z <= box.Min.Z &&
+           box.Max.Z <= Max.Z;
 }
 
 bool BoundingBox::Intersects(const BoundingBox& box) const
 {
-    return Min.X <= box.Max.X && box.Min.X <= Max.X && Min.Y <= box.Max.Y &&
-           box.Min.Y <= Max.Y && Min.Z <= box.Max.Z && box.Min.Z <= Max.Z;
+    return Min.X <= box.Max.X && box.Min.X <= Max.X && Min.Y <= box.Max.Y && box.Min.Y <= Max.Y && Min.Z <= box.Max.Z &&
+           box.Min.Z <= Max.Z;
 }
 
 bool BoundingBox::Intersects(const BoundingSphere& sphere) const
@@ -173,8 +174,7 @@ bool BoundingBox::Intersects(const BoundingSphere& sphere) const
         return false;
     }
     const Vector3& c = sphere.Center;
-    const Vector3 nearest(ClampTo(c.X, Min.X, Max.X), ClampTo(c.Y, Min.Y, Max.Y),
-                          ClampTo(c.Z, Min.Z, Max.Z));
+    const Vector3 nearest(ClampTo(c.X, Min.X, Max.X), ClampTo(c.Y, Min.Y, Max.Y), ClampTo(c.Z, Min.Z, Max.Z));
     const float dx = c.X - nearest.X;
     const float dy = c.Y - nearest.Y;
     const float dz = c.Z - nearest.Z;
@@ -233,16 +233,15 @@ bool BoundingBox::IntersectsRay(const Vector3& origin, const Vector3& direction,
     return true;
 }
 
-void BoundingBox::Classify(Containment* out, const BoundingBox* boxes, std::size_t count,
-                           const Plane* planes, std::size_t planeCount)
+void BoundingBox::Classify(Containment* out, const BoundingBox* boxes, std::size_t count, const Plane* planes,
+                           std::size_t planeCount)
 {
     for (std::size_t i = 0; i < count; ++i) {
         out[i] = boxes[i].Classify(planes, planeCount);
     }
 }
 
-void BoundingBox::Transform(BoundingBox* out, const BoundingBox* in, std::size_t count,
-                            const Matrix& mat)
+void BoundingBox::Transform(BoundingBox* out, const BoundingBox* in, std::size_t count, const Matrix& mat)
 {
     const BoxTransform transform(mat);
     for (std::size_t i = 0; i < count; ++i) {

@@ -82,9 +82,7 @@ BoundingSphere BoundingSphere::Merge(const BoundingSphere& sphere1, const Boundi
     const float k = (r - sphere1.Radius) / d;
     const Vector3& c1 = sphere1.Center;
     const Vector3& c2 = sphere2.Center;
-    return BoundingSphere(Vector3(c1.X + (c2.X - c1.X) * k, c1.Y + (c2.Y - c1.Y) * k,
-                                  c1.Z + (c2.Z - c1.Z) * k),
-                          r);
+    return BoundingSphere(Vector3(c1.X + (c2.X - c1.X) * k, c1.Y + (c2.Y - c1.Y) * k, c1.Z + (c2.Z - c1.Z) * k), r);
 }
 
 bool BoundingSphere::Contains(const Vector3& point) const
@@ -120,9 +118,11 @@ bool BoundingSphere::Intersects(const BoundingBox& box) const
 BoundingSphere BoundingSphere::Transform(const BoundingSphere& sphere, const Matrix& m)
 {
     const Vector3& c = sphere.Center;
+    // clang-format off
     const float cx = detail::Sum4(c.X * m.M11, c.Y * m.M21, c.Z * m.M31, m.M41);
     const float cy = detail::Sum4(c.X * m.M12, c.Y * m.M22, c.Z * m.M32, m.M42);
     const float cz = detail::Sum4(c.X * m.M13, c.Y * m.M23, c.Z * m.M33, m.M43);
+    // clang-format on
     const float s1 = detail::Sum3(m.M11 * m.M11, m.M12 * m.M12, m.M13 * m.M13);
     const float s2 = detail::Sum3(m.M21 * m.M21, m.M22 * m.M22, m.M23 * m.M23);
     const float s3 = detail::Sum3(m.M31 * m.M31, m.M32 * m.M32, m.M33 * m.M33);
@@ -191,16 +191,15 @@ bool BoundingSphere::IntersectsRay(const Vector3& origin, const Vector3& directi
     return true;
 }
 
-void BoundingSphere::Classify(Containment* out, const BoundingSphere* spheres, std::size_t count,
-                              const Plane* planes, std::size_t planeCount)
+void BoundingSphere::Classify(Containment* out, const BoundingSphere* spheres, std::size_t count, const Plane* planes,
+                              std::size_t planeCount)
 {
     for (std::size_t i = 0; i < count; ++i) {
         out[i] = spheres[i].Classify(planes, planeCount);
     }
 }
 
-void BoundingSphere::Transform(BoundingSphere* out, const BoundingSphere* in, std::size_t count,
-                               const Matrix& mat)
+void BoundingSphere::Transform(BoundingSphere* out, const BoundingSphere* in, std::size_t count, const Matrix& mat)
 {
     const Matrix m = mat;
     for (std::size_t i = 0; i < count; ++i) {

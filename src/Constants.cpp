@@ -9,9 +9,9 @@
 #include <OrvixMath/OrvixMath.h>
 
 #if defined(__clang__)
-#define ORVIX_MATH_CONSTANT_INIT [[clang::require_constant_initialization]]
+#  define ORVIX_MATH_CONSTANT_INIT [[clang::require_constant_initialization]]
 #else
-#define ORVIX_MATH_CONSTANT_INIT
+#  define ORVIX_MATH_CONSTANT_INIT
 #endif
 
 namespace Orvix {
@@ -30,13 +30,11 @@ namespace {
 
 // A constexpr object must be a constant expression; Identity is copied from it with a
 // constexpr copy constructor, which makes its initialisation constant too.
-constexpr SQTTransform kIdentityTransform(Vector3(1.0f, 1.0f, 1.0f),
-                                          Quaternion(0.0f, 0.0f, 0.0f, 1.0f),
+constexpr SQTTransform kIdentityTransform(Vector3(1.0f, 1.0f, 1.0f), Quaternion(0.0f, 0.0f, 0.0f, 1.0f),
                                           Vector3(0.0f, 0.0f, 0.0f));
 constexpr const SQTTransform& kI = kIdentityTransform;
-static_assert(kI.Scale.X == 1.0f && kI.Scale.Y == 1.0f && kI.Scale.Z == 1.0f &&
-                  kI.Rotation.X == 0.0f && kI.Rotation.Y == 0.0f && kI.Rotation.Z == 0.0f &&
-                  kI.Rotation.W == 1.0f && kI.Translation.X == 0.0f &&
+static_assert(kI.Scale.X == 1.0f && kI.Scale.Y == 1.0f && kI.Scale.Z == 1.0f && kI.Rotation.X == 0.0f &&
+                  kI.Rotation.Y == 0.0f && kI.Rotation.Z == 0.0f && kI.Rotation.W == 1.0f && kI.Translation.X == 0.0f &&
                   kI.Translation.Y == 0.0f && kI.Translation.Z == 0.0f,
               "SQTTransform::Identity is scale 1, no rotation, no translation");
 

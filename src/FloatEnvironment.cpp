@@ -9,28 +9,34 @@
 #include <cfenv>
 
 #if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
-#include <xmmintrin.h>
-#define ORVIX_MATH_ENV_MXCSR 1
+#  include <xmmintrin.h>
+#  define ORVIX_MATH_ENV_MXCSR 1
 #elif defined(__aarch64__) && (defined(__GNUC__) || defined(__clang__))
-#define ORVIX_MATH_ENV_FPCR 1
+#  define ORVIX_MATH_ENV_FPCR 1
 #endif
 
 namespace Orvix {
 namespace {
 
 #if defined(ORVIX_MATH_ENV_MXCSR)
-constexpr unsigned long long kFlushToZero = 0x8000u;     // MXCSR.FZ
-constexpr unsigned long long kDenormalsAreZero = 0x40u;  // MXCSR.DAZ
-constexpr unsigned long long kRounding = 0x6000u;        // MXCSR.RC (0: to nearest)
-constexpr unsigned long long kStatusFlags = 0x3fu;       // sticky exception flags
+constexpr unsigned long long kFlushToZero = 0x8000u;    // MXCSR.FZ
+constexpr unsigned long long kDenormalsAreZero = 0x40u; // MXCSR.DAZ
+constexpr unsigned long long kRounding = 0x6000u;       // MXCSR.RC (0: to nearest)
+constexpr unsigned long long kStatusFlags = 0x3fu;      // sticky exception flags
 
-unsigned long long ReadControl() { return _mm_getcsr(); }
-void WriteControl(unsigned long long value) { _mm_setcsr(static_cast<unsigned int>(value)); }
+unsigned long long ReadControl()
+{
+    return _mm_getcsr();
+}
+void WriteControl(unsigned long long value)
+{
+    _mm_setcsr(static_cast<unsigned int>(value));
+}
 #elif defined(ORVIX_MATH_ENV_FPCR)
 constexpr unsigned long long kFlushToZero = (1ull << 24) | (1ull << 1); // FPCR.FZ, FPCR.FIZ
 constexpr unsigned long long kDenormalsAreZero = 0u;
-constexpr unsigned long long kRounding = 3ull << 22;                    // FPCR.RMode
-constexpr unsigned long long kStatusFlags = 0u;                         // in FPSR, untouched
+constexpr unsigned long long kRounding = 3ull << 22; // FPCR.RMode
+constexpr unsigned long long kStatusFlags = 0u;      // in FPSR, untouched
 
 unsigned long long ReadControl()
 {
@@ -38,14 +44,20 @@ unsigned long long ReadControl()
     __asm__ __volatile__("mrs %0, fpcr" : "=r"(value));
     return value;
 }
-void WriteControl(unsigned long long value) { __asm__ __volatile__("msr fpcr, %0" : : "r"(value)); }
+void WriteControl(unsigned long long value)
+{
+    __asm__ __volatile__("msr fpcr, %0" : : "r"(value));
+}
 #else
 constexpr unsigned long long kFlushToZero = 0u;
 constexpr unsigned long long kDenormalsAreZero = 0u;
 constexpr unsigned long long kRounding = 0u;
 constexpr unsigned long long kStatusFlags = 0u;
 
-unsigned long long ReadControl() { return 0u; }
+unsigned long long ReadControl()
+{
+    return 0u;
+}
 void WriteControl(unsigned long long) {}
 #endif
 
@@ -61,8 +73,7 @@ Math::FloatEnvironment Math::CheckFloatEnvironment()
     return environment;
 }
 
-Math::FloatEnvironmentGuard::FloatEnvironmentGuard()
-    : rounding_(std::fegetround()), control_(ReadControl())
+Math::FloatEnvironmentGuard::FloatEnvironmentGuard() : rounding_(std::fegetround()), control_(ReadControl())
 {
     std::fesetround(FE_TONEAREST);
     WriteControl(ReadControl() & ~(kFlushToZero | kDenormalsAreZero | kRounding));

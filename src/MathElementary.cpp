@@ -7,13 +7,34 @@
 
 namespace Orvix {
 
-float Math::Atan(float value) { return detail::AtanF(value); }
-float Math::Exp(float value) { return detail::ExpF(value); }
-float Math::Exp2(float value) { return detail::Exp2F(value); }
-float Math::Log(float value) { return detail::LogF(value); }
-float Math::Log2(float value) { return detail::Log2F(value); }
-float Math::Pow(float x, float y) { return detail::PowF(x, y); }
-float Math::Hypot(float x, float y) { return detail::HypotF(x, y); }
+float Math::Atan(float value)
+{
+    return detail::AtanF(value);
+}
+float Math::Exp(float value)
+{
+    return detail::ExpF(value);
+}
+float Math::Exp2(float value)
+{
+    return detail::Exp2F(value);
+}
+float Math::Log(float value)
+{
+    return detail::LogF(value);
+}
+float Math::Log2(float value)
+{
+    return detail::Log2F(value);
+}
+float Math::Pow(float x, float y)
+{
+    return detail::PowF(x, y);
+}
+float Math::Hypot(float x, float y)
+{
+    return detail::HypotF(x, y);
+}
 
 // Loops over the single functions: element i is read before out[i] is written, so out
 // may be an input array itself.
@@ -37,11 +58,13 @@ void Binary(float* out, const float* x, const float* y, std::size_t count)
 
 } // namespace
 
+// clang-format off
 void Math::Atan(float* out, const float* in, std::size_t count) { Unary<detail::AtanF>(out, in, count); }
 void Math::Exp(float* out, const float* in, std::size_t count) { Unary<detail::ExpF>(out, in, count); }
 void Math::Exp2(float* out, const float* in, std::size_t count) { Unary<detail::Exp2F>(out, in, count); }
 void Math::Log(float* out, const float* in, std::size_t count) { Unary<detail::LogF>(out, in, count); }
 void Math::Log2(float* out, const float* in, std::size_t count) { Unary<detail::Log2F>(out, in, count); }
+// clang-format on
 
 void Math::Pow(float* out, const float* x, const float* y, std::size_t count)
 {

@@ -46,9 +46,11 @@ bool BlockHasNaNOrInf(const Matrix& m)
 
 Matrix Matrix::InverseAffine(const Matrix& m)
 {
+    // clang-format off
     const float c11 = Minor(m.M22, m.M33, m.M23, m.M32);
     const float c12 = Minor(m.M23, m.M31, m.M21, m.M33);
     const float c13 = Minor(m.M21, m.M32, m.M22, m.M31);
+    // clang-format on
     const float det = detail::Sum3(m.M11 * c11, m.M12 * c12, m.M13 * c13);
     if (det == 0.0f) {
         return Identity;
@@ -66,10 +68,12 @@ Matrix Matrix::InverseAffine(const Matrix& m)
     const float t1 = -detail::Sum3(m.M41 * r11, m.M42 * r21, m.M43 * r31);
     const float t2 = -detail::Sum3(m.M41 * r12, m.M42 * r22, m.M43 * r32);
     const float t3 = -detail::Sum3(m.M41 * r13, m.M42 * r23, m.M43 * r33);
+    // clang-format off
     return Matrix(r11, r12, r13, 0.0f,
                   r21, r22, r23, 0.0f,
                   r31, r32, r33, 0.0f,
                   t1, t2, t3, 1.0f);
+    // clang-format on
 }
 
 void Matrix::InverseAffine()
@@ -155,8 +159,8 @@ Vector3 Matrix::ToEulerAnglesAccurate(RotationOrder order, bool* unique) const
         const float mkk = e[4 * k + k];
         const float mii = e[4 * i + i];
         const float mij = e[4 * i + j];
-        const double h2 = static_cast<double>(mii) * static_cast<double>(mii) +
-                          static_cast<double>(mij) * static_cast<double>(mij);
+        const double h2 =
+            static_cast<double>(mii) * static_cast<double>(mii) + static_cast<double>(mij) * static_cast<double>(mij);
         const float h = static_cast<float>(std::sqrt(h2));
         const float middle = detail::Atan2D(-e[4 * i + k], h);
         float first = 0.0f;

@@ -48,9 +48,11 @@ Block3 AxisBlock(float x, float y, float z, float angle)
     const float xz = x * z;
     const float yz = y * z;
     return Block3{{
+        // clang-format off
         xx * t + c,     s * z + xy * t, xz * t - s * y,
         xy * t - s * z, yy * t + c,     s * x + yz * t,
         s * y + xz * t, yz * t - s * x, zz * t + c,
+        // clang-format on
     }};
 }
 
@@ -59,8 +61,8 @@ Block3 QuaternionBlock(const Quaternion& qua)
 {
     // Read as two halves, the way callers store a quaternion.
     const detail::F32x4 q = detail::LoadRecord(&qua.X);
-    return detail::QuaternionRotationBlock(detail::GetLane<0>(q), detail::GetLane<1>(q),
-                                           detail::GetLane<2>(q), detail::GetLane<3>(q));
+    return detail::QuaternionRotationBlock(detail::GetLane<0>(q), detail::GetLane<1>(q), detail::GetLane<2>(q),
+                                           detail::GetLane<3>(q));
 }
 
 // Identity border around a rotation block.
@@ -77,17 +79,21 @@ void ApplyBlockToRow(float& r1, float& r2, float& r3, const Block3& b)
     const float o1 = r1;
     const float o2 = r2;
     const float o3 = r3;
+    // clang-format off
     r1 = detail::BlockRowSum(o1, o2, o3, b.R[0], b.R[3], b.R[6]);
     r2 = detail::BlockRowSum(o1, o2, o3, b.R[1], b.R[4], b.R[7]);
     r3 = detail::BlockRowSum(o1, o2, o3, b.R[2], b.R[5], b.R[8]);
+    // clang-format on
 }
 
 void ApplyBlock(Matrix& m, const Block3& b)
 {
+    // clang-format off
     ApplyBlockToRow(m.M11, m.M12, m.M13, b);
     ApplyBlockToRow(m.M21, m.M22, m.M23, b);
     ApplyBlockToRow(m.M31, m.M32, m.M33, b);
     ApplyBlockToRow(m.M41, m.M42, m.M43, b);
+    // clang-format on
 }
 
 // One row of RotateX / RotateY / RotateZ: u and v are the two columns the rotation mixes,
@@ -185,10 +191,12 @@ void Matrix::Scale(const Vector3& vec)
 
 void Matrix::Scale(float x, float y, float z)
 {
+    // clang-format off
     M11 = M11 * x; M12 = M12 * y; M13 = M13 * z;
     M21 = M21 * x; M22 = M22 * y; M23 = M23 * z;
     M31 = M31 * x; M32 = M32 * y; M33 = M33 * z;
     M41 = M41 * x; M42 = M42 * y; M43 = M43 * z;
+    // clang-format on
 }
 
 void Matrix::Scale(float factor)
@@ -203,10 +211,12 @@ Matrix Matrix::RotationX(float angle)
     float s;
     float c;
     detail::SinCosF(angle, s, c);
+    // clang-format off
     return Matrix(1.0f, 0.0f, 0.0f, 0.0f,
                   0.0f, c, s, 0.0f,
                   0.0f, -s, c, 0.0f,
                   0.0f, 0.0f, 0.0f, 1.0f);
+    // clang-format on
 }
 
 Matrix Matrix::RotationY(float angle)
@@ -214,10 +224,12 @@ Matrix Matrix::RotationY(float angle)
     float s;
     float c;
     detail::SinCosF(angle, s, c);
+    // clang-format off
     return Matrix(c, 0.0f, -s, 0.0f,
                   0.0f, 1.0f, 0.0f, 0.0f,
                   s, 0.0f, c, 0.0f,
                   0.0f, 0.0f, 0.0f, 1.0f);
+    // clang-format on
 }
 
 Matrix Matrix::RotationZ(float angle)
@@ -225,10 +237,12 @@ Matrix Matrix::RotationZ(float angle)
     float s;
     float c;
     detail::SinCosF(angle, s, c);
+    // clang-format off
     return Matrix(c, s, 0.0f, 0.0f,
                   -s, c, 0.0f, 0.0f,
                   0.0f, 0.0f, 1.0f, 0.0f,
                   0.0f, 0.0f, 0.0f, 1.0f);
+    // clang-format on
 }
 
 void Matrix::RotateX(float angle)
@@ -314,12 +328,13 @@ Matrix Matrix::Reflection(const Plane& plane)
     const float x2 = nx * -2.0f;
     const float y2 = ny * -2.0f;
     const float z2 = nz * -2.0f;
+    // clang-format off
     return Matrix(x2 * nx + 1.0f, y2 * nx, z2 * nx, 0.0f,
                   x2 * ny, y2 * ny + 1.0f, z2 * ny, 0.0f,
                   x2 * nz, y2 * nz, z2 * nz + 1.0f, 0.0f,
                   nd * x2, nd * y2, nd * z2, 1.0f);
+    // clang-format on
 }
-
 
 // The composed transforms follow the in-place builders' rules exactly: this one through
 // the chosen table's conversion (Scale, RotateQuaternion and Translate on the identity,
@@ -330,8 +345,8 @@ Matrix::Matrix(const SQTTransform& transform)
     detail::Kernels().fromTransforms(this, &transform, 1);
 }
 
-Matrix Matrix::AffineTransformation(const Vector3& scaling, const Vector3& rotationCenter,
-                                    const Quaternion& rotation, const Vector3& translation)
+Matrix Matrix::AffineTransformation(const Vector3& scaling, const Vector3& rotationCenter, const Quaternion& rotation,
+                                    const Vector3& translation)
 {
     using detail::F32x4;
     using detail::GetLane;

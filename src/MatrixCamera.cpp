@@ -27,10 +27,12 @@ Matrix LookAt(const Vector3& eye, const Vector3& zAxis, const Vector3& up)
     const float px = detail::Dot3(eye, xAxis);
     const float py = detail::Dot3(eye, yAxis);
     const float pz = detail::Dot3(eye, zAxis);
+    // clang-format off
     return Matrix(xAxis.X, yAxis.X, zAxis.X, 0.0f,
                   xAxis.Y, yAxis.Y, zAxis.Y, 0.0f,
                   xAxis.Z, yAxis.Z, zAxis.Z, 0.0f,
                   -px, -py, -pz, 1.0f);
+    // clang-format on
 }
 
 // 1 / tan(fovY * 0.5), the tangent taken in double and rounded once.
@@ -59,20 +61,24 @@ Matrix Matrix::PerspectiveFovLH(float fovY, float aspect, float nearZ, float far
 {
     const float yScale = PerspectiveYScale(fovY);
     const float depth = farZ - nearZ;
+    // clang-format off
     return Matrix(yScale / aspect, 0.0f, 0.0f, 0.0f,
                   0.0f, yScale, 0.0f, 0.0f,
                   0.0f, 0.0f, farZ / depth, 1.0f,
                   0.0f, 0.0f, -((nearZ * farZ) / depth), 0.0f);
+    // clang-format on
 }
 
 Matrix Matrix::PerspectiveFovRH(float fovY, float aspect, float nearZ, float farZ)
 {
     const float yScale = PerspectiveYScale(fovY);
     const float depth = nearZ - farZ;
+    // clang-format off
     return Matrix(yScale / aspect, 0.0f, 0.0f, 0.0f,
                   0.0f, yScale, 0.0f, 0.0f,
                   0.0f, 0.0f, farZ / depth, -1.0f,
                   0.0f, 0.0f, (nearZ * farZ) / depth, 0.0f);
+    // clang-format on
 }
 
 Matrix Matrix::OrthoLH(float width, float height, float nearZ, float farZ)

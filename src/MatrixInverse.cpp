@@ -81,9 +81,11 @@ Factors ComputeFactors(const Matrix& m)
 {
     Factors f;
     float* r = f.block;
+    // clang-format off
     f.s1 = RowFactor(m.M11, m.M12, m.M13, r[0], r[1], r[2]);
     f.s2 = RowFactor(m.M21, m.M22, m.M23, r[3], r[4], r[5]);
     f.s3 = RowFactor(m.M31, m.M32, m.M33, r[6], r[7], r[8]);
+    // clang-format on
     return f;
 }
 
@@ -170,8 +172,8 @@ float Matrix::Determinant(const Matrix& m)
 {
     // The determinant Inverse forms and tests, in its first lane.
     using detail::F32x4;
-    const detail::Adjugate<F32x4> a = detail::AdjugateColumns(
-        F32x4::Load(&m.M11), F32x4::Load(&m.M21), F32x4::Load(&m.M31), F32x4::Load(&m.M41));
+    const detail::Adjugate<F32x4> a =
+        detail::AdjugateColumns(F32x4::Load(&m.M11), F32x4::Load(&m.M21), F32x4::Load(&m.M31), F32x4::Load(&m.M41));
     return detail::GetLane<0>(a.determinant);
 }
 

@@ -32,79 +32,89 @@ Matrix Matrix::PerspectiveFovReversedRH(float fovY, float aspect, float nearZ, f
 Matrix Matrix::PerspectiveFovInfiniteLH(float fovY, float aspect, float nearZ)
 {
     const float yScale = YScale(fovY);
+    // clang-format off
     return Matrix(yScale / aspect, 0.0f, 0.0f, 0.0f,
                   0.0f, yScale, 0.0f, 0.0f,
                   0.0f, 0.0f, 1.0f, 1.0f,
                   0.0f, 0.0f, -nearZ, 0.0f);
+    // clang-format on
 }
 
 Matrix Matrix::PerspectiveFovInfiniteRH(float fovY, float aspect, float nearZ)
 {
     const float yScale = YScale(fovY);
+    // clang-format off
     return Matrix(yScale / aspect, 0.0f, 0.0f, 0.0f,
                   0.0f, yScale, 0.0f, 0.0f,
                   0.0f, 0.0f, -1.0f, -1.0f,
                   0.0f, 0.0f, -nearZ, 0.0f);
+    // clang-format on
 }
 
 Matrix Matrix::PerspectiveFovInfiniteReversedLH(float fovY, float aspect, float nearZ)
 {
     const float yScale = YScale(fovY);
+    // clang-format off
     return Matrix(yScale / aspect, 0.0f, 0.0f, 0.0f,
                   0.0f, yScale, 0.0f, 0.0f,
                   0.0f, 0.0f, 0.0f, 1.0f,
                   0.0f, 0.0f, nearZ, 0.0f);
+    // clang-format on
 }
 
 Matrix Matrix::PerspectiveFovInfiniteReversedRH(float fovY, float aspect, float nearZ)
 {
     const float yScale = YScale(fovY);
+    // clang-format off
     return Matrix(yScale / aspect, 0.0f, 0.0f, 0.0f,
                   0.0f, yScale, 0.0f, 0.0f,
                   0.0f, 0.0f, 0.0f, -1.0f,
                   0.0f, 0.0f, nearZ, 0.0f);
+    // clang-format on
 }
 
-Matrix Matrix::PerspectiveOffCenterLH(float left, float right, float bottom, float top,
-                                      float nearZ, float farZ)
+Matrix Matrix::PerspectiveOffCenterLH(float left, float right, float bottom, float top, float nearZ, float farZ)
 {
     const float twiceNear = nearZ + nearZ;
     const float depth = farZ - nearZ;
+    // clang-format off
     return Matrix(twiceNear / (right - left), 0.0f, 0.0f, 0.0f,
                   0.0f, twiceNear / (top - bottom), 0.0f, 0.0f,
                   (left + right) / (left - right), (top + bottom) / (bottom - top), farZ / depth, 1.0f,
                   0.0f, 0.0f, -((nearZ * farZ) / depth), 0.0f);
+    // clang-format on
 }
 
-Matrix Matrix::PerspectiveOffCenterRH(float left, float right, float bottom, float top,
-                                      float nearZ, float farZ)
+Matrix Matrix::PerspectiveOffCenterRH(float left, float right, float bottom, float top, float nearZ, float farZ)
 {
     const float twiceNear = nearZ + nearZ;
     const float depth = nearZ - farZ;
+    // clang-format off
     return Matrix(twiceNear / (right - left), 0.0f, 0.0f, 0.0f,
                   0.0f, twiceNear / (top - bottom), 0.0f, 0.0f,
                   (left + right) / (right - left), (top + bottom) / (top - bottom), farZ / depth, -1.0f,
                   0.0f, 0.0f, (nearZ * farZ) / depth, 0.0f);
+    // clang-format on
 }
 
-Matrix Matrix::OrthoOffCenterLH(float left, float right, float bottom, float top, float nearZ,
-                                float farZ)
+Matrix Matrix::OrthoOffCenterLH(float left, float right, float bottom, float top, float nearZ, float farZ)
 {
+    // clang-format off
     return Matrix(2.0f / (right - left), 0.0f, 0.0f, 0.0f,
                   0.0f, 2.0f / (top - bottom), 0.0f, 0.0f,
                   0.0f, 0.0f, 1.0f / (farZ - nearZ), 0.0f,
-                  (left + right) / (left - right), (top + bottom) / (bottom - top),
-                  nearZ / (nearZ - farZ), 1.0f);
+                  // clang-format on
+                  (left + right) / (left - right), (top + bottom) / (bottom - top), nearZ / (nearZ - farZ), 1.0f);
 }
 
-Matrix Matrix::OrthoOffCenterRH(float left, float right, float bottom, float top, float nearZ,
-                                float farZ)
+Matrix Matrix::OrthoOffCenterRH(float left, float right, float bottom, float top, float nearZ, float farZ)
 {
+    // clang-format off
     return Matrix(2.0f / (right - left), 0.0f, 0.0f, 0.0f,
                   0.0f, 2.0f / (top - bottom), 0.0f, 0.0f,
                   0.0f, 0.0f, 1.0f / (nearZ - farZ), 0.0f,
-                  (left + right) / (left - right), (top + bottom) / (bottom - top),
-                  nearZ / (nearZ - farZ), 1.0f);
+                  // clang-format on
+                  (left + right) / (left - right), (top + bottom) / (bottom - top), nearZ / (nearZ - farZ), 1.0f);
 }
 
 } // namespace Orvix

@@ -138,10 +138,12 @@ detail::F32x4 TransformedLanes(const Plane& plane, const Matrix& mat)
     const float b = plane.Normal.Y;
     const float c = plane.Normal.Z;
     const float d = plane.D;
+    // clang-format off
     return detail::F32x4::Set(detail::Sum4(n.M11 * a, n.M12 * b, n.M13 * c, n.M14 * d),
                               detail::Sum4(n.M21 * a, n.M22 * b, n.M23 * c, n.M24 * d),
                               detail::Sum4(n.M31 * a, n.M32 * b, n.M33 * c, n.M34 * d),
                               detail::Sum4(n.M41 * a, n.M42 * b, n.M43 * c, n.M44 * d));
+    // clang-format on
 }
 
 } // namespace

@@ -270,10 +270,7 @@ Quaternion Quaternion::RotationYawPitchRoll(float yaw, float pitch, float roll)
     const float sycp = sy * cp;
     const float cycp = cy * cp;
     const float sysp = sy * sp;
-    return Quaternion(cysp * cr + sycp * sr,
-                      sycp * cr - cysp * sr,
-                      cycp * sr - sysp * cr,
-                      sysp * sr + cycp * cr);
+    return Quaternion(cysp * cr + sycp * sr, sycp * cr - cysp * sr, cycp * sr - sysp * cr, sysp * sr + cycp * cr);
 }
 
 Quaternion Quaternion::RotationEulerAngles(const Vector3& angles, RotationOrder order)
@@ -362,8 +359,9 @@ Quaternion Quaternion::Slerp(const Quaternion& qua1, const Quaternion& qua2, flo
         s2 = -s2;
     }
     // qua2 * s2 + qua1 * s1 per component.
-    return detail::FromLanes<Quaternion>(detail::Add(detail::Mul(detail::LoadRecord(&qua2.X), detail::F32x4::Splat(s2)),
-                                                     detail::Mul(detail::LoadRecord(&qua1.X), detail::F32x4::Splat(s1))));
+    return detail::FromLanes<Quaternion>(
+        detail::Add(detail::Mul(detail::LoadRecord(&qua2.X), detail::F32x4::Splat(s2)),
+                    detail::Mul(detail::LoadRecord(&qua1.X), detail::F32x4::Splat(s1))));
 }
 
 void Quaternion::ToAxisAngle(Vector3* axis, float* angle) const

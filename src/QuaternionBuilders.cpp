@@ -49,8 +49,8 @@ Quaternion Quaternion::FromTo(const Vector3& from, const Vector3& to)
     }
     // A zero vector leaves every part 0, and 0 / 0 gives NaN.
     const double length = std::sqrt(detail::Sum4(x * x, y * y, z * z, w * w));
-    return Quaternion(static_cast<float>(x / length), static_cast<float>(y / length),
-                      static_cast<float>(z / length), static_cast<float>(w / length));
+    return Quaternion(static_cast<float>(x / length), static_cast<float>(y / length), static_cast<float>(z / length),
+                      static_cast<float>(w / length));
 }
 
 namespace {
@@ -64,10 +64,12 @@ Quaternion FromBasis(const Vector3& zAxis, const Vector3& up)
     Vector3 xAxis;
     Vector3 yAxis;
     detail::ViewAxes(zAxis, up, xAxis, yAxis);
+    // clang-format off
     return Quaternion::RotationMatrix(Matrix(xAxis.X, xAxis.Y, xAxis.Z, 0.0f,
                                              yAxis.X, yAxis.Y, yAxis.Z, 0.0f,
                                              zAxis.X, zAxis.Y, zAxis.Z, 0.0f,
                                              0.0f, 0.0f, 0.0f, 1.0f));
+    // clang-format on
 }
 
 } // namespace

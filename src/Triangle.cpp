@@ -9,8 +9,7 @@
 
 namespace Orvix {
 
-bool Triangle::IntersectsRay(const Vector3& origin, const Vector3& direction, bool frontOnly,
-                             float* distance) const
+bool Triangle::IntersectsRay(const Vector3& origin, const Vector3& direction, bool frontOnly, float* distance) const
 {
     const Vector3 e1(V1.X - V0.X, V1.Y - V0.Y, V1.Z - V0.Z);
     const Vector3 e2(V2.X - V0.X, V2.Y - V0.Y, V2.Z - V0.Z);

@@ -144,14 +144,12 @@ float Vector2::Dot(const Vector2& vec1, const Vector2& vec2)
 
 Vector2 Vector2::Min(const Vector2& vec1, const Vector2& vec2)
 {
-    return Vector2(detail::SelectLess(vec1.X, vec2.X),
-                   detail::SelectLess(vec1.Y, vec2.Y));
+    return Vector2(detail::SelectLess(vec1.X, vec2.X), detail::SelectLess(vec1.Y, vec2.Y));
 }
 
 Vector2 Vector2::Max(const Vector2& vec1, const Vector2& vec2)
 {
-    return Vector2(detail::SelectGreater(vec1.X, vec2.X),
-                   detail::SelectGreater(vec1.Y, vec2.Y));
+    return Vector2(detail::SelectGreater(vec1.X, vec2.X), detail::SelectGreater(vec1.Y, vec2.Y));
 }
 
 Vector2 Vector2::Lerp(const Vector2& start, const Vector2& end, float amount)
@@ -161,16 +159,16 @@ Vector2 Vector2::Lerp(const Vector2& start, const Vector2& end, float amount)
     return Vector2(x, y);
 }
 
-Vector2 Vector2::Hermite(const Vector2& vec1, const Vector2& tangent1, const Vector2& vec2,
-                         const Vector2& tangent2, float amount)
+Vector2 Vector2::Hermite(const Vector2& vec1, const Vector2& tangent1, const Vector2& vec2, const Vector2& tangent2,
+                         float amount)
 {
     const float x = Math::Hermite(vec1.X, tangent1.X, vec2.X, tangent2.X, amount);
     const float y = Math::Hermite(vec1.Y, tangent1.Y, vec2.Y, tangent2.Y, amount);
     return Vector2(x, y);
 }
 
-Vector2 Vector2::CatmullRom(const Vector2& vec1, const Vector2& vec2, const Vector2& vec3,
-                            const Vector2& vec4, float amount)
+Vector2 Vector2::CatmullRom(const Vector2& vec1, const Vector2& vec2, const Vector2& vec3, const Vector2& vec4,
+                            float amount)
 {
     const float x = Math::CatmullRom(vec1.X, vec2.X, vec3.X, vec4.X, amount);
     const float y = Math::CatmullRom(vec1.Y, vec2.Y, vec3.Y, vec4.Y, amount);
@@ -186,10 +184,8 @@ Vector4 Vector2::Transform(const Vector2& vec, const Matrix& mat)
 {
     const float x = vec.X;
     const float y = vec.Y;
-    return detail::MakeRecord<Vector4>((x * mat.M11 + y * mat.M21) + mat.M41,
-                                       (x * mat.M12 + y * mat.M22) + mat.M42,
-                                       (x * mat.M13 + y * mat.M23) + mat.M43,
-                                       (x * mat.M14 + y * mat.M24) + mat.M44);
+    return detail::MakeRecord<Vector4>((x * mat.M11 + y * mat.M21) + mat.M41, (x * mat.M12 + y * mat.M22) + mat.M42,
+                                       (x * mat.M13 + y * mat.M23) + mat.M43, (x * mat.M14 + y * mat.M24) + mat.M44);
 }
 
 void Vector2::TransformCoord(const Matrix& mat)

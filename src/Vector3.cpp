@@ -31,9 +31,9 @@ namespace {
 Vector3 TransformPoint(float x, float y, float z, const Matrix& mat)
 {
     using detail::F32x4;
-    const F32x4 p = detail::TransformPointLanes(F32x4::Splat(x), F32x4::Splat(y), F32x4::Splat(z),
-                                                F32x4::Load(&mat.M11), F32x4::Load(&mat.M21),
-                                                F32x4::Load(&mat.M31), F32x4::Load(&mat.M41));
+    const F32x4 p =
+        detail::TransformPointLanes(F32x4::Splat(x), F32x4::Splat(y), F32x4::Splat(z), F32x4::Load(&mat.M11),
+                                    F32x4::Load(&mat.M21), F32x4::Load(&mat.M31), F32x4::Load(&mat.M41));
     return Vector3(detail::GetLane<0>(p), detail::GetLane<1>(p), detail::GetLane<2>(p));
 }
 
@@ -182,10 +182,8 @@ float Vector3::Dot(const Vector3& vec1, const Vector3& vec2)
     // The products of detail::DotYXZ on two double lanes, X and Y read as one 8-byte load
     // (which a caller's 8-byte store of a returned vector forwards) and Z on its own, then
     // its sums, detail::SumYXZ. Each product of two widened floats is exact in double.
-    const __m128d xy1 =
-        _mm_cvtps_pd(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&vec1.X)));
-    const __m128d xy2 =
-        _mm_cvtps_pd(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&vec2.X)));
+    const __m128d xy1 = _mm_cvtps_pd(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&vec1.X)));
+    const __m128d xy2 = _mm_cvtps_pd(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&vec2.X)));
     const __m128d products = _mm_mul_pd(xy1, xy2);
     const __m128d z1 = _mm_cvtps_pd(_mm_load_ss(&vec1.Z));
     const __m128d z2 = _mm_cvtps_pd(_mm_load_ss(&vec2.Z));
@@ -205,21 +203,19 @@ Vector3 Vector3::Cross(const Vector3& vec1, const Vector3& vec2)
     using namespace detail;
     const F32x4 a = LoadVector3(&vec1.X);
     const F32x4 b = LoadVector3(&vec2.X);
-    return Vector3FromLanes(Sub(Mul(Shuffle<1, 2, 0, 3>(a), Shuffle<2, 0, 1, 3>(b)),
-                                Mul(Shuffle<2, 0, 1, 3>(a), Shuffle<1, 2, 0, 3>(b))));
+    return Vector3FromLanes(
+        Sub(Mul(Shuffle<1, 2, 0, 3>(a), Shuffle<2, 0, 1, 3>(b)), Mul(Shuffle<2, 0, 1, 3>(a), Shuffle<1, 2, 0, 3>(b))));
 }
 
 Vector3 Vector3::Min(const Vector3& vec1, const Vector3& vec2)
 {
-    return Vector3(detail::SelectLess(vec1.X, vec2.X),
-                   detail::SelectLess(vec1.Y, vec2.Y),
+    return Vector3(detail::SelectLess(vec1.X, vec2.X), detail::SelectLess(vec1.Y, vec2.Y),
                    detail::SelectLess(vec1.Z, vec2.Z));
 }
 
 Vector3 Vector3::Max(const Vector3& vec1, const Vector3& vec2)
 {
-    return Vector3(detail::SelectGreater(vec1.X, vec2.X),
-                   detail::SelectGreater(vec1.Y, vec2.Y),
+    return Vector3(detail::SelectGreater(vec1.X, vec2.X), detail::SelectGreater(vec1.Y, vec2.Y),
                    detail::SelectGreater(vec1.Z, vec2.Z));
 }
 
@@ -239,38 +235,38 @@ Vector3 Vector3::Lerp(const Vector3& start, const Vector3& end, float amount)
     return Vector3(x, y, z);
 }
 
-Vector3 Vector3::Hermite(const Vector3& vec1, const Vector3& tangent1, const Vector3& vec2,
-                         const Vector3& tangent2, float amount)
+Vector3 Vector3::Hermite(const Vector3& vec1, const Vector3& tangent1, const Vector3& vec2, const Vector3& tangent2,
+                         float amount)
 {
+    // clang-format off
     const float x = Math::Hermite(vec1.X, tangent1.X, vec2.X, tangent2.X, amount);
     const float y = Math::Hermite(vec1.Y, tangent1.Y, vec2.Y, tangent2.Y, amount);
     const float z = Math::Hermite(vec1.Z, tangent1.Z, vec2.Z, tangent2.Z, amount);
+    // clang-format on
     return Vector3(x, y, z);
 }
 
-Vector3 Vector3::CatmullRom(const Vector3& vec1, const Vector3& vec2, const Vector3& vec3,
-                            const Vector3& vec4, float amount)
+Vector3 Vector3::CatmullRom(const Vector3& vec1, const Vector3& vec2, const Vector3& vec3, const Vector3& vec4,
+                            float amount)
 {
+    // clang-format off
     const float x = Math::CatmullRom(vec1.X, vec2.X, vec3.X, vec4.X, amount);
     const float y = Math::CatmullRom(vec1.Y, vec2.Y, vec3.Y, vec4.Y, amount);
     const float z = Math::CatmullRom(vec1.Z, vec2.Z, vec3.Z, vec4.Z, amount);
+    // clang-format on
     return Vector3(x, y, z);
 }
 
 Vector3 Vector3::Reflect(const Vector3& vec, const Vector3& normal)
 {
     const float k = ReflectFactor(vec, normal);
-    return Vector3((normal.X * k) * 2.0f + vec.X,
-                   (normal.Y * k) * 2.0f + vec.Y,
-                   (normal.Z * k) * 2.0f + vec.Z);
+    return Vector3((normal.X * k) * 2.0f + vec.X, (normal.Y * k) * 2.0f + vec.Y, (normal.Z * k) * 2.0f + vec.Z);
 }
 
 Vector3 Vector3::Slide(const Vector3& vec, const Vector3& normal)
 {
     const float k = ReflectFactor(vec, normal);
-    return Vector3(normal.X * k + vec.X,
-                   normal.Y * k + vec.Y,
-                   normal.Z * k + vec.Z);
+    return Vector3(normal.X * k + vec.X, normal.Y * k + vec.Y, normal.Z * k + vec.Z);
 }
 
 bool Vector3::IsNaNOrInf() const
@@ -281,10 +277,9 @@ bool Vector3::IsNaNOrInf() const
 Vector4 Vector3::Transform(const Vector3& vec, const Matrix& mat)
 {
     using detail::F32x4;
-    return detail::FromLanes<Vector4>(detail::PointRowSums(F32x4::Splat(vec.X), F32x4::Splat(vec.Y),
-                                                           F32x4::Splat(vec.Z), F32x4::Load(&mat.M11),
-                                                           F32x4::Load(&mat.M21), F32x4::Load(&mat.M31),
-                                                           F32x4::Load(&mat.M41)));
+    return detail::FromLanes<Vector4>(
+        detail::PointRowSums(F32x4::Splat(vec.X), F32x4::Splat(vec.Y), F32x4::Splat(vec.Z), F32x4::Load(&mat.M11),
+                             F32x4::Load(&mat.M21), F32x4::Load(&mat.M31), F32x4::Load(&mat.M41)));
 }
 
 Vector3 Vector3::Transform(const Vector3& vec, const Quaternion& qua)
@@ -306,18 +301,16 @@ Vector3 Vector3::TransformCoord(const Vector3& vec, const Matrix& mat)
     return TransformPoint(vec.X, vec.Y, vec.Z, mat);
 }
 
-Vector3 Vector3::Project(const Vector3& vec, const Matrix& worldViewProj, float viewportX,
-                         float viewportY, float viewportWidth, float viewportHeight,
-                         float minZ, float maxZ)
+Vector3 Vector3::Project(const Vector3& vec, const Matrix& worldViewProj, float viewportX, float viewportY,
+                         float viewportWidth, float viewportHeight, float minZ, float maxZ)
 {
     const Vector3 p = TransformPoint(vec.X, vec.Y, vec.Z, worldViewProj);
     const detail::ViewportMapping<float> map(viewportX, viewportY, viewportWidth, viewportHeight, minZ, maxZ);
     return Vector3(map.X(p.X), map.Y(p.Y), map.Z(p.Z));
 }
 
-Vector3 Vector3::Unproject(const Vector3& vec, const Matrix& worldViewProj, float viewportX,
-                           float viewportY, float viewportWidth, float viewportHeight,
-                           float minZ, float maxZ)
+Vector3 Vector3::Unproject(const Vector3& vec, const Matrix& worldViewProj, float viewportX, float viewportY,
+                           float viewportWidth, float viewportHeight, float minZ, float maxZ)
 {
     const Matrix inv = Matrix::Inverse(worldViewProj);
     const float nx = ((vec.X - viewportX) / viewportWidth) * 2.0f - 1.0f;

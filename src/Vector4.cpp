@@ -131,18 +131,14 @@ float Vector4::Dot(const Vector4& vec1, const Vector4& vec2)
 
 Vector4 Vector4::Min(const Vector4& vec1, const Vector4& vec2)
 {
-    return detail::MakeRecord<Vector4>(detail::SelectLess(vec1.X, vec2.X),
-                                       detail::SelectLess(vec1.Y, vec2.Y),
-                                       detail::SelectLess(vec1.Z, vec2.Z),
-                                       detail::SelectLess(vec1.W, vec2.W));
+    return detail::MakeRecord<Vector4>(detail::SelectLess(vec1.X, vec2.X), detail::SelectLess(vec1.Y, vec2.Y),
+                                       detail::SelectLess(vec1.Z, vec2.Z), detail::SelectLess(vec1.W, vec2.W));
 }
 
 Vector4 Vector4::Max(const Vector4& vec1, const Vector4& vec2)
 {
-    return detail::MakeRecord<Vector4>(detail::SelectGreater(vec1.X, vec2.X),
-                                       detail::SelectGreater(vec1.Y, vec2.Y),
-                                       detail::SelectGreater(vec1.Z, vec2.Z),
-                                       detail::SelectGreater(vec1.W, vec2.W));
+    return detail::MakeRecord<Vector4>(detail::SelectGreater(vec1.X, vec2.X), detail::SelectGreater(vec1.Y, vec2.Y),
+                                       detail::SelectGreater(vec1.Z, vec2.Z), detail::SelectGreater(vec1.W, vec2.W));
 }
 
 void Vector4::Clamp(const Vector4& minVec, const Vector4& maxVec)
@@ -171,8 +167,8 @@ Vector4 Vector4::Lerp(const Vector4& start, const Vector4& end, float amount)
     return FromLanes<Vector4>(Add(Mul(Sub(b, a), F32x4::Splat(amount)), a));
 }
 
-Vector4 Vector4::Hermite(const Vector4& vec1, const Vector4& tangent1, const Vector4& vec2,
-                         const Vector4& tangent2, float amount)
+Vector4 Vector4::Hermite(const Vector4& vec1, const Vector4& tangent1, const Vector4& vec2, const Vector4& tangent2,
+                         float amount)
 {
     // Math::Hermite per component, in lanes.
     using namespace detail;
@@ -186,8 +182,8 @@ Vector4 Vector4::Hermite(const Vector4& vec1, const Vector4& tangent1, const Vec
     return FromLanes<Vector4>(Add(Mul(Add(Mul(Add(Mul(c3, s), c2), s), t1), s), v1));
 }
 
-Vector4 Vector4::CatmullRom(const Vector4& vec1, const Vector4& vec2, const Vector4& vec3,
-                            const Vector4& vec4, float amount)
+Vector4 Vector4::CatmullRom(const Vector4& vec1, const Vector4& vec2, const Vector4& vec3, const Vector4& vec4,
+                            float amount)
 {
     // Math::CatmullRom per component, in lanes.
     using namespace detail;

@@ -20,17 +20,16 @@
 #include <vector>
 
 using Orvix::Matrix;
+using Orvix::Plane;
 using Orvix::Quaternion;
 using Orvix::RotationOrder;
 using Orvix::SQTTransform;
 using Orvix::Vector2;
-using Orvix::Plane;
 using Orvix::Vector3;
 using Orvix::Vector4;
 
 using OrvixTest::CameraCase;
 using OrvixTest::FromGlm;
-using OrvixTest::ToGlm;
 using OrvixTest::kCameras;
 using OrvixTest::kHeight;
 using OrvixTest::kViewportX;
@@ -39,6 +38,7 @@ using OrvixTest::kWidth;
 using OrvixTest::RandomAngles;
 using OrvixTest::RandomUnitQuaternions;
 using OrvixTest::SameRotation;
+using OrvixTest::ToGlm;
 
 namespace {
 
@@ -54,8 +54,8 @@ namespace {
     for (int i = 0; i < 16; ++i) {
         if (!(std::fabs(a[i] - e[i]) <= tolerance * (1.0f + std::fabs(e[i])))) {
             ok = false;
-            message += "\n  element " + std::to_string(i) + ": " + OrvixTest::Describe(a[i]) +
-                       " expected " + OrvixTest::Describe(e[i]);
+            message += "\n  element " + std::to_string(i) + ": " + OrvixTest::Describe(a[i]) + " expected " +
+                       OrvixTest::Describe(e[i]);
         }
     }
     if (ok) {
@@ -67,7 +67,9 @@ namespace {
 const float kTolerance = 2e-6f;
 
 const Vector3 kAngles[] = {
-    Vector3(0.3f, 0.5f, 0.7f), Vector3(-1.2f, 0.9f, 2.5f), Vector3(2.9f, -0.4f, -1.8f),
+    Vector3(0.3f, 0.5f, 0.7f),
+    Vector3(-1.2f, 0.9f, 2.5f),
+    Vector3(2.9f, -0.4f, -1.8f),
     Vector3(0.0f, 1.4f, -3.0f),
 };
 
@@ -85,8 +87,8 @@ struct Camera {
 
 Camera MakeCamera()
 {
-    const glm::mat4 view = glm::lookAtLH(glm::vec3(2.0f, 3.0f, -8.0f), glm::vec3(0.5f, -0.25f, 1.0f),
-                                         glm::vec3(0.0f, 1.0f, 0.0f));
+    const glm::mat4 view =
+        glm::lookAtLH(glm::vec3(2.0f, 3.0f, -8.0f), glm::vec3(0.5f, -0.25f, 1.0f), glm::vec3(0.0f, 1.0f, 0.0f));
     const glm::mat4 proj = glm::perspectiveLH_ZO(0.9f, 640.0f / 480.0f, 0.5f, 100.0f);
     Camera camera;
     camera.viewProj = proj * view;
@@ -95,8 +97,8 @@ Camera MakeCamera()
 }
 
 const Vector3 WorldPoints[] = {
-    {0.0f, 0.0f, 0.0f}, {1.5f, -0.75f, 2.0f}, {-3.0f, 2.0f, 10.0f}, {0.25f, 1.0f, -4.0f},
-    {4.0f, 3.0f, 20.0f}, {-1.0f, -2.0f, 30.0f},
+    {0.0f, 0.0f, 0.0f},   {1.5f, -0.75f, 2.0f}, {-3.0f, 2.0f, 10.0f},
+    {0.25f, 1.0f, -4.0f}, {4.0f, 3.0f, 20.0f},  {-1.0f, -2.0f, 30.0f},
 };
 
 // q and -q are the same rotation: compare against whichever sign is nearer.
@@ -119,8 +121,14 @@ struct Random {
     std::mt19937 engine;
     explicit Random(unsigned seed) : engine(seed) {}
     float Range(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(engine); }
-    Vector3 Point(float extent) { return Vector3(Range(-extent, extent), Range(-extent, extent), Range(-extent, extent)); }
-    Quaternion Rotation() { return Quaternion::RotationAxis(Point(1.0f) + Vector3(0.0f, 0.01f, 0.0f), Range(-3.0f, 3.0f)); }
+    Vector3 Point(float extent)
+    {
+        return Vector3(Range(-extent, extent), Range(-extent, extent), Range(-extent, extent));
+    }
+    Quaternion Rotation()
+    {
+        return Quaternion::RotationAxis(Point(1.0f) + Vector3(0.0f, 0.01f, 0.0f), Range(-3.0f, 3.0f));
+    }
     Matrix General()
     {
         float e[16];
@@ -138,10 +146,12 @@ TEST(MatrixCrossCheck, LookAt)
     for (const CameraCase& c : kCameras) {
         SCOPED_TRACE(testing::Message() << "eye " << c.eye.X << ", " << c.eye.Y << ", " << c.eye.Z);
         const glm::vec3 eye = ToGlm(c.eye), target = ToGlm(c.target), up = ToGlm(c.up);
+        // clang-format off
         EXPECT_TRUE(Close(Matrix::LookAtLH(c.eye, c.target, c.up),
                           FromGlm(glm::lookAtLH(eye, target, up)), kTolerance));
         EXPECT_TRUE(Close(Matrix::LookAtRH(c.eye, c.target, c.up),
                           FromGlm(glm::lookAtRH(eye, target, up)), kTolerance));
+        // clang-format on
     }
 }
 
@@ -150,19 +160,19 @@ TEST(MatrixCrossCheck, Projections)
     struct Case {
         float fovY, aspect, nearZ, farZ, width, height;
     };
+    // clang-format off
     const Case cases[] = {
         {1.5707964f, 1.0f, 1.0f, 10.0f, 2.0f, 2.0f},
         {0.8f, 16.0f / 9.0f, 0.1f, 1000.0f, 19.2f, 10.8f},
         {2.0f, 0.75f, 3.0f, 7.0f, 640.0f, 480.0f},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "fov " << c.fovY << ", near " << c.nearZ << ", far " << c.farZ);
         EXPECT_TRUE(Close(Matrix::PerspectiveFovLH(c.fovY, c.aspect, c.nearZ, c.farZ),
-                          FromGlm(glm::perspectiveLH_ZO(c.fovY, c.aspect, c.nearZ, c.farZ)),
-                          kTolerance));
+                          FromGlm(glm::perspectiveLH_ZO(c.fovY, c.aspect, c.nearZ, c.farZ)), kTolerance));
         EXPECT_TRUE(Close(Matrix::PerspectiveFovRH(c.fovY, c.aspect, c.nearZ, c.farZ),
-                          FromGlm(glm::perspectiveRH_ZO(c.fovY, c.aspect, c.nearZ, c.farZ)),
-                          kTolerance));
+                          FromGlm(glm::perspectiveRH_ZO(c.fovY, c.aspect, c.nearZ, c.farZ)), kTolerance));
         // GLM's orthographic builders take the bounds of a volume this library centres.
         const float w = c.width * 0.5f, h = c.height * 0.5f;
         EXPECT_TRUE(Close(Matrix::OrthoLH(c.width, c.height, c.nearZ, c.farZ),
@@ -200,9 +210,11 @@ TEST(MatrixCrossCheck, EulerAngles)
         const glm::mat4 xyz = glm::eulerAngleZYX(a.Z, a.Y, a.X);
         const glm::mat4 yzx = glm::eulerAngleXZY(a.X, a.Z, a.Y);
         const glm::mat4 zxy = glm::eulerAngleYXZ(a.Y, a.X, a.Z);
+        // clang-format off
         EXPECT_TRUE(Close(Matrix::RotationEulerAngles(a, RotationOrder::XYZ), FromGlm(xyz), kTolerance));
         EXPECT_TRUE(Close(Matrix::RotationEulerAngles(a, RotationOrder::YZX), FromGlm(yzx), kTolerance));
         EXPECT_TRUE(Close(Matrix::RotationEulerAngles(a, RotationOrder::ZXY), FromGlm(zxy), kTolerance));
+        // clang-format on
 
         // Reading the angles of GLM's matrices gives angles of the same rotation.
         const struct {
@@ -217,8 +229,8 @@ TEST(MatrixCrossCheck, EulerAngles)
         }
 
         // Yaw about Y, pitch about X, roll about Z; roll applied first.
-        EXPECT_TRUE(Close(Matrix::RotationYawPitchRoll(a.Y, a.X, a.Z),
-                          FromGlm(glm::yawPitchRoll(a.Y, a.X, a.Z)), kTolerance));
+        EXPECT_TRUE(
+            Close(Matrix::RotationYawPitchRoll(a.Y, a.X, a.Z), FromGlm(glm::yawPitchRoll(a.Y, a.X, a.Z)), kTolerance));
     }
 
     // Angles within the ranges both libraries return come back as GLM reads them.
@@ -251,9 +263,10 @@ TEST(MatrixCrossCheck, Inverse)
         SCOPED_TRACE(testing::Message() << "matrix " << i << ", largest element " << largest);
         EXPECT_TRUE(Close(Matrix::Inverse(m), FromGlm(g), 1e-4f * (1.0f + largest * largest)));
     }
-    const Matrix affine = Matrix::Multiply(
-        Matrix::Multiply(Matrix::Scaling(2, 0.5f, 3), Matrix::RotationEulerAngles(Vector3(0.3f, 1.1f, -2.0f), RotationOrder::ZXY)),
-        Matrix::Translation(4, -5, 6));
+    const Matrix affine =
+        Matrix::Multiply(Matrix::Multiply(Matrix::Scaling(2, 0.5f, 3),
+                                          Matrix::RotationEulerAngles(Vector3(0.3f, 1.1f, -2.0f), RotationOrder::ZXY)),
+                         Matrix::Translation(4, -5, 6));
     EXPECT_TRUE(Close(Matrix::Inverse(affine), FromGlm(glm::inverse(ToGlm(affine))), 1e-5f));
 }
 
@@ -280,9 +293,11 @@ TEST(QuaternionMeaning, MatchesGlm)
                         FromGlm(glm::angleAxis(1.7f, glm::vec3(axis.X, axis.Y, axis.Z))), 1e-6f);
         // Slerp, both taking the shorter arc.
         for (float t : {0.0f, 0.25f, 0.6f, 1.0f}) {
+            // clang-format off
             EXPECT_TRUE(SameRotation(Quaternion::Slerp(a, b, t),
                                      FromGlm(glm::slerp(ToGlm(a), ToGlm(b), t)), 2e-6f));
             EXPECT_NEAR_ALL(Quaternion::Slerp(a, b, t), FromGlm(glm::slerp(ToGlm(a), ToGlm(b), t)),
+                            // clang-format on
                             2e-6f);
         }
     }
@@ -296,15 +311,11 @@ TEST(QuaternionMeaning, EulerBuildersMatchGlm)
         const Matrix xyz = FromGlm(glm::eulerAngleZYX(v.Z, v.Y, v.X));
         const Matrix yzx = FromGlm(glm::eulerAngleXZY(v.X, v.Z, v.Y));
         const Matrix zxy = FromGlm(glm::eulerAngleYXZ(v.Y, v.X, v.Z));
-        EXPECT_NEAR_ALL(Matrix::RotationQuaternion(Quaternion::RotationEulerAngles(v, RotationOrder::XYZ)),
-                        xyz, 2e-6f);
-        EXPECT_NEAR_ALL(Matrix::RotationQuaternion(Quaternion::RotationEulerAngles(v, RotationOrder::YZX)),
-                        yzx, 2e-6f);
-        EXPECT_NEAR_ALL(Matrix::RotationQuaternion(Quaternion::RotationEulerAngles(v, RotationOrder::ZXY)),
-                        zxy, 2e-6f);
+        EXPECT_NEAR_ALL(Matrix::RotationQuaternion(Quaternion::RotationEulerAngles(v, RotationOrder::XYZ)), xyz, 2e-6f);
+        EXPECT_NEAR_ALL(Matrix::RotationQuaternion(Quaternion::RotationEulerAngles(v, RotationOrder::YZX)), yzx, 2e-6f);
+        EXPECT_NEAR_ALL(Matrix::RotationQuaternion(Quaternion::RotationEulerAngles(v, RotationOrder::ZXY)), zxy, 2e-6f);
         // Yaw-pitch-roll is roll (Z), pitch (X), yaw (Y): the ZXY order with (pitch, yaw, roll).
-        EXPECT_NEAR_ALL(Matrix::RotationQuaternion(Quaternion::RotationYawPitchRoll(v.Y, v.X, v.Z)),
-                        zxy, 2e-6f);
+        EXPECT_NEAR_ALL(Matrix::RotationQuaternion(Quaternion::RotationYawPitchRoll(v.Y, v.X, v.Z)), zxy, 2e-6f);
     }
 }
 
@@ -328,8 +339,7 @@ TEST(AffineTransformation, GeneralCaseAgreesWithGlm)
     const Quaternion q = GeneralRotation();
     const Matrix m = Matrix::AffineTransformation(s, c, q, t);
     const glm::mat4 g = glm::translate(glm::mat4(1.0f), ToGlm(t) + ToGlm(c)) * glm::mat4_cast(ToGlm(q)) *
-                        glm::translate(glm::mat4(1.0f), -ToGlm(c)) *
-                        glm::scale(glm::mat4(1.0f), ToGlm(s));
+                        glm::translate(glm::mat4(1.0f), -ToGlm(c)) * glm::scale(glm::mat4(1.0f), ToGlm(s));
     EXPECT_NEAR_ALL(m, FromGlm(g), 1e-5f);
 }
 
@@ -342,8 +352,7 @@ TEST(VectorTransform, ProjectAgreesWithGlm)
     const glm::vec4 viewport(vx, vy, vw, vh);
     for (const Vector3& p : WorldPoints) {
         SCOPED_TRACE(testing::Message() << p.X << ", " << p.Y << ", " << p.Z);
-        const glm::vec3 g = glm::projectZO(glm::vec3(p.X, p.Y, p.Z), glm::mat4(1.0f), camera.viewProj,
-                                           viewport);
+        const glm::vec3 g = glm::projectZO(glm::vec3(p.X, p.Y, p.Z), glm::mat4(1.0f), camera.viewProj, viewport);
         const Vector3 s = Vector3::Project(p, camera.worldViewProj, vx, vy, vw, vh, 0.0f, 1.0f);
         // GLM does not flip y: its y runs upwards from vy.
         EXPECT_NEAR_ALL(Vector2(s.X, s.Y), Vector2(g.x, (vy + vh) - (g.y - vy)), 2e-3f);
@@ -357,12 +366,15 @@ TEST(VectorTransform, UnprojectAgreesWithGlm)
     const float vx = 16.0f, vy = 8.0f, vw = 640.0f, vh = 480.0f;
     const glm::vec4 viewport(vx, vy, vw, vh);
     const Vector3 screens[] = {
-        {336.0f, 248.0f, 0.5f}, {16.0f, 8.0f, 0.9f}, {656.0f, 488.0f, 0.99f}, {100.25f, 400.5f, 0.1f},
+        {336.0f, 248.0f, 0.5f},
+        {16.0f, 8.0f, 0.9f},
+        {656.0f, 488.0f, 0.99f},
+        {100.25f, 400.5f, 0.1f},
     };
     for (const Vector3& s : screens) {
         SCOPED_TRACE(testing::Message() << s.X << ", " << s.Y << ", " << s.Z);
-        const glm::vec3 g = glm::unProjectZO(glm::vec3(s.X, (vy + vh) - (s.Y - vy), s.Z),
-                                             glm::mat4(1.0f), camera.viewProj, viewport);
+        const glm::vec3 g =
+            glm::unProjectZO(glm::vec3(s.X, (vy + vh) - (s.Y - vy), s.Z), glm::mat4(1.0f), camera.viewProj, viewport);
         const Vector3 w = Vector3::Unproject(s, camera.worldViewProj, vx, vy, vw, vh, 0.0f, 1.0f);
         const float scale = std::fmax(1.0f, std::fabs(g.x) + std::fabs(g.y) + std::fabs(g.z));
         EXPECT_NEAR_ALL(w, Vector3(g.x, g.y, g.z), 1e-4f * scale);
@@ -378,9 +390,11 @@ TEST_F(Pipeline, ScreenCoordinatesAgreeWithGlm)
     // GLM builds every matrix itself, for column vectors; its window y grows upwards.
     const glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(translation.X, translation.Y, translation.Z)) *
                             glm::mat4_cast(glm::angleAxis(angle, glm::vec3(axis.X, axis.Y, axis.Z))) *
+                            // clang-format off
                             glm::scale(glm::mat4(1.0f), glm::vec3(scale.X, scale.Y, scale.Z));
     const glm::mat4 glmView = glm::lookAtLH(glm::vec3(eye.X, eye.Y, eye.Z),
                                             glm::vec3(target.X, target.Y, target.Z),
+                                            // clang-format on
                                             glm::vec3(up.X, up.Y, up.Z));
     const glm::mat4 glmProjection = glm::perspectiveLH_ZO(fovY, aspect, nearZ, farZ);
     const glm::vec4 viewport(kViewportX, kViewportY, kWidth, kHeight);
@@ -464,7 +478,7 @@ TEST(GlmCrossCheck, FromToIsGlmsRotation)
             continue;
         }
         EXPECT_TRUE(SameRotationAsGlm(Quaternion::FromTo(from, to),
-                                 glm::rotation(glm::normalize(ToGlm(from)), glm::normalize(ToGlm(to))), 2e-6f));
+                                      glm::rotation(glm::normalize(ToGlm(from)), glm::normalize(ToGlm(to))), 2e-6f));
     }
 }
 
@@ -473,8 +487,10 @@ TEST(GlmCrossCheck, LookRotationsAreGlmsQuatLookAt)
     for (const OrvixTest::CameraCase& c : OrvixTest::kCameras) {
         const Vector3 forward = c.target - c.eye;
         const glm::vec3 direction = glm::normalize(ToGlm(forward)); // GLM expects unit length
-        EXPECT_TRUE(SameRotationAsGlm(Quaternion::LookRotationLH(forward, c.up), glm::quatLookAtLH(direction, ToGlm(c.up)), 1e-6f));
-        EXPECT_TRUE(SameRotationAsGlm(Quaternion::LookRotationRH(forward, c.up), glm::quatLookAtRH(direction, ToGlm(c.up)), 1e-6f));
+        EXPECT_TRUE(SameRotationAsGlm(Quaternion::LookRotationLH(forward, c.up),
+                                      glm::quatLookAtLH(direction, ToGlm(c.up)), 1e-6f));
+        EXPECT_TRUE(SameRotationAsGlm(Quaternion::LookRotationRH(forward, c.up),
+                                      glm::quatLookAtRH(direction, ToGlm(c.up)), 1e-6f));
     }
 }
 
@@ -491,8 +507,8 @@ TEST(GlmCrossCheck, RayParameterIsGlmsIntersectionDistance)
         float t = 0.0f;
         const bool hit = plane.IntersectsRay(origin, direction, &t);
         float distance = 0.0f;
-        const bool glmHit = glm::intersectRayPlane(ToGlm(origin), ToGlm(direction), ToGlm(onPlane),
-                                                   ToGlm(normal), distance);
+        const bool glmHit =
+            glm::intersectRayPlane(ToGlm(origin), ToGlm(direction), ToGlm(onPlane), ToGlm(normal), distance);
         if (std::fabs(Plane::DotCoord(plane, origin)) < 1e-3f) {
             continue; // origin on the plane: GLM wants t > 0, this library t >= 0
         }
@@ -523,7 +539,7 @@ TEST(GlmCrossCheck, ComposeIsTheProductOfGlmsTransforms)
         EXPECT_NEAR_ALL(SQTTransform::TransformPoint(SQTTransform::Compose(first, second), p),
                         Vector3(expected.x, expected.y, expected.z), 2e-4f);
         const glm::vec4 back = glm::inverse(glmMatrix(second)) * glm::vec4(ToGlm(p), 1.0f);
-        EXPECT_NEAR_ALL(SQTTransform::TransformPoint(SQTTransform::Inverse(second), p),
-                        Vector3(back.x, back.y, back.z), 2e-4f);
+        EXPECT_NEAR_ALL(SQTTransform::TransformPoint(SQTTransform::Inverse(second), p), Vector3(back.x, back.y, back.z),
+                        2e-4f);
     }
 }

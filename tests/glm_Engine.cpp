@@ -97,9 +97,11 @@ TEST(GlmEngine, OffCenterProjections)
         // with the right-handed one after mirroring view z, (x, y, z) -> (x, y, -z).
         perspective.Add(Matrix::PerspectiveOffCenterLH(l, r, b, t, n, f),
                         Matrix::Scaling(1, 1, -1) * FromGlm(glm::frustumRH_ZO(l, r, b, t, n, f)));
+        // clang-format off
         perspective.Add(Matrix::PerspectiveOffCenterRH(l, r, b, t, n, f), FromGlm(glm::frustumRH_ZO(l, r, b, t, n, f)));
         ortho.Add(Matrix::OrthoOffCenterLH(l, r, b, t, n, f), FromGlm(glm::orthoLH_ZO(l, r, b, t, n, f)));
         ortho.Add(Matrix::OrthoOffCenterRH(l, r, b, t, n, f), FromGlm(glm::orthoRH_ZO(l, r, b, t, n, f)));
+        // clang-format on
     }
     EXPECT_LT(perspective.Get(), 1e-6f);
     EXPECT_LT(ortho.Get(), 1e-6f);
@@ -147,12 +149,14 @@ TEST(GlmEngine, ReversedAndInfiniteDepths)
             const float z = n + (f - n) * Uniform(0.0f, 1.0f);
             const Vector3 p(Uniform(-1.0f, 1.0f) * z, Uniform(-1.0f, 1.0f) * z, z);
             const Vector3 q(p.X, p.Y, -z);
+            // clang-format off
             reversed.Add(Depth(rlh, p), 1.0f - GlmDepth(lh, p));
             reversed.Add(Depth(rrh, q), 1.0f - GlmDepth(rh, q));
             infinite.Add(Depth(olh, p) * 2.0f - 1.0f, GlmDepth(ilh, p));
             infinite.Add(Depth(orh, q) * 2.0f - 1.0f, GlmDepth(irh, q));
             infiniteReversed.Add(Depth(qlh, p), 1.0f - (GlmDepth(ilh, p) + 1.0f) * 0.5f);
             infiniteReversed.Add(Depth(qrh, q), 1.0f - (GlmDepth(irh, q) + 1.0f) * 0.5f);
+            // clang-format on
         }
     }
     EXPECT_LT(reversed.Get(), 2e-6f);
@@ -178,12 +182,17 @@ TEST(GlmEngine, FrustumPlanesOfTheNewProjections)
     const float f = 60.0f;
     const Matrix view = Matrix::LookAtLH(Vector3(3, 2, -10), Vector3(0, 0, 5), Vector3(0, 1, 0));
     const Case cases[] = {
-        {"reversed LH", Matrix::PerspectiveFovReversedLH(fov, aspect, n, f), glm::perspectiveLH_ZO(fov, aspect, n, f), false, false},
-        {"infinite LH", Matrix::PerspectiveFovInfiniteLH(fov, aspect, n), glm::infinitePerspectiveLH(fov, aspect, n), true, false},
-        {"infinite reversed LH", Matrix::PerspectiveFovInfiniteReversedLH(fov, aspect, n), glm::infinitePerspectiveLH(fov, aspect, n), true, true},
+        {"reversed LH", Matrix::PerspectiveFovReversedLH(fov, aspect, n, f), glm::perspectiveLH_ZO(fov, aspect, n, f),
+         false, false},
+        {"infinite LH", Matrix::PerspectiveFovInfiniteLH(fov, aspect, n), glm::infinitePerspectiveLH(fov, aspect, n),
+         true, false},
+        {"infinite reversed LH", Matrix::PerspectiveFovInfiniteReversedLH(fov, aspect, n),
+         glm::infinitePerspectiveLH(fov, aspect, n), true, true},
         {"off-centre LH", Matrix::PerspectiveOffCenterLH(-0.2f, 0.5f, -0.3f, 0.1f, n, f),
-         glm::frustumRH_ZO(-0.2f, 0.5f, -0.3f, 0.1f, n, f) * glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)), false, false},
-        {"ortho off-centre LH", Matrix::OrthoOffCenterLH(-4, 9, -2, 3, n, f), glm::orthoLH_ZO(-4.0f, 9.0f, -2.0f, 3.0f, n, f), false, false},
+         glm::frustumRH_ZO(-0.2f, 0.5f, -0.3f, 0.1f, n, f) * glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)), false,
+         false},
+        {"ortho off-centre LH", Matrix::OrthoOffCenterLH(-4, 9, -2, 3, n, f),
+         glm::orthoLH_ZO(-4.0f, 9.0f, -2.0f, 3.0f, n, f), false, false},
     };
     int compared = 0;
     for (const Case& c : cases) {
@@ -313,7 +322,8 @@ TEST(GlmEngine, RayTriangle)
         const bool ours = tri.IntersectsRay(origin, dir, false, &t);
         // GLM reports the triangle's plane behind the origin too (a negative distance).
         const bool peer = glm::intersectRayTriangle(ToGlm(origin), ToGlm(dir), ToGlm(tri.V0), ToGlm(tri.V1),
-                                                    ToGlm(tri.V2), bary, gt) && gt >= 0.0f;
+                                                    ToGlm(tri.V2), bary, gt) &&
+                          gt >= 0.0f;
         if (ours != peer) {
             // Only rays within rounding of an edge (barycentrics in double) may differ.
             const glm::dvec3 o(origin.X, origin.Y, origin.Z);
@@ -382,7 +392,8 @@ TEST(GlmEngine, RayBoxAgainstItsFaces)
             const Vector3 p = origin + dir * t;
             const float slack = 1e-3f * (1.0f + dir.GetLength());
             EXPECT_TRUE(!ours || !BoundingBox(box.Min + Vector3(slack, slack, slack) * 1.0f,
-                                              box.Max - Vector3(slack, slack, slack)).IntersectsRay(origin, dir, nullptr))
+                                              box.Max - Vector3(slack, slack, slack))
+                                      .IntersectsRay(origin, dir, nullptr))
                 << i << " at " << p.X;
             continue;
         }
@@ -476,14 +487,14 @@ TEST(GlmEngine, AccurateEulerAnglesAgreeWithGlm)
         for (int i = 0; i < 50000; ++i) {
             const Vector3 a(Uniform(-3.1f, 3.1f), Uniform(-1.5f, 1.5f), Uniform(-3.1f, 3.1f));
             // The middle angle of each order within (-1.5, 1.5): the angles are unique.
-            const Vector3 ordered = order == RotationOrder::XYZ ? a
+            const Vector3 ordered = order == RotationOrder::XYZ   ? a
                                     : order == RotationOrder::YZX ? Vector3(a.Z, a.X, a.Y)
                                                                   : Vector3(a.Y, a.Z, a.X);
             const Matrix m = Matrix::RotationEulerAngles(ordered, order);
             const Vector3 ours = m.ToEulerAnglesAccurate(order);
             const Vector3 peer = GlmAngles(m, order);
-            const float d = std::max({AngleDifference(ours.X, peer.X), AngleDifference(ours.Y, peer.Y),
-                                      AngleDifference(ours.Z, peer.Z)});
+            const float d = std::max(
+                {AngleDifference(ours.X, peer.X), AngleDifference(ours.Y, peer.Y), AngleDifference(ours.Z, peer.Z)});
             angles.Add(d, 0.0f);
         }
     }

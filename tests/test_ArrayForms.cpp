@@ -99,16 +99,14 @@ void FillSlerpPairs(Placed<Quaternion>& a, Placed<Quaternion>& b, Values& values
 }
 
 template <class T>
-::testing::AssertionResult SameArrays(const T* actual, const std::vector<T>& expected,
-                                      std::size_t offset)
+::testing::AssertionResult SameArrays(const T* actual, const std::vector<T>& expected, std::size_t offset)
 {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const ::testing::AssertionResult r =
             OrvixTest::AssertSameBits("array form", "single call", actual[i], expected[i]);
         if (!r) {
             return ::testing::AssertionFailure()
-                   << "count " << expected.size() << ", offset " << offset << ", element " << i
-                   << ": " << r.message();
+                   << "count " << expected.size() << ", offset " << offset << ", element " << i << ": " << r.message();
         }
     }
     return ::testing::AssertionSuccess();
@@ -189,10 +187,10 @@ TEST(ArrayForms, PointTransformsMatchSingleCalls)
 {
     Values values(11);
     const Matrix mat = values.Make<Matrix>();
-    const Matrix affine(0.5f, -1.25f, 2.0f, 0.0f, 1.0f, 0.75f, -0.5f, 0.0f, -2.0f, 0.25f, 1.5f,
-                        0.0f, 3.0f, -4.0f, 5.0f, 1.0f);
-    const Matrix projective(1.2f, 0.0f, 0.0f, 0.0f, 0.0f, 1.6f, 0.0f, 0.0f, 0.0f, 0.0f, 1.001f,
-                            1.0f, 0.0f, 0.0f, -0.1001f, 0.0f);
+    const Matrix affine(0.5f, -1.25f, 2.0f, 0.0f, 1.0f, 0.75f, -0.5f, 0.0f, -2.0f, 0.25f, 1.5f, 0.0f, 3.0f, -4.0f, 5.0f,
+                        1.0f);
+    const Matrix projective(1.2f, 0.0f, 0.0f, 0.0f, 0.0f, 1.6f, 0.0f, 0.0f, 0.0f, 0.0f, 1.001f, 1.0f, 0.0f, 0.0f,
+                            -0.1001f, 0.0f);
     for (const Matrix& m : {mat, affine, projective}) {
         CheckUnary<Vector3, Vector3>(
             1, [&](const Vector3& v) { return Vector3::TransformCoord(v, m); },
@@ -204,10 +202,7 @@ TEST(ArrayForms, PointTransformsMatchSingleCalls)
             3, [&](const Vector4& v) { return Vector4::Transform(v, m); },
             [&](Vector4* o, const Vector4* i, std::size_t n) { Vector4::Transform(o, i, n, m); });
         CheckUnary<Vector3, Vector3>(
-            4,
-            [&](const Vector3& v) {
-                return Vector3::Project(v, m, 10.0f, 20.0f, 640.0f, 480.0f, 0.0f, 1.0f);
-            },
+            4, [&](const Vector3& v) { return Vector3::Project(v, m, 10.0f, 20.0f, 640.0f, 480.0f, 0.0f, 1.0f); },
             [&](Vector3* o, const Vector3* i, std::size_t n) {
                 Vector3::Project(o, i, n, m, 10.0f, 20.0f, 640.0f, 480.0f, 0.0f, 1.0f);
             });
@@ -467,15 +462,14 @@ TEST(ArrayForms, LocalToWorldComposesParentsFirst)
     std::vector<SQTTransform> records(n);
     std::vector<Matrix> local(n);
     for (std::size_t i = 0; i < n; ++i) {
-        records[i] = SQTTransform(values.Make<Vector3>(),
-                                  Quaternion::Normalize(values.Make<Quaternion>()),
+        records[i] = SQTTransform(values.Make<Vector3>(), Quaternion::Normalize(values.Make<Quaternion>()),
                                   values.Make<Vector3>());
         local[i] = Matrix(records[i]);
     }
     std::vector<Matrix> expected(n);
     for (std::size_t i = 0; i < n; ++i) {
-        expected[i] = parent[i] < 0 ? local[i]
-                                    : Matrix::Multiply(local[i], expected[static_cast<std::size_t>(parent[i])]);
+        expected[i] =
+            parent[i] < 0 ? local[i] : Matrix::Multiply(local[i], expected[static_cast<std::size_t>(parent[i])]);
     }
     std::vector<Matrix> world(n);
     EXPECT_TRUE(Matrix::LocalToWorld(world.data(), local.data(), parent, n));
@@ -493,10 +487,10 @@ TEST(ArrayForms, LocalToWorldComposesParentsFirst)
 // computed (or outside the arrays): the pass stops there and reports it.
 TEST(ArrayForms, LocalToWorldStopsAtAParentNotBeforeItsChild)
 {
-    const Matrix sentinel(9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f,
-                          9.0f, 9.0f, 9.0f, 9.0f);
-    const Matrix local[4] = {Matrix::Translation(1.0f, 2.0f, 3.0f), Matrix::Scaling(2.0f),
-                             Matrix::RotationZ(0.5f), Matrix::Translation(-1.0f, 0.0f, 0.0f)};
+    const Matrix sentinel(9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f,
+                          9.0f);
+    const Matrix local[4] = {Matrix::Translation(1.0f, 2.0f, 3.0f), Matrix::Scaling(2.0f), Matrix::RotationZ(0.5f),
+                             Matrix::Translation(-1.0f, 0.0f, 0.0f)};
     const std::int32_t bad[][4] = {{-1, 0, 2, 0}, {-1, 0, 3, 0}, {-1, 0, 7, 0}, {-1, 0, -2, 0}};
     for (const auto& parent : bad) {
         Matrix world[4] = {sentinel, sentinel, sentinel, sentinel};
@@ -522,10 +516,12 @@ TEST(ArrayForms, ZeroCountTouchesNothing)
     Vector3::Transform(static_cast<Vector4*>(nullptr), nullptr, 0, m);
     Vector3::Transform(static_cast<Vector3*>(nullptr), nullptr, 0, q);
     Vector3::Project(nullptr, nullptr, 0, m, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f);
+    // clang-format off
     Vector3::Dot(nullptr, nullptr, nullptr, 0);
     Vector4::Transform(nullptr, nullptr, 0, m);
     Matrix::Multiply(nullptr, nullptr, static_cast<const Matrix*>(nullptr), 0);
     Matrix::Multiply(nullptr, nullptr, 0, m);
+    // clang-format on
     Matrix::FromTransforms(nullptr, nullptr, 0);
     Quaternion::Multiply(nullptr, nullptr, static_cast<const Quaternion*>(nullptr), 0);
     Quaternion::Multiply(nullptr, nullptr, 0, q);

@@ -39,8 +39,7 @@ TEST(BoundingBox, FromPointsSkipsNaNAndKeepsSignedZeros)
     const BoundingBox box = BoundingBox::FromPoints(points, 3);
     EXPECT_BITS(box, BoundingBox(Vector3(-3, -2, 0.0f), Vector3(1, 0.5f, 2)));
     const Vector3 zeros[] = {Vector3(-0.0f, 0.0f, 1), Vector3(0.0f, -0.0f, 1)};
-    EXPECT_BITS(BoundingBox::FromPoints(zeros, 2),
-                BoundingBox(Vector3(-0.0f, 0.0f, 1), Vector3(-0.0f, 0.0f, 1)));
+    EXPECT_BITS(BoundingBox::FromPoints(zeros, 2), BoundingBox(Vector3(-0.0f, 0.0f, 1), Vector3(-0.0f, 0.0f, 1)));
     EXPECT_BITS(BoundingBox::FromPoints(points, 0), BoundingBox::Empty);
     EXPECT_BITS(BoundingBox::FromPoints(nullptr, 0), BoundingBox::Empty);
     for (const Vector3& p : {points[0], points[2]}) {
@@ -50,9 +49,11 @@ TEST(BoundingBox, FromPointsSkipsNaNAndKeepsSignedZeros)
 
 TEST(BoundingBox, MergeAndFromSphere)
 {
+    // clang-format off
     const BoundingBox a(Vector3(0, 0, 0), Vector3(1, 1, 1));
     const BoundingBox b(Vector3(-1, 0.5f, 2), Vector3(0.5f, 3, 4));
     EXPECT_BITS(BoundingBox::Merge(a, b), BoundingBox(Vector3(-1, 0, 0), Vector3(1, 3, 4)));
+    // clang-format on
     EXPECT_BITS(BoundingBox::Merge(a, BoundingBox::Empty), a);
     EXPECT_BITS(BoundingBox::Merge(BoundingBox::Empty, a), a);
     EXPECT_BITS(BoundingBox::FromSphere(BoundingSphere(Vector3(1, 2, 3), 0.5f)),
@@ -74,11 +75,13 @@ struct PointCase {
 
 TEST(BoundingBox, ContainsPointBoundsIncluded)
 {
+    // clang-format off
     const PointCase cases[] = {
         {Vector3(0, 0, 0), true},   {Vector3(1, 1, 1), true},    {Vector3(-1, 0, 1), true},
         {Vector3(1.0000001f, 0, 0), false}, {Vector3(0, -2, 0), false}, {Vector3(NaN, 0, 0), false},
         {Vector3(0, 0, Inf), false},
     };
+    // clang-format on
     for (const PointCase& c : cases) {
         EXPECT_EQ(kUnit.Contains(c.point), c.inside) << c.point.X << " " << c.point.Y << " " << c.point.Z;
     }
@@ -87,9 +90,11 @@ TEST(BoundingBox, ContainsPointBoundsIncluded)
 
 TEST(BoundingBox, BoxAgainstBox)
 {
+    // clang-format off
     const BoundingBox touching(Vector3(1, -1, -1), Vector3(2, 1, 1));
     const BoundingBox apart(Vector3(1.5f, 0, 0), Vector3(2, 1, 1));
     const BoundingBox inner(Vector3(-0.5f, -0.5f, -0.5f), Vector3(0.5f, 1, 0.5f));
+    // clang-format on
     EXPECT_TRUE(kUnit.Intersects(touching));
     EXPECT_TRUE(touching.Intersects(kUnit));
     EXPECT_FALSE(kUnit.Intersects(apart));
@@ -162,6 +167,7 @@ TEST(BoundingBox, ClassifyAgainstFrustum)
         BoundingBox box;
         Containment expected;
     };
+    // clang-format off
     const Case cases[] = {
         {BoundingBox(Vector3(-1, -1, 9), Vector3(1, 1, 11)), Containment::Inside},
         {BoundingBox(Vector3(-1, -1, 0), Vector3(1, 1, 2)), Containment::Intersecting},     // near plane
@@ -172,6 +178,7 @@ TEST(BoundingBox, ClassifyAgainstFrustum)
         {BoundingBox(Vector3(NaN, -1, 9), Vector3(1, 1, 11)), Containment::Outside},
         {BoundingBox::Empty, Containment::Outside},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(c.box.Classify(f.data(), f.size()), c.expected) << c.box.Min.X << " " << c.box.Min.Z;
     }
@@ -195,6 +202,7 @@ struct RayCase {
 
 TEST(BoundingBox, RaySlabs)
 {
+    // clang-format off
     const RayCase cases[] = {
         {"straight in", Vector3(-5, 0, 0), Vector3(1, 0, 0), true, 4.0f},
         {"unnormalised", Vector3(-5, 0, 0), Vector3(2, 0, 0), true, 2.0f},
@@ -212,6 +220,7 @@ TEST(BoundingBox, RaySlabs)
         {"zero direction inside", Vector3(0, 0, 0), Vector3(0, 0, 0), true, 0.0f},
         {"zero direction outside", Vector3(3, 0, 0), Vector3(0, 0, 0), false, 0.0f},
     };
+    // clang-format on
     for (const RayCase& c : cases) {
         float t = -7.0f;
         EXPECT_EQ(kUnit.IntersectsRay(c.origin, c.direction, &t), c.hit) << c.name;

@@ -74,22 +74,24 @@ TEST(BoundingSphere, Merge)
     const float dist = Vector3::Distance(c.Center, d.Center);
     const float r = ((dist + c.Radius) + d.Radius) * 0.5f;
     const float k = (r - c.Radius) / dist;
-    const BoundingSphere expected(
-        Vector3(c.Center.X + P(d.Center.X - c.Center.X, k), c.Center.Y + P(d.Center.Y - c.Center.Y, k),
-                c.Center.Z + P(d.Center.Z - c.Center.Z, k)),
-        r);
+    const BoundingSphere expected(Vector3(c.Center.X + P(d.Center.X - c.Center.X, k),
+                                          c.Center.Y + P(d.Center.Y - c.Center.Y, k),
+                                          c.Center.Z + P(d.Center.Z - c.Center.Z, k)),
+                                  r);
     EXPECT_BITS(BoundingSphere::Merge(c, d), expected);
 }
 
 TEST(BoundingSphere, ContainsAndIntersects)
 {
     const BoundingSphere s(Vector3(1, 1, 1), 2.0f);
-    EXPECT_TRUE(s.Contains(Vector3(3, 1, 1)));  // on the surface
+    EXPECT_TRUE(s.Contains(Vector3(3, 1, 1))); // on the surface
     EXPECT_FALSE(s.Contains(Vector3(3.0000002f, 1, 1)));
     EXPECT_FALSE(s.Contains(Vector3(NaN, 1, 1)));
+    // clang-format off
     EXPECT_TRUE(s.Contains(BoundingSphere(Vector3(2, 1, 1), 1.0f)));
     EXPECT_FALSE(s.Contains(BoundingSphere(Vector3(2, 1, 1), 1.5f)));
     EXPECT_TRUE(s.Contains(BoundingSphere(Vector3(50, 1, 1), -1.0f)));
+    // clang-format on
     EXPECT_TRUE(s.Intersects(BoundingSphere(Vector3(6, 1, 1), 3.0f))); // touching
     EXPECT_FALSE(s.Intersects(BoundingSphere(Vector3(6.5f, 1, 1), 3.0f)));
     EXPECT_FALSE(s.Intersects(BoundingSphere(Vector3(1, 1, 1), -1.0f)));
@@ -129,6 +131,7 @@ TEST(BoundingSphere, ClassifyAgainstFrustum)
         BoundingSphere sphere;
         Containment expected;
     };
+    // clang-format off
     const Case cases[] = {
         {BoundingSphere(Vector3(0, 0, 0), 1.0f), Containment::Inside},
         {BoundingSphere(Vector3(0, 0, -9), 0.5f), Containment::Intersecting},
@@ -139,6 +142,7 @@ TEST(BoundingSphere, ClassifyAgainstFrustum)
         {BoundingSphere(Vector3(0, NaN, 0), 1.0f), Containment::Outside},
         {BoundingSphere(Vector3(0, 0, 0), -Inf), Containment::Outside},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(c.sphere.Classify(f.data(), f.size()), c.expected) << c.sphere.Center.Z;
     }
@@ -154,6 +158,7 @@ struct RayCase {
 TEST(BoundingSphere, Ray)
 {
     const BoundingSphere s(Vector3(0, 0, 5), 1.0f);
+    // clang-format off
     const RayCase cases[] = {
         {"straight", Vector3(0, 0, 0), Vector3(0, 0, 1), true, 4.0f},
         {"unnormalised", Vector3(0, 0, 0), Vector3(0, 0, 4), true, 1.0f},
@@ -164,6 +169,7 @@ TEST(BoundingSphere, Ray)
         {"zero direction", Vector3(0, 0, 0), Vector3(0, 0, 0), false, 0},
         {"NaN", Vector3(0, NaN, 0), Vector3(0, 0, 1), false, 0},
     };
+    // clang-format on
     for (const RayCase& c : cases) {
         float t = -7.0f;
         EXPECT_EQ(s.IntersectsRay(c.origin, c.direction, &t), c.hit) << c.name;

@@ -258,8 +258,8 @@ TEST(CInterface, ArrayAndStrideFormsMatchTheMembers)
     std::vector<OrvixVector4> out4(n);
     orvix_vector3_transform_strided(out4.data(), sizeof(OrvixVector4), vertices[0].position, sizeof(Vertex), n, &cm);
     std::vector<Vertex> rotated = vertices;
-    orvix_vector3_transform_quaternion_strided(rotated[0].normal, sizeof(Vertex), rotated[0].normal, sizeof(Vertex),
-                                               n, &cq);
+    orvix_vector3_transform_quaternion_strided(rotated[0].normal, sizeof(Vertex), rotated[0].normal, sizeof(Vertex), n,
+                                               &cq);
     for (std::size_t i = 0; i < n; ++i) {
         EXPECT_BITS(ToCpp<Vector4>(out4[i]), Vector3::Transform(Vector3(vertices[i].position), m));
         EXPECT_BITS(ToCpp<Vector3>(*reinterpret_cast<const OrvixVector3*>(rotated[i].normal)),

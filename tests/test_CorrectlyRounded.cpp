@@ -141,9 +141,11 @@ TEST(CorrectlyRounded, HardestCases)
         float (*scalar)(float);
         UnaryArray array;
     } unary[] = {
+        // clang-format off
         {"sin", Orvix::detail::CrSin, Orvix::Math::Sin},    {"cos", Orvix::detail::CrCos, Orvix::Math::Cos},
         {"tan", Orvix::detail::CrTan, Orvix::Math::Tan},    {"asin", Orvix::detail::CrAsin, Orvix::Math::Asin},
         {"acos", Orvix::detail::CrAcos, Orvix::Math::Acos},
+        // clang-format on
     };
     std::size_t checked = 0;
     for (const auto& f : unary) {
@@ -185,27 +187,43 @@ TEST(CorrectlyRounded, HardestCases)
 
 TEST(CorrectlyRounded, Sin)
 {
-    ExpectUnary("sin", Orvix::detail::CrSin, {
-        // Zeros keep their sign; infinities and NaN give NaN.
-        {0x00000000u, 0x00000000u}, {kNegZero, kNegZero},
-        {kInf, kNaN}, {kNegInf, kNaN}, {kNaN, kNaN}, {0xffc00001u, kNaN},
-        // Subnormal and tiny arguments: sin x rounds to x below 2^-12.
-        {0x00000001u, 0x00000001u}, {0x80000001u, 0x80000001u}, {0x00800000u, 0x00800000u},
-        {0x397fffffu, 0x397fffffu}, {0x39800000u, 0x39800000u},
-        // Around pi/4, the end of the moderate reduction (2^19) and beyond.
-        {0x3f490fdau, 0x3f3504f3u}, {0x3f490fdbu, 0x3f3504f3u},
-        {0x48ffffffu, 0x3e0c03d2u}, {0x49000000u, 0x3e2ba40fu},
-        {0x47800000u, 0x3f312b34u}, {0x4b800000u, 0xbf47917cu}, {0x5a800000u, 0x3f65b7bbu},
-        {0x7f7fffffu, 0xbf0599b3u}, {0xff7fffffu, 0x3f0599b3u},
-        // Next to pi: a result far below the argument's scale.
-        {0x40490fdbu, 0xb3bbbd2eu},
-        // The float nearest a multiple of pi/2 (2^-29.2 away): the deepest cancellation.
-        {0x6f79be45u, 0x3f800000u}, {0xef79be45u, 0xbf800000u},
-    }, Orvix::Math::Sin);
+    ExpectUnary("sin", Orvix::detail::CrSin,
+                {
+                    // Zeros keep their sign; infinities and NaN give NaN.
+                    {0x00000000u, 0x00000000u},
+                    {kNegZero, kNegZero},
+                    {kInf, kNaN},
+                    {kNegInf, kNaN},
+                    {kNaN, kNaN},
+                    {0xffc00001u, kNaN},
+                    // Subnormal and tiny arguments: sin x rounds to x below 2^-12.
+                    {0x00000001u, 0x00000001u},
+                    {0x80000001u, 0x80000001u},
+                    {0x00800000u, 0x00800000u},
+                    {0x397fffffu, 0x397fffffu},
+                    {0x39800000u, 0x39800000u},
+                    // Around pi/4, the end of the moderate reduction (2^19) and beyond.
+                    {0x3f490fdau, 0x3f3504f3u},
+                    {0x3f490fdbu, 0x3f3504f3u},
+                    {0x48ffffffu, 0x3e0c03d2u},
+                    {0x49000000u, 0x3e2ba40fu},
+                    {0x47800000u, 0x3f312b34u},
+                    {0x4b800000u, 0xbf47917cu},
+                    {0x5a800000u, 0x3f65b7bbu},
+                    {0x7f7fffffu, 0xbf0599b3u},
+                    {0xff7fffffu, 0x3f0599b3u},
+                    // Next to pi: a result far below the argument's scale.
+                    {0x40490fdbu, 0xb3bbbd2eu},
+                    // The float nearest a multiple of pi/2 (2^-29.2 away): the deepest cancellation.
+                    {0x6f79be45u, 0x3f800000u},
+                    {0xef79be45u, 0xbf800000u},
+                },
+                Orvix::Math::Sin);
 }
 
 TEST(CorrectlyRounded, Cos)
 {
+    // clang-format off
     ExpectUnary("cos", Orvix::detail::CrCos, {
         {0x00000000u, kOne}, {kNegZero, kOne}, {0x00000001u, kOne},
         {kInf, kNaN}, {kNegInf, kNaN}, {kNaN, kNaN},
@@ -216,6 +234,7 @@ TEST(CorrectlyRounded, Cos)
         {0x3fc90fdbu, 0xb33bbd2eu}, // next to pi/2
         {0x6f79be45u, 0xb0ddeea9u}, // the float nearest a multiple of pi/2
     }, Orvix::Math::Cos);
+    // clang-format on
 }
 
 // CrSinCos shares the reduction of the pair and must give CrSin and CrCos exactly (both
@@ -224,11 +243,13 @@ TEST(CorrectlyRounded, Cos)
 // where the shared fast path is taken.
 TEST(CorrectlyRounded, SinCosEqualsSinAndCos)
 {
+    // clang-format off
     std::vector<std::uint32_t> inputs = {
         0x00000000u, kNegZero, kInf, kNegInf, kNaN, 0xffc00001u, 0x00000001u, 0x00800000u,
         0x397fffffu, 0x39800000u, kQuarterPi, 0x3f490fdau, kHalfPi, kThreeQuarterPi, kPi,
         0x48ffffffu, 0x49000000u, 0x4b800000u, 0x7f7fffffu, 0x6f79be45u,
     };
+    // clang-format on
     // The hardest sine and cosine cases.
     for (const HardCase& c : HardestCases()) {
         if (c.function == "sin" || c.function == "cos") {
@@ -255,6 +276,7 @@ TEST(CorrectlyRounded, SinCosEqualsSinAndCos)
 
 TEST(CorrectlyRounded, Tan)
 {
+    // clang-format off
     ExpectUnary("tan", Orvix::detail::CrTan, {
         {0x00000000u, 0x00000000u}, {kNegZero, kNegZero},
         {kInf, kNaN}, {kNegInf, kNaN}, {kNaN, kNaN},
@@ -265,10 +287,12 @@ TEST(CorrectlyRounded, Tan)
         {0x4b800000u, 0xbf9f5141u}, {0x7f7fffffu, 0xbf1c9ecau}, {0xff7fffffu, 0x3f1c9ecau},
         {0x6f79be45u, 0xce13a60eu}, // the float nearest a multiple of pi/2
     }, Orvix::Math::Tan);
+    // clang-format on
 }
 
 TEST(CorrectlyRounded, Asin)
 {
+    // clang-format off
     ExpectUnary("asin", Orvix::detail::CrAsin, {
         {0x00000000u, 0x00000000u}, {kNegZero, kNegZero}, {0x00000001u, 0x00000001u},
         {kOne, kHalfPi}, {kNeg | kOne, kNeg | kHalfPi},
@@ -279,10 +303,12 @@ TEST(CorrectlyRounded, Asin)
         {0x3effffffu, 0x3f060a91u}, {0x3f000000u, 0x3f060a92u}, {0x3f000001u, 0x3f060a93u},
         {0x3f7fffffu, 0x3fc9048au}, {0xbf7fffffu, 0xbfc9048au},
     }, Orvix::Math::Asin);
+    // clang-format on
 }
 
 TEST(CorrectlyRounded, Acos)
 {
+    // clang-format off
     ExpectUnary("acos", Orvix::detail::CrAcos, {
         {0x00000000u, kHalfPi}, {kNegZero, kHalfPi}, {kOne, 0x00000000u}, {kNeg | kOne, kPi},
         {0x3f800001u, kNaN}, {0xbf800001u, kNaN}, {kInf, kNaN}, {kNegInf, kNaN}, {kNaN, kNaN},
@@ -290,10 +316,12 @@ TEST(CorrectlyRounded, Acos)
         {0x3f000000u, 0x3f860a92u}, {0xbf000000u, 0x40060a92u},
         {0x3f7fffffu, 0x39b504f3u}, {0xbf7fffffu, 0x40490a32u},
     }, Orvix::Math::Acos);
+    // clang-format on
 }
 
 TEST(CorrectlyRounded, Atan2)
 {
+    // clang-format off
     const BinaryCase cases[] = {
         // Signed zeros: +-0 towards x >= +0, +-pi towards x <= -0.
         {0x00000000u, 0x00000000u, 0x00000000u}, {kNegZero, 0x00000000u, kNegZero},
@@ -319,6 +347,7 @@ TEST(CorrectlyRounded, Atan2)
         // A quotient exactly halfway between two subnormals: atan t is just below t.
         {0x00000003u, 0x40000000u, 0x00000001u},
     };
+    // clang-format on
     for (const BinaryCase& c : cases) {
         const float y = FromBits(c.y);
         const float x = FromBits(c.x);

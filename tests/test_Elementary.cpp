@@ -46,12 +46,12 @@ void ExpectBinary(const char* name, float (*function)(float, float), const std::
     for (const BinaryCase& c : cases) {
         const float x = FromBits(c.x);
         const float y = FromBits(c.y);
-        EXPECT_BITS(function(x, y), FromBits(c.expected))
-            << name << "(" << Describe(x) << ", " << Describe(y) << ")";
+        EXPECT_BITS(function(x, y), FromBits(c.expected)) << name << "(" << Describe(x) << ", " << Describe(y) << ")";
     }
 }
 
 // atan: special values (C99 Annex F) and the edges of each evaluation path.
+// clang-format off
 const std::vector<UnaryCase> kAtanCases = {
     {0x00000000u, 0x00000000u}, // 0x0p+0 -> 0x0p+0
     {0x80000000u, 0x80000000u}, // -0x0p+0 -> -0x0p+0
@@ -74,7 +74,9 @@ const std::vector<UnaryCase> kAtanCases = {
     {0x401a8279u, 0x3f96cbe4u}, // 0x1.3504f2p+1 -> 0x1.2d97c8p+0
     {0x3f800001u, 0x3f490fdcu}, // 0x1.000002p+0 -> 0x1.921fb8p-1
 };
+// clang-format on
 // atan: the results nearest a rounding boundary that orvix-crcheck-elementary found.
+// clang-format off
 const std::vector<UnaryCase> kAtanHardest = {
     {0x3d8d6b23u, 0x3d8d31c3u}, // 0x1.1ad646p-4 -> 0.0689425692, 2.46e-10 ulp from a boundary
     {0x3ad637fau, 0x3ad637eeu}, // 0x1.ac6ff4p-10 -> 0.00163435726, 3.5e-09 ulp from a boundary
@@ -85,8 +87,10 @@ const std::vector<UnaryCase> kAtanHardest = {
     {0x3a27ba3bu, 0x3a27ba3au}, // 0x1.4f7476p-11 -> 0.000639829435, 5.2e-09 ulp from a boundary
     {0x3aac434bu, 0x3aac4344u}, // 0x1.588696p-10 -> 0.00131426053, 7.14e-09 ulp from a boundary
 };
+// clang-format on
 
 // exp: special values (C99 Annex F) and the edges of each evaluation path.
+// clang-format off
 const std::vector<UnaryCase> kExpCases = {
     {0x00000000u, 0x3f800000u}, // 0x0p+0 -> 0x1p+0
     {0x80000000u, 0x3f800000u}, // -0x0p+0 -> 0x1p+0
@@ -114,7 +118,9 @@ const std::vector<UnaryCase> kExpCases = {
     {0x7f7fffffu, 0x7f800000u}, // 0x1.fffffep+127 -> inf
     {0xff7fffffu, 0x00000000u}, // -0x1.fffffep+127 -> 0x0p+0
 };
+// clang-format on
 // exp: the results nearest a rounding boundary that orvix-crcheck-elementary found.
+// clang-format off
 const std::vector<UnaryCase> kExpHardest = {
     {0xc16912cdu, 0x34fd331bu}, // -0x1.d2259ap+3 -> 4.71621064e-07, 2.36e-09 ulp from a boundary
     {0xbbf0edf1u, 0x3f7e1fe9u}, // -0x1.e1dbe2p-8 -> 0.99267441, 4.51e-09 ulp from a boundary
@@ -125,8 +131,10 @@ const std::vector<UnaryCase> kExpHardest = {
     {0x39c6be5bu, 0x3f800c6du}, // 0x1.8d7cb6p-12 -> 1.0003792, 7.64e-09 ulp from a boundary
     {0x38e69cc1u, 0x3f80039au}, // 0x1.cd3982p-14 -> 1.00010991, 8.06e-09 ulp from a boundary
 };
+// clang-format on
 
 // exp2: special values (C99 Annex F) and the edges of each evaluation path.
+// clang-format off
 const std::vector<UnaryCase> kExp2Cases = {
     {0x00000000u, 0x3f800000u}, // 0x0p+0 -> 0x1p+0
     {0x80000000u, 0x3f800000u}, // -0x0p+0 -> 0x1p+0
@@ -152,7 +160,9 @@ const std::vector<UnaryCase> kExp2Cases = {
     {0x7f7fffffu, 0x7f800000u}, // 0x1.fffffep+127 -> inf
     {0xff7fffffu, 0x00000000u}, // -0x1.fffffep+127 -> 0x0p+0
 };
+// clang-format on
 // exp2: the results nearest a rounding boundary that orvix-crcheck-elementary found.
+// clang-format off
 const std::vector<UnaryCase> kExp2Hardest = {
     {0xb52d1f9au, 0x3f7ffff8u}, // -0x1.5a3f34p-21 -> 0.999999523, 3.18e-11 ulp from a boundary
     {0xbcf3a937u, 0x3f7ac6b1u}, // -0x1.e7526ep-6 -> 0.97959429, 1.23e-10 ulp from a boundary
@@ -163,8 +173,10 @@ const std::vector<UnaryCase> kExp2Hardest = {
     {0x3c02a9adu, 0x3f80b5a3u}, // 0x1.05535ap-7 -> 1.00554311, 3.91e-09 ulp from a boundary
     {0x36879cf7u, 0x3f800018u}, // 0x1.0f39eep-18 -> 1.00000286, 5.51e-09 ulp from a boundary
 };
+// clang-format on
 
 // log: special values (C99 Annex F) and the edges of each evaluation path.
+// clang-format off
 const std::vector<UnaryCase> kLogCases = {
     {0x00000000u, 0xff800000u}, // 0x0p+0 -> -inf
     {0x80000000u, 0xff800000u}, // -0x0p+0 -> -inf
@@ -187,7 +199,9 @@ const std::vector<UnaryCase> kLogCases = {
     {0x3f7f8000u, 0xbb00200bu}, // 0x1.ffp-1 -> -0x1.004016p-9
     {0x3f808000u, 0x3b7f8055u}, // 0x1.01p+0 -> 0x1.ff00aap-9
 };
+// clang-format on
 // log: the results nearest a rounding boundary that orvix-crcheck-elementary found.
+// clang-format off
 const std::vector<UnaryCase> kLogHardest = {
     {0x65d890d3u, 0x4254d1f9u}, // 0x1.b121a6p+76 -> 53.2050514, 5.64e-11 ulp from a boundary
     {0x4c5d65a5u, 0x418f034bu}, // 0x1.bacb4ap+25 -> 17.8766079, 8.19e-11 ulp from a boundary
@@ -198,8 +212,10 @@ const std::vector<UnaryCase> kLogHardest = {
     {0x3c413d3au, 0xc08e158fu}, // 0x1.827a74p-7 -> -4.44013166, 5.74e-10 ulp from a boundary
     {0x6f31a8ecu, 0x42845a89u}, // 0x1.6351d8p+95 -> 66.1768265, 8.5e-10 ulp from a boundary
 };
+// clang-format on
 
 // log2: special values (C99 Annex F) and the edges of each evaluation path.
+// clang-format off
 const std::vector<UnaryCase> kLog2Cases = {
     {0x00000000u, 0xff800000u}, // 0x0p+0 -> -inf
     {0x80000000u, 0xff800000u}, // -0x0p+0 -> -inf
@@ -223,7 +239,9 @@ const std::vector<UnaryCase> kLog2Cases = {
     {0x3f000000u, 0xbf800000u}, // 0x1p-1 -> -0x1p+0
     {0xbf800000u, 0x7fc00000u}, // -0x1p+0 -> -nan
 };
+// clang-format on
 // log2: the results nearest a rounding boundary that orvix-crcheck-elementary found.
+// clang-format off
 const std::vector<UnaryCase> kLog2Hardest = {
     {0x02914a90u, 0xc2f3a268u}, // 0x1.22952p-122 -> -121.8172, 7.01e-09 ulp from a boundary
     {0x04914a90u, 0xc2eba268u}, // 0x1.22952p-118 -> -117.8172, 7.01e-09 ulp from a boundary
@@ -242,8 +260,10 @@ const std::vector<UnaryCase> kLog2Hardest = {
     {0x17114a90u, 0xc2a1a268u}, // 0x1.22952p-81 -> -80.8171997, 7.01e-09 ulp from a boundary
     {0x10914a90u, 0xc2bba268u}, // 0x1.22952p-94 -> -93.8171997, 7.01e-09 ulp from a boundary
 };
+// clang-format on
 
 // pow: special values (C99 Annex F) and the edges of each evaluation path.
+// clang-format off
 const std::vector<BinaryCase> kPowCases = {
     {0x00000000u, 0x00000000u, 0x3f800000u}, // 0x0p+0 0x0p+0 -> 0x1p+0
     {0x00000000u, 0x80000000u, 0x3f800000u}, // 0x0p+0 -0x0p+0 -> 0x1p+0
@@ -515,7 +535,9 @@ const std::vector<BinaryCase> kPowCases = {
     {0x80000000u, 0x3f000000u, 0x00000000u}, // -0x0p+0 0x1p-1 -> 0x0p+0
     {0x80000000u, 0xbf000000u, 0x7f800000u}, // -0x0p+0 -0x1p-1 -> inf
 };
+// clang-format on
 // pow: the results nearest a rounding boundary that orvix-crcheck-elementary found.
+// clang-format off
 const std::vector<BinaryCase> kPowHardest = {
     {0x5f617810u, 0x3fa00000u, 0x675a6c50u}, // 0x1.c2f02p+63 0x1.4p+0 -> 1.03147391e+24, 0 ulp from a boundary
     {0x51058000u, 0x40400000u, 0x7411381au}, // 0x1.0bp+35 0x1.8p+1 -> 4.60217846e+31, 0 ulp from a boundary
@@ -532,8 +554,10 @@ const std::vector<BinaryCase> kPowHardest = {
     {0x372e8177u, 0x40f590adu, 0x003ee3d9u}, // 0x1.5d02eep-17 0x1.eb215ap+2 -> 5.7755371e-39, 5.47e-09 ulp from a boundary
     {0x7f7fffffu, 0x3f000000u, 0x5f7fffffu}, // 0x1.fffffep+127 0x1p-1 -> 1.8446743e+19, 7.45e-09 ulp from a boundary
 };
+// clang-format on
 
 // hypot: special values (C99 Annex F) and the edges of each evaluation path.
+// clang-format off
 const std::vector<BinaryCase> kHypotCases = {
     {0x00000000u, 0x00000000u, 0x00000000u}, // 0x0p+0 0x0p+0 -> 0x0p+0
     {0x00000000u, 0x80000000u, 0x00000000u}, // 0x0p+0 -0x0p+0 -> 0x0p+0
@@ -629,7 +653,9 @@ const std::vector<BinaryCase> kHypotCases = {
     {0x7f7fffffu, 0x7f7fffffu, 0x7f800000u}, // 0x1.fffffep+127 0x1.fffffep+127 -> inf
     {0x00000001u, 0x00000003u, 0x00000003u}, // 0x1p-149 0x1.8p-148 -> 0x1.8p-148
 };
+// clang-format on
 // hypot: the results nearest a rounding boundary that orvix-crcheck-elementary found.
+// clang-format off
 const std::vector<BinaryCase> kHypotHardest = {
     {0x1ee0ca12u, 0x1f8a28f2u, 0x1f9526e8u}, // 0x1.c19424p-66 0x1.1451e4p-64 -> 6.31683196e-20, 0 ulp from a boundary
     {0x091a1cfdu, 0x09e35a28u, 0x09f00e42u}, // 0x1.3439fap-109 0x1.c6b45p-108 -> 5.77913063e-33, 0 ulp from a boundary
@@ -648,6 +674,7 @@ const std::vector<BinaryCase> kHypotHardest = {
     {0xcc367860u, 0x4cb41672u, 0x4cc9e134u}, // -0x1.6cf0cp+25 0x1.682ce4p+26 -> 105843104, 9.45e-09 ulp from a boundary
     {0x4ff4e28du, 0x4fe7068du, 0x502854c5u}, // 0x1.e9c51ap+32 0x1.ce0d1ap+32 -> 1.1296511e+10, 1.13e-08 ulp from a boundary
 };
+// clang-format on
 
 } // namespace
 
@@ -727,11 +754,13 @@ TEST(Elementary, PublicFunctionsAndArrayForms)
         Unary array;
         float (*single)(float);
         float (*own)(float);
+        // clang-format off
     } unary[] = {{"Atan", Orvix::Math::Atan, Orvix::Math::Atan, Orvix::detail::CrAtan},
                  {"Exp", Orvix::Math::Exp, Orvix::Math::Exp, Orvix::detail::CrExp},
                  {"Exp2", Orvix::Math::Exp2, Orvix::Math::Exp2, Orvix::detail::CrExp2},
                  {"Log", Orvix::Math::Log, Orvix::Math::Log, Orvix::detail::CrLog},
                  {"Log2", Orvix::Math::Log2, Orvix::Math::Log2, Orvix::detail::CrLog2}};
+    // clang-format on
     for (const auto& f : unary) {
         std::vector<float> out(n);
         f.array(out.data(), x.data(), n);
@@ -758,7 +787,8 @@ TEST(Elementary, PublicFunctionsAndArrayForms)
         std::vector<float> inPlace = y;
         f.array(inPlace.data(), x.data(), inPlace.data(), n);
         for (std::size_t i = 0; i < n; ++i) {
-            EXPECT_BITS(out[i], f.single(x[i], y[i])) << f.name << "(" << Describe(x[i]) << ", " << Describe(y[i]) << ")";
+            EXPECT_BITS(out[i], f.single(x[i], y[i]))
+                << f.name << "(" << Describe(x[i]) << ", " << Describe(y[i]) << ")";
             EXPECT_BITS(inPlace[i], out[i]) << f.name << " in place";
 #if ORVIX_MATH_PORTABLE_MATH
             EXPECT_BITS(out[i], f.own(x[i], y[i])) << f.name;

@@ -71,6 +71,7 @@ Plane ExpectedNormalized(const Plane& p)
     return Plane(a * r, b * r, c * r, p.D * r);
 }
 
+// clang-format off
 const Plane kPlanes[] = {
     // The reported cases: a squared length that overflows, one that underflows to 0,
     // and one below FLT_MIN that lost bits.
@@ -96,6 +97,7 @@ const Plane kPlanes[] = {
     {Inf, 1.0f, 0.0f, 1.0f},
     {1e-30f, NaN, 0.0f, 1.0f},
 };
+// clang-format on
 
 Matrix Scaled(const Matrix& m, float s)
 {
@@ -113,8 +115,7 @@ TEST(ExtremeScales, PlaneNormalizeEveryForm)
 {
     int wide = 0;
     for (const Plane& p : kPlanes) {
-        SCOPED_TRACE(testing::Message() << p.Normal.X << ", " << p.Normal.Y << ", " << p.Normal.Z
-                                        << ", " << p.D);
+        SCOPED_TRACE(testing::Message() << p.Normal.X << ", " << p.Normal.Y << ", " << p.Normal.Z << ", " << p.D);
         const Plane expected = ExpectedNormalized(p);
         EXPECT_BITS(Plane::Normalize(p), expected);
         Plane inPlace = p;
@@ -163,6 +164,7 @@ TEST(ExtremeScales, FrustumPlanesOfScaledMatrices)
         const Matrix scaled = Scaled(viewProj, s);
         const std::array<Plane, 6> planes = Plane::FrustumPlanes(scaled);
         const Matrix& n = scaled;
+        // clang-format off
         const Plane sums[6] = {
             {n.M14 + n.M11, n.M24 + n.M21, n.M34 + n.M31, n.M44 + n.M41},
             {n.M14 - n.M11, n.M24 - n.M21, n.M34 - n.M31, n.M44 - n.M41},
@@ -171,6 +173,7 @@ TEST(ExtremeScales, FrustumPlanesOfScaledMatrices)
             {n.M13, n.M23, n.M33, n.M43},
             {n.M14 - n.M13, n.M24 - n.M23, n.M34 - n.M33, n.M44 - n.M43},
         };
+        // clang-format on
         for (std::size_t i = 0; i < 6; ++i) {
             SCOPED_TRACE(testing::Message() << "plane " << i);
             EXPECT_BITS(planes[i], ExpectedNormalized(sums[i]));
@@ -201,7 +204,8 @@ void ExpectedRow(float a, float b, float c, float* scale, Vector3* row)
     if (TakesWideSteps(a, b, c)) {
         const double length = WideLength(a, b, c);
         *scale = static_cast<float>(length);
-        *row = Vector3(static_cast<float>(static_cast<double>(a) / length), static_cast<float>(static_cast<double>(b) / length),
+        *row = Vector3(static_cast<float>(static_cast<double>(a) / length),
+                       static_cast<float>(static_cast<double>(b) / length),
                        static_cast<float>(static_cast<double>(c) / length));
         return;
     }
@@ -214,8 +218,9 @@ void ExpectedRow(float a, float b, float c, float* scale, Vector3* row)
 
 TEST(ExtremeScales, DecomposeRows)
 {
-    const float scales[] = {2e19f, kSqrtFltMax, OrvixTest::NextUp(kSqrtFltMax), 1e30f, FLT_MAX,
-                            1e-24f, kSqrtFltMin, OrvixTest::NextDown(kSqrtFltMin), 1e-40f, 1.0f, 0.37f};
+    const float scales[] = {2e19f,  kSqrtFltMax, OrvixTest::NextUp(kSqrtFltMax),   1e30f,  FLT_MAX,
+                            1e-24f, kSqrtFltMin, OrvixTest::NextDown(kSqrtFltMin), 1e-40f, 1.0f,
+                            0.37f};
     for (const float s : scales) {
         SCOPED_TRACE(testing::Message() << "scale " << s);
         Matrix m = Matrix::Multiply(Matrix::Scaling(s, 0.5f * s, s), Matrix::RotationY(0.5f));
@@ -223,9 +228,11 @@ TEST(ExtremeScales, DecomposeRows)
         Vector3 expectedScale;
         Matrix expectedRotation = Matrix::Identity;
         Vector3 rows[3];
+        // clang-format off
         ExpectedRow(m.M11, m.M12, m.M13, &expectedScale.X, &rows[0]);
         ExpectedRow(m.M21, m.M22, m.M23, &expectedScale.Y, &rows[1]);
         ExpectedRow(m.M31, m.M32, m.M33, &expectedScale.Z, &rows[2]);
+        // clang-format on
         expectedRotation.M11 = rows[0].X, expectedRotation.M12 = rows[0].Y, expectedRotation.M13 = rows[0].Z;
         expectedRotation.M21 = rows[1].X, expectedRotation.M22 = rows[1].Y, expectedRotation.M23 = rows[1].Z;
         expectedRotation.M31 = rows[2].X, expectedRotation.M32 = rows[2].Y, expectedRotation.M33 = rows[2].Z;
@@ -260,14 +267,15 @@ TEST(ExtremeScales, DecomposeNamedResults)
     EXPECT_NEAR(scale.Y / 1e-24f, 1.0f, 2e-7f);
     EXPECT_NEAR_ALL(rotation, rotationY, 2e-7f);
     // A row longer than FLT_MAX: scale infinite, the rotation still of the unit row.
-    const Matrix wide(3e38f, 3e38f, 0.0f, 0.0f, -3e38f, 3e38f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f,
-                      0.0f, 0.0f, 0.0f, 1.0f);
+    const Matrix wide(3e38f, 3e38f, 0.0f, 0.0f, -3e38f, 3e38f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                      1.0f);
     Matrix rotationMatrix;
     wide.DecomposeMatrices(nullptr, &rotationMatrix, nullptr);
     wide.Decompose(&scale, nullptr, nullptr);
     EXPECT_BITS(scale, Vector3(Inf, Inf, 1.0f));
     const float h = static_cast<float>(1.0 / std::sqrt(2.0));
-    EXPECT_BITS(rotationMatrix, Matrix(h, h, 0.0f, 0.0f, -h, h, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_BITS(rotationMatrix,
+                Matrix(h, h, 0.0f, 0.0f, -h, h, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f));
     // A zero row stays zero, a NaN row NaN.
     Matrix::Scaling(0.0f, 1.0f, 1.0f).DecomposeMatrices(nullptr, &rotationMatrix, nullptr);
     EXPECT_BITS(rotationMatrix, Matrix::Scaling(0.0f, 1.0f, 1.0f));
@@ -282,12 +290,14 @@ struct LookCase {
     Vector3 up; // a direction; the tests scale it
 };
 
+// clang-format off
 const LookCase kLookCases[] = {
     {{0.0f, 0.6f, 0.8f}, {0.0f, 1.0f, -1.0f}},
     {{0.3f, -0.2f, 0.9f}, {0.1f, 0.9f, 0.2f}},
     {{-0.7f, 0.1f, -0.4f}, {0.25f, -0.75f, 0.5f}},
     {{5.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f}},
 };
+// clang-format on
 
 } // namespace
 
@@ -364,7 +374,8 @@ TEST(ExtremeScales, ThreePointPlaneAndFromTo)
     }
     // FromTo works in double already: any lengths give the rotation of the directions.
     const Quaternion q = Quaternion::FromTo(Vector3(1.0f, 2.0f, -0.5f), Vector3(-0.3f, 0.4f, 2.0f));
-    EXPECT_NEAR_ALL(Quaternion::FromTo(Vector3(1.5e38f, 3e38f, -0.75e38f), Vector3(-0.3e-37f, 0.4e-37f, 2e-37f)), q, 2e-7f);
+    EXPECT_NEAR_ALL(Quaternion::FromTo(Vector3(1.5e38f, 3e38f, -0.75e38f), Vector3(-0.3e-37f, 0.4e-37f, 2e-37f)), q,
+                    2e-7f);
     EXPECT_NEAR_ALL(Quaternion::FromTo(Vector3(1e-45f, 0.0f, 0.0f), Vector3(0.0f, 3e38f, 0.0f)),
                     Quaternion::FromTo(Vector3::UnitX, Vector3::UnitY), 1e-7f);
 }

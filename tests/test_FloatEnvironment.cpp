@@ -19,10 +19,10 @@
 #include <string>
 
 #if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
-#include <xmmintrin.h>
-#define ORVIX_TEST_MXCSR 1
+#  include <xmmintrin.h>
+#  define ORVIX_TEST_MXCSR 1
 #elif defined(__aarch64__) && (defined(__GNUC__) || defined(__clang__))
-#define ORVIX_TEST_FPCR 1
+#  define ORVIX_TEST_FPCR 1
 #endif
 
 using Orvix::Math;

@@ -82,8 +82,8 @@ TEST(TransformNormal, IgnoresTheFourthRowAndColumn)
     const Vector3 n(0.25f, -3.0f, 1.5f);
     EXPECT_BITS(Vector3::TransformNormal(n, m), Vector3::TransformNormal(n, rotation));
     // Grouping ((x*M11 + y*M21) + z*M31): 1 + 2^-24 + 2^-24 stays 1.
-    const Matrix g(1.0f, 0.0f, 0.0f, 0.0f, 0x1p-24f, 0.0f, 0.0f, 0.0f, 0x1p-24f, 0.0f, 0.0f, 0.0f,
-                   0.0f, 0.0f, 0.0f, 1.0f);
+    const Matrix g(1.0f, 0.0f, 0.0f, 0.0f, 0x1p-24f, 0.0f, 0.0f, 0.0f, 0x1p-24f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                   1.0f);
     EXPECT_BITS(Vector3::TransformNormal(Vector3::One, g).X, 1.0f);
     // A row view of the matrix as the input.
     const Vector3 expected = Vector3::TransformNormal(Vector3(m.M21, m.M22, m.M23), rotation);
@@ -99,10 +99,12 @@ float ReferenceDeterminant(const Matrix& mat, float* c11Out)
 {
     const OrvixTest::Elements m = OrvixTest::ToElements(mat);
     auto d = [&m](int j, int k) { return P(m(3, j), m(4, k)) - P(m(3, k), m(4, j)); };
+    // clang-format off
     const float c11 = (P(m(2, 2), d(3, 4)) - P(m(2, 3), d(2, 4))) + P(m(2, 4), d(2, 3));
     const float c12 = -((P(m(2, 1), d(3, 4)) - P(m(2, 3), d(1, 4))) + P(m(2, 4), d(1, 3)));
     const float c13 = (P(m(2, 1), d(2, 4)) - P(m(2, 2), d(1, 4))) + P(m(2, 4), d(1, 2));
     const float c14 = -((P(m(2, 1), d(2, 3)) - P(m(2, 2), d(1, 3))) + P(m(2, 3), d(1, 2)));
+    // clang-format on
     *c11Out = c11;
     return (P(m(1, 4), c14) + P(m(1, 3), c13)) + (P(m(1, 2), c12) + P(m(1, 1), c11));
 }
@@ -122,15 +124,17 @@ TEST(Determinant, DocumentedExpansionAndTheDeterminantInverseUses)
         EXPECT_BITS(Matrix::Inverse(m).M11, c11 * (1.0f / Matrix::Determinant(m)));
     }
     EXPECT_BITS(Matrix::Determinant(Matrix::Identity), 1.0f);
+    // clang-format off
     EXPECT_BITS(Matrix::Determinant(Matrix::Scaling(2.0f, 3.0f, 4.0f)), 24.0f);
     EXPECT_BITS(Matrix::Determinant(Matrix::Translation(5.0f, -6.0f, 7.0f)), 1.0f);
     EXPECT_BITS(Matrix::Determinant(Matrix::Scaling(-1.0f, 1.0f, 1.0f)), -1.0f);
+    // clang-format on
 }
 
 TEST(Determinant, ZeroExactlyWhenInverseFallsBackToIdentity)
 {
-    Matrix duplicateRows(1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f, 1.0f, 2.0f, 3.0f, 4.0f,
-                         9.0f, 1.0f, 2.0f, 3.0f);
+    Matrix duplicateRows(1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f, 1.0f, 2.0f, 3.0f, 4.0f, 9.0f, 1.0f, 2.0f,
+                         3.0f);
     // One ulp away from a duplicate row: the expansion cancels to exactly 0 all the same,
     // and Inverse treats it as singular too.
     Matrix oneUlpAway = duplicateRows;
@@ -184,6 +188,7 @@ TEST(PlaneRay, ParameterAndSide)
         bool hit;
         float t;
     } cases[] = {
+        // clang-format off
         {"towards the plane", {1, 2, 0}, {0, 0, 2}, true, 2.5f},
         {"from the other side", {0, 0, 9}, {0, 0, -1}, true, 4.0f},
         {"slanted", {0, 0, 1}, {3, 4, 1}, true, 4.0f},
@@ -194,6 +199,7 @@ TEST(PlaneRay, ParameterAndSide)
         {"lying in the plane", {0, 0, 5}, {1, 0, 0}, false, 0.0f},
         {"no direction", {0, 0, 0}, {0, 0, 0}, false, 0.0f},
         {"NaN origin", {NaN, 0, 0}, {0, 0, 1}, false, 0.0f},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -273,10 +279,8 @@ std::vector<Matrix> ViewProjections()
 {
     std::vector<Matrix> result;
     for (const OrvixTest::CameraCase& c : OrvixTest::kCameras) {
-        result.push_back(Matrix::LookAtLH(c.eye, c.target, c.up) *
-                         Matrix::PerspectiveFovLH(1.1f, 1.5f, 0.5f, 40.0f));
-        result.push_back(Matrix::LookAtRH(c.eye, c.target, c.up) *
-                         Matrix::PerspectiveFovRH(0.8f, 0.75f, 1.0f, 200.0f));
+        result.push_back(Matrix::LookAtLH(c.eye, c.target, c.up) * Matrix::PerspectiveFovLH(1.1f, 1.5f, 0.5f, 40.0f));
+        result.push_back(Matrix::LookAtRH(c.eye, c.target, c.up) * Matrix::PerspectiveFovRH(0.8f, 0.75f, 1.0f, 200.0f));
         result.push_back(Matrix::LookAtLH(c.eye, c.target, c.up) * Matrix::OrthoLH(8.0f, 6.0f, -2.0f, 30.0f));
         // A reflection pass: the world mirrored in a plane first, which flips handedness.
         result.push_back(Matrix::Reflection(Plane(0.0f, 1.0f, 0.2f, 1.0f)) * Matrix::LookAtLH(c.eye, c.target, c.up) *
@@ -292,6 +296,7 @@ TEST(FrustumPlanes, DocumentedColumnsNormalised)
     std::mt19937 random(7);
     const Matrix m = UniformMatrix(random, 5.0f);
     const std::array<Plane, 6> planes = Plane::FrustumPlanes(m);
+    // clang-format off
     const Plane expected[6] = {
         Plane(m.M14 + m.M11, m.M24 + m.M21, m.M34 + m.M31, m.M44 + m.M41),
         Plane(m.M14 - m.M11, m.M24 - m.M21, m.M34 - m.M31, m.M44 - m.M41),
@@ -300,6 +305,7 @@ TEST(FrustumPlanes, DocumentedColumnsNormalised)
         Plane(m.M13, m.M23, m.M33, m.M43),
         Plane(m.M14 - m.M13, m.M24 - m.M23, m.M34 - m.M33, m.M44 - m.M43),
     };
+    // clang-format on
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_BITS(planes[static_cast<std::size_t>(i)], Plane::Normalize(expected[i]));
@@ -318,8 +324,7 @@ TEST(FrustumPlanes, PointInwardsAndBoundTheClipVolume)
         // The corners of the clip volume lie on three planes each, inside the others.
         const Matrix inverse = Matrix::Inverse(vp);
         for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 ndc((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
-                              (corner & 4) ? 1.0f : 0.0f);
+            const Vector3 ndc((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f, (corner & 4) ? 1.0f : 0.0f);
             const Vector3 world = Vector3::TransformCoord(ndc, inverse);
             const float scale = std::fmax(1.0f, world.GetLength());
             for (const Plane& plane : planes) {
@@ -333,11 +338,9 @@ TEST(FrustumPlanes, PointInwardsAndBoundTheClipVolume)
             const Vector4 clip = Vector4::Transform(Vector4(p, 1.0f), vp);
             const float margin = 1e-3f * std::fabs(clip.W) + 1e-3f;
             const bool inside = clip.W > 0.0f && std::fabs(clip.X) < clip.W - margin &&
-                                std::fabs(clip.Y) < clip.W - margin && clip.Z > margin &&
-                                clip.Z < clip.W - margin;
+                                std::fabs(clip.Y) < clip.W - margin && clip.Z > margin && clip.Z < clip.W - margin;
             const bool outside = clip.W <= 0.0f || std::fabs(clip.X) > clip.W + margin ||
-                                 std::fabs(clip.Y) > clip.W + margin || clip.Z < -margin ||
-                                 clip.Z > clip.W + margin;
+                                 std::fabs(clip.Y) > clip.W + margin || clip.Z < -margin || clip.Z > clip.W + margin;
             bool inFront = true;
             for (const Plane& plane : planes) {
                 inFront = inFront && Plane::DotCoord(plane, p) >= 0.0f;
@@ -366,9 +369,9 @@ TEST(FrustumPlanes, SphereCullingWithNegatedPlanes)
         return true;
     };
     EXPECT_TRUE(visible(Vector3::Zero, 1.0f));
-    EXPECT_FALSE(visible(Vector3(0, 0, -20), 1.0f));           // behind the camera
-    EXPECT_FALSE(visible(Vector3(0, 0, 200), 1.0f));           // beyond the far plane
-    EXPECT_FALSE(visible(Vector3(30, 0, 0), 1.0f));            // far to the right
-    EXPECT_TRUE(visible(Vector3(10.5f, 0, 0), 1.0f));          // straddles the right plane
-    EXPECT_TRUE(visible(Vector3(0, 0, -9.5f), 1.0f));          // reaches past the near plane
+    EXPECT_FALSE(visible(Vector3(0, 0, -20), 1.0f));  // behind the camera
+    EXPECT_FALSE(visible(Vector3(0, 0, 200), 1.0f));  // beyond the far plane
+    EXPECT_FALSE(visible(Vector3(30, 0, 0), 1.0f));   // far to the right
+    EXPECT_TRUE(visible(Vector3(10.5f, 0, 0), 1.0f)); // straddles the right plane
+    EXPECT_TRUE(visible(Vector3(0, 0, -9.5f), 1.0f)); // reaches past the near plane
 }

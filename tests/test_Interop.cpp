@@ -53,14 +53,14 @@ TEST(Interop, ConstantsKeepTheirBits)
 
 TEST(Interop, ConstructionFromPointersAndArrays)
 {
-    const float values[16] = {-0.0f, NaN, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f,
-                              9.0f, 10.0f, 11.0f, 12.0f, 13.0f, 14.0f, 15.0f, 16.0f};
+    const float values[16] = {-0.0f, NaN,   3.0f,  4.0f,  5.0f,  6.0f,  7.0f,  8.0f,
+                              9.0f,  10.0f, 11.0f, 12.0f, 13.0f, 14.0f, 15.0f, 16.0f};
     EXPECT_BITS(Vector2(values), Vector2(-0.0f, NaN));
     EXPECT_BITS(Vector3(values), Vector3(-0.0f, NaN, 3.0f));
     EXPECT_BITS(Vector4(values), Vector4(-0.0f, NaN, 3.0f, 4.0f));
     EXPECT_BITS(Quaternion(values), Quaternion(-0.0f, NaN, 3.0f, 4.0f));
-    EXPECT_BITS(Matrix(values), Matrix(-0.0f, NaN, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f, 9.0f, 10.0f,
-                                       11.0f, 12.0f, 13.0f, 14.0f, 15.0f, 16.0f));
+    EXPECT_BITS(Matrix(values), Matrix(-0.0f, NaN, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f, 9.0f, 10.0f, 11.0f, 12.0f, 13.0f,
+                                       14.0f, 15.0f, 16.0f));
     EXPECT_BITS(Vector2(std::array<float, 2>{5.0f, -0.0f}), Vector2(5.0f, -0.0f));
     EXPECT_BITS(Vector4(std::array<float, 4>{1.0f, 2.0f, 3.0f, -0.0f}), Vector4(1.0f, 2.0f, 3.0f, -0.0f));
     // W last, as the four-float constructor takes it.
@@ -104,8 +104,8 @@ TEST(Interop, IndexingAndDataAreTheFields)
 TEST(Interop, StreamOutputUsesTheStreamsSettings)
 {
     std::ostringstream text;
-    text << Vector2(1.0f, -2.5f) << ' ' << Vector3(0.0f, -0.0f, 3.0f) << ' '
-         << Vector4(1.0f, 2.0f, 3.0f, 4.0f) << ' ' << Quaternion::Identity;
+    text << Vector2(1.0f, -2.5f) << ' ' << Vector3(0.0f, -0.0f, 3.0f) << ' ' << Vector4(1.0f, 2.0f, 3.0f, 4.0f) << ' '
+         << Quaternion::Identity;
     EXPECT_EQ(text.str(), "(1, -2.5) (0, -0, 3) (1, 2, 3, 4) (0, 0, 0, 1)");
 
     std::ostringstream matrix;

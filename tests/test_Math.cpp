@@ -38,6 +38,7 @@ struct ClampCase {
 
 TEST(Math, ClampTestsUpperBoundFirst)
 {
+    // clang-format off
     const ClampCase cases[] = {
         {5.0f, 0.0f, 10.0f, 5.0f},
         {-1.0f, 0.0f, 10.0f, 0.0f},
@@ -53,6 +54,7 @@ TEST(Math, ClampTestsUpperBoundFirst)
         {Inf, 0.0f, 1.0f, 1.0f},
         {-Inf, 0.0f, 1.0f, 0.0f},
     };
+    // clang-format on
     for (const ClampCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " in [" << c.lo << ", " << c.hi << "]");
         EXPECT_BITS(Math::Clamp(c.value, c.lo, c.hi), c.expected);
@@ -97,9 +99,11 @@ TEST(Math, ClampsReturnTheArgumentsOwnBits)
         EXPECT_EQ(OrvixTest::Bits(Math::Clamp(nan, -1.0f, 1.0f)), OrvixTest::Bits(nan));
         EXPECT_EQ(OrvixTest::Bits(Math::Clamp(2.0f, -1.0f, nan)), OrvixTest::Bits(2.0f));
     }
+    // clang-format off
     EXPECT_BITS(Math::Clamp(-0.0f, 0.0f, 1.0f), -0.0f);
     EXPECT_BITS(Math::Clamp(0.0f, -0.0f, 1.0f), 0.0f);
     EXPECT_BITS(Math::Clamp(-0.0f, -1.0f, 0.0f), -0.0f);
+    // clang-format on
     EXPECT_BITS(Math::Clamp01(-1e-45f), 0.0f);
     EXPECT_BITS(Math::Clamp01(-Inf), 0.0f);
     EXPECT_BITS(Math::Clamp01(Inf), 1.0f);
@@ -114,22 +118,26 @@ TEST(Math, EqualsFloat)
     } const cases[] = {
         {0.0f, 1e-7f, true},
         {1.5f, 1.5f, true},
-        {OrvixTest::NextUp(one), one, false},   // 1 + 2^-23 is outside the open band
-        {OrvixTest::NextDown(one), one, true},  // 1 - 2^-24 is inside
+        {OrvixTest::NextUp(one), one, false},  // 1 + 2^-23 is outside the open band
+        {OrvixTest::NextDown(one), one, true}, // 1 - 2^-24 is inside
         {0.0f, -0.0f, true},
         {1.0f, 1.0f + 2.5e-7f, false},
         // Equal values stay equal where the band has collapsed onto the value.
+        // clang-format off
         {2.0f, 2.0f, true},
         {3.0f, 3.0f, true},
         {4.0f, 4.0f, true},
         {-100.0f, -100.0f, true},
         {1e30f, 1e30f, true},
         {Inf, Inf, true},
+        // clang-format on
         // ... but neighbours there are not equal.
+        // clang-format off
         {OrvixTest::NextUp(4.0f), 4.0f, false},
         {NaN, NaN, false},
         {NaN, 1.0f, false},
         {1.0f, NaN, false},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << OrvixTest::Describe(c.a) << " vs " << OrvixTest::Describe(c.b));
@@ -147,10 +155,14 @@ TEST(Math, Classification)
         float value;
         bool nan, inf;
     } const cases[] = {
-        {0.0f, false, false},     {-0.0f, false, false},  {denormal, false, false},
+        {0.0f, false, false},
+        {-0.0f, false, false},
+        {denormal, false, false},
+        // clang-format off
         {maxFloat, false, false}, {-maxFloat, false, false},
         {Inf, false, true},       {-Inf, false, true},
         {NaN, true, false},       {signallingNaN, true, false}, {negativeNaN, true, false},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(OrvixTest::Describe(c.value));
@@ -173,11 +185,13 @@ TEST(Math, Interpolations)
     EXPECT_BITS(Math::Lerp(1.0f, 3.0f, -1.0f), -1.0f);
     EXPECT_BITS(Math::QuadAccel(0.0f, 0.0f, 2.0f, 3.0f), 9.0f);
     EXPECT_BITS(Math::QuadAccel(1.0f, 2.0f, 0.0f, 3.0f), 7.0f);
+    // clang-format off
     EXPECT_BITS(Math::Hermite(0.3f, 7.0f, -2.0f, 5.0f, 0.0f), 0.3f);
     EXPECT_BITS(Math::Hermite(0.0f, 1.0f, 1.0f, 1.0f, 0.5f), 0.5f);
     EXPECT_BITS(Math::CatmullRom(4.0f, 0.7f, 9.0f, -3.0f, 0.0f), 0.7f);
     EXPECT_BITS(Math::CatmullRom(0.0f, 1.0f, 2.0f, 3.0f, 0.5f), 1.5f);
     EXPECT_BITS(Math::Lerp(NaN, 1.0f, 0.5f), NaN);
+    // clang-format on
 }
 
 // Reference evaluations with the documented grouping; inputs were chosen so that other
@@ -240,6 +254,7 @@ TEST(MathFunctions, SpecialValues)
     struct Atan2Case {
         float y, x, expected;
     } const atan2Cases[] = {
+        // clang-format off
         {0.0f, 0.0f, 0.0f},      {-0.0f, 0.0f, -0.0f},    {0.0f, -0.0f, pi},
         {-0.0f, -0.0f, -pi},     {0.0f, -1.0f, pi},       {-0.0f, -1.0f, -pi},
         {0.0f, 1.0f, 0.0f},      {-0.0f, 1.0f, -0.0f},    {1.0f, 0.0f, halfPi},
@@ -248,6 +263,7 @@ TEST(MathFunctions, SpecialValues)
         {Inf, 1.0f, halfPi},     {-Inf, 1.0f, -halfPi},   {Inf, -Inf, 3.0f * quarterPi},
         {-Inf, -Inf, -3.0f * quarterPi}, {Inf, Inf, quarterPi}, {-Inf, Inf, -quarterPi},
         {NaN, 1.0f, NaN},        {1.0f, NaN, NaN},        {NaN, NaN, NaN},
+        // clang-format on
     };
     for (const Atan2Case& c : atan2Cases) {
         EXPECT_BITS(Math::Atan2(c.y, c.x), c.expected) << c.y << ", " << c.x;
@@ -275,11 +291,20 @@ TEST(Math, NextPow2)
     struct Case {
         unsigned int value, expected;
     } const cases[] = {
-        {0u, 2u}, {1u, 2u}, {2u, 2u}, {3u, 4u}, {4u, 4u}, {5u, 8u},
-        {1000u, 1024u}, {1024u, 1024u}, {1025u, 2048u},
-        {1073741825u, 2147483648u}, {2147483648u, 2147483648u},
+        {0u, 2u},
+        {1u, 2u},
+        {2u, 2u},
+        {3u, 4u},
+        {4u, 4u},
+        {5u, 8u},
+        {1000u, 1024u},
+        {1024u, 1024u},
+        {1025u, 2048u},
+        {1073741825u, 2147483648u},
+        {2147483648u, 2147483648u},
         // No 32-bit power of two is large enough: doubling 2^31 wraps to 0.
-        {2147483649u, 0u}, {4294967295u, 0u},
+        {2147483649u, 0u},
+        {4294967295u, 0u},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Math::NextPow2(c.value), c.expected) << c.value;

@@ -30,6 +30,7 @@ std::uint64_t SplitMix(std::uint64_t& state)
 // Specials and the edges of the evaluation paths: zeros, subnormals, the tiny limit
 // (2^-12), pi/4, 1/2 and 1 (the arc forms), the end of the moderate reduction (2^19),
 // FLT_MAX, infinities and NaNs of both signs.
+// clang-format off
 const std::uint32_t kEdges[] = {
     0x00000000u, 0x80000000u, 0x00000001u, 0x807fffffu, 0x00800000u, 0x397fffffu, 0x39800000u,
     0xb9800001u, 0x3f490fdau, 0x3f490fdbu, 0x3effffffu, 0x3f000000u, 0xbf000001u, 0x3f7fffffu,
@@ -37,6 +38,7 @@ const std::uint32_t kEdges[] = {
     0x40490fdbu, 0x6f79be45u, 0x7f7fffffu, 0xff7fffffu, 0x7f800000u, 0xff800000u, 0x7fc00000u,
     0xffc00001u, 0x7f800001u,
 };
+// clang-format on
 
 // A seeded sample: the edges, raw bit patterns (every exponent, NaNs included), angles
 // within a few turns and values within [-1.25, 1.25], where the lanes do the work.
@@ -75,7 +77,7 @@ struct Unary {
 };
 
 const Unary kUnary[] = {
-    {"Sin", Math::Sin, Math::Sin},    {"Cos", Math::Cos, Math::Cos},   {"Tan", Math::Tan, Math::Tan},
+    {"Sin", Math::Sin, Math::Sin},    {"Cos", Math::Cos, Math::Cos},    {"Tan", Math::Tan, Math::Tan},
     {"Asin", Math::Asin, Math::Asin}, {"Acos", Math::Acos, Math::Acos},
 };
 
@@ -87,8 +89,8 @@ bool SameAsSingle(const Unary& f, const float* out, const float* in, std::size_t
         const float expected = f.single(in[i]);
         if (!OrvixTest::SameBits(out[i], expected)) {
             if (reported++ < 5) {
-                ADD_FAILURE() << f.name << "(" << Describe(in[i]) << ") " << how << " at " << i << " of "
-                              << count << ": " << Describe(out[i]) << " expected " << Describe(expected);
+                ADD_FAILURE() << f.name << "(" << Describe(in[i]) << ") " << how << " at " << i << " of " << count
+                              << ": " << Describe(out[i]) << " expected " << Describe(expected);
             }
         }
     }
@@ -160,8 +162,8 @@ TEST(MathArrays, Atan2MatchesSingleCall)
             if ((!OrvixTest::SameBits(out[i], expected) || !OrvixTest::SameBits(inPlace[i], expected)) &&
                 reported++ < 5) {
                 ADD_FAILURE() << "Atan2(" << Describe(y[offset + i]) << ", " << Describe(x[offset + i])
-                              << "): " << Describe(out[i]) << " (in place " << Describe(inPlace[i])
-                              << ") expected " << Describe(expected);
+                              << "): " << Describe(out[i]) << " (in place " << Describe(inPlace[i]) << ") expected "
+                              << Describe(expected);
             }
         }
     }

@@ -20,18 +20,20 @@ using OrvixTest::Inf;
 using OrvixTest::NaN;
 
 using OrvixTest::Elements;
-using OrvixTest::ToElements;
 using OrvixTest::FromElements;
 using OrvixTest::P;
+using OrvixTest::ToElements;
 using OrvixTest::WideFloatMatrix;
 using OrvixTest::WithElement;
 
 namespace {
 
+// clang-format off
 const Matrix Sample(1.0f, 2.0f, 3.0f, 4.0f,
                     5.0f, 6.0f, 7.0f, 8.0f,
                     9.0f, 10.0f, 11.0f, 12.0f,
                     13.0f, 14.0f, 15.0f, 16.0f);
+// clang-format on
 
 } // namespace
 
@@ -46,8 +48,7 @@ TEST(Matrix, StorageIsRowMajorAndDefaultIsIdentity)
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(e.v[i], static_cast<float>(i + 1));
     }
-    const Matrix fromRows(Vector4(1, 2, 3, 4), Vector4(5, 6, 7, 8), Vector4(9, 10, 11, 12),
-                          Vector4(13, 14, 15, 16));
+    const Matrix fromRows(Vector4(1, 2, 3, 4), Vector4(5, 6, 7, 8), Vector4(9, 10, 11, 12), Vector4(13, 14, 15, 16));
     EXPECT_BITS(fromRows, Sample);
 
     Matrix set;
@@ -87,6 +88,7 @@ TEST(Matrix, IsIdentityComparesBitsWhileEqualityIsIeee)
         bool equal;    // operator== against Identity
         bool identity; // IsIdentity
     };
+    // clang-format off
     const Case cases[] = {
         {1, -0.0f, true, false},   // off-diagonal -0
         {14, -0.0f, true, false},  // -0 in the translation row
@@ -97,6 +99,7 @@ TEST(Matrix, IsIdentityComparesBitsWhileEqualityIsIeee)
         {3, FromBits(1u), false, false}, // smallest denormal
         {10, 1.0f, true, true},          // unchanged
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "element " << c.index << " = " << c.value);
         const Matrix m = WithElement(Matrix::Identity, c.index, c.value);
@@ -137,10 +140,8 @@ TEST(Matrix, ProductAppliesTheLeftOperandFirst)
 
     // A general, non-symmetric pair: R_ij = sum over k of A_ik * B_kj.
     const Matrix b(0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1); // cyclic permutation
-    EXPECT_BITS(Matrix::Multiply(Sample, b),
-                Matrix(3, 1, 2, 4, 7, 5, 6, 8, 11, 9, 10, 12, 15, 13, 14, 16));
-    EXPECT_BITS(Matrix::Multiply(b, Sample),
-                Matrix(5, 6, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 13, 14, 15, 16));
+    EXPECT_BITS(Matrix::Multiply(Sample, b), Matrix(3, 1, 2, 4, 7, 5, 6, 8, 11, 9, 10, 12, 15, 13, 14, 16));
+    EXPECT_BITS(Matrix::Multiply(b, Sample), Matrix(5, 6, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 13, 14, 15, 16));
 }
 
 TEST(Matrix, ProductSumsLeftToRight)
@@ -183,8 +184,8 @@ TEST(Matrix, CompoundProductAllowsItselfAsOperand)
 
 TEST(Matrix, ProductWithIdentity)
 {
-    const Matrix m(1.5f, -2.0f, 0.0f, 4.0f, 5.0f, 6.0f, -7.0f, 8.0f,
-                   9.0f, 1e-3f, 11.0f, 12.0f, 13.0f, 14.0f, 15.0f, -16.0f);
+    const Matrix m(1.5f, -2.0f, 0.0f, 4.0f, 5.0f, 6.0f, -7.0f, 8.0f, 9.0f, 1e-3f, 11.0f, 12.0f, 13.0f, 14.0f, 15.0f,
+                   -16.0f);
     EXPECT_TRUE(Matrix::Multiply(m, Matrix::Identity) == m);
     EXPECT_TRUE(Matrix::Multiply(Matrix::Identity, m) == m);
 
@@ -231,25 +232,20 @@ TEST(Matrix, Transpose)
 TEST(Matrix, PrintDefaultFormatAndCallerFormat)
 {
     const std::string text = OrvixTest::CapturePrint([](std::FILE* f) { Matrix::Identity.Print(nullptr, f); });
-    EXPECT_EQ(text,
-              "1.000000, 0.000000, 0.000000, 0.000000,\n"
-              "0.000000, 1.000000, 0.000000, 0.000000,\n"
-              "0.000000, 0.000000, 1.000000, 0.000000,\n"
-              "0.000000, 0.000000, 0.000000, 1.000000\n");
+    EXPECT_EQ(text, "1.000000, 0.000000, 0.000000, 0.000000,\n"
+                    "0.000000, 1.000000, 0.000000, 0.000000,\n"
+                    "0.000000, 0.000000, 1.000000, 0.000000,\n"
+                    "0.000000, 0.000000, 0.000000, 1.000000\n");
 
     // Storage order, widened to double.
     const std::string first = OrvixTest::CapturePrint([](std::FILE* f) { Sample.Print("%g %g|%.1f\n", f); });
     EXPECT_EQ(first, "1 2|3.0\n");
-    const std::string all = OrvixTest::CapturePrint([](std::FILE* f) {
-        Sample.Print("%g%g%g%g %g%g%g%g %g%g%g%g %g%g%g%g", f);
-    });
+    const std::string all =
+        OrvixTest::CapturePrint([](std::FILE* f) { Sample.Print("%g%g%g%g %g%g%g%g %g%g%g%g %g%g%g%g", f); });
     EXPECT_EQ(all, "1234 5678 9101112 13141516");
 
     // Formats that would read past the sixteen values or are not floating-point: nothing.
-    EXPECT_EQ(OrvixTest::CapturePrint([](std::FILE* f) {
-                  Sample.Print("%f%f%f%f%f%f%f%f%f%f%f%f%f%f%f%f%f", f);
-              }),
-              "");
+    EXPECT_EQ(OrvixTest::CapturePrint([](std::FILE* f) { Sample.Print("%f%f%f%f%f%f%f%f%f%f%f%f%f%f%f%f%f", f); }), "");
     EXPECT_EQ(OrvixTest::CapturePrint([](std::FILE* f) { Sample.Print("%s", f); }), "");
     EXPECT_EQ(OrvixTest::CapturePrint([](std::FILE* f) { Sample.Print("%n", f); }), "");
 }
@@ -260,9 +256,8 @@ TEST(Matrix, PrintNullStreamWritesToStdout)
     Matrix::Identity.Print();
     std::fflush(stdout);
     const std::string text = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(text,
-              "1.000000, 0.000000, 0.000000, 0.000000,\n"
-              "0.000000, 1.000000, 0.000000, 0.000000,\n"
-              "0.000000, 0.000000, 1.000000, 0.000000,\n"
-              "0.000000, 0.000000, 0.000000, 1.000000\n");
+    EXPECT_EQ(text, "1.000000, 0.000000, 0.000000, 0.000000,\n"
+                    "0.000000, 1.000000, 0.000000, 0.000000,\n"
+                    "0.000000, 0.000000, 1.000000, 0.000000,\n"
+                    "0.000000, 0.000000, 0.000000, 1.000000\n");
 }

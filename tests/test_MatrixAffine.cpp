@@ -35,17 +35,17 @@ Matrix ReferenceInverseAffine(const Matrix& mat)
 {
     const Elements e = ToElements(mat);
     auto minor = [](float a, float b, float c, float d) { return P(a, b) - P(c, d); };
+    // clang-format off
     const float c11 = minor(e(2, 2), e(3, 3), e(2, 3), e(3, 2));
     const float c12 = minor(e(2, 3), e(3, 1), e(2, 1), e(3, 3));
     const float c13 = minor(e(2, 1), e(3, 2), e(2, 2), e(3, 1));
     const float det = (P(e(1, 1), c11) + P(e(1, 2), c12)) + P(e(1, 3), c13);
+    // clang-format on
     const float r = 1.0f / det;
-    const float b[9] = {P(c11, r), P(minor(e(1, 3), e(3, 2), e(1, 2), e(3, 3)), r),
-                        P(minor(e(1, 2), e(2, 3), e(1, 3), e(2, 2)), r), P(c12, r),
-                        P(minor(e(1, 1), e(3, 3), e(1, 3), e(3, 1)), r),
-                        P(minor(e(1, 3), e(2, 1), e(1, 1), e(2, 3)), r), P(c13, r),
-                        P(minor(e(1, 2), e(3, 1), e(1, 1), e(3, 2)), r),
-                        P(minor(e(1, 1), e(2, 2), e(1, 2), e(2, 1)), r)};
+    const float b[9] = {
+        P(c11, r), P(minor(e(1, 3), e(3, 2), e(1, 2), e(3, 3)), r), P(minor(e(1, 2), e(2, 3), e(1, 3), e(2, 2)), r),
+        P(c12, r), P(minor(e(1, 1), e(3, 3), e(1, 3), e(3, 1)), r), P(minor(e(1, 3), e(2, 1), e(1, 1), e(2, 3)), r),
+        P(c13, r), P(minor(e(1, 2), e(3, 1), e(1, 1), e(3, 2)), r), P(minor(e(1, 1), e(2, 2), e(1, 2), e(2, 1)), r)};
     float t[3];
     for (int j = 0; j < 3; ++j) {
         t[j] = -((P(e(4, 1), b[j]) + P(e(4, 2), b[3 + j])) + P(e(4, 3), b[6 + j]));

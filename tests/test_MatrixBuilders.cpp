@@ -20,8 +20,8 @@ using Orvix::Vector4;
 using OrvixTest::Inf;
 using OrvixTest::NaN;
 
-using OrvixTest::P;
 using OrvixTest::Elements;
+using OrvixTest::P;
 using OrvixTest::ToElements;
 
 namespace {
@@ -29,10 +29,12 @@ namespace {
 // A general affine-looking matrix with a non-trivial fourth column too.
 Matrix General()
 {
+    // clang-format off
     return Matrix(0.8f, -0.3f, 1.7f, 0.25f,
                   2.5f, 0.6f, -1.1f, -0.5f,
                   -0.9f, 3.3f, 0.45f, 0.125f,
                   4.0f, -5.5f, 6.25f, 1.0f);
+    // clang-format on
 }
 
 // Column 4 and the listed columns (0-based) of every row have the bits of before.
@@ -43,8 +45,7 @@ void ExpectColumnsUnchanged(const Matrix& after, const Matrix& before, std::init
     for (int row = 0; row < 4; ++row) {
         EXPECT_BITS(a.v[4 * row + 3], b.v[4 * row + 3]) << "row " << row << " column 4";
         for (int column : columns) {
-            EXPECT_BITS(a.v[4 * row + column], b.v[4 * row + column])
-                << "row " << row << " column " << column + 1;
+            EXPECT_BITS(a.v[4 * row + column], b.v[4 * row + column]) << "row " << row << " column " << column + 1;
         }
     }
 }
@@ -122,17 +123,35 @@ TEST(MatrixBuilders, InPlaceBuildersReadViewsOfTheMatrixBeforeWriting)
     };
     const Case cases[] = {
         {"Scale(GetRight)", [](Matrix& m) { m.Scale(m.GetRight()); },
-         [](Matrix& m) { const Vector3 v = m.GetRight(); m.Scale(v); }},
+         [](Matrix& m) {
+             const Vector3 v = m.GetRight();
+             m.Scale(v);
+         }},
         {"Scale(GetFront)", [](Matrix& m) { m.Scale(m.GetFront()); },
-         [](Matrix& m) { const Vector3 v = m.GetFront(); m.Scale(v); }},
+         [](Matrix& m) {
+             const Vector3 v = m.GetFront();
+             m.Scale(v);
+         }},
         {"Translate(GetUp)", [](Matrix& m) { m.Translate(m.GetUp()); },
-         [](Matrix& m) { const Vector3 v = m.GetUp(); m.Translate(v); }},
+         [](Matrix& m) {
+             const Vector3 v = m.GetUp();
+             m.Translate(v);
+         }},
         {"RotateAxis(GetUp)", [](Matrix& m) { m.RotateAxis(m.GetUp(), 0.8f); },
-         [](Matrix& m) { const Vector3 v = m.GetUp(); m.RotateAxis(v, 0.8f); }},
+         [](Matrix& m) {
+             const Vector3 v = m.GetUp();
+             m.RotateAxis(v, 0.8f);
+         }},
         {"RotateAxis(GetRight)", [](Matrix& m) { m.RotateAxis(m.GetRight(), -1.9f); },
-         [](Matrix& m) { const Vector3 v = m.GetRight(); m.RotateAxis(v, -1.9f); }},
+         [](Matrix& m) {
+             const Vector3 v = m.GetRight();
+             m.RotateAxis(v, -1.9f);
+         }},
         {"RotateAxis(GetPosition)", [](Matrix& m) { m.RotateAxis(m.GetPosition(), 2.5f); },
-         [](Matrix& m) { const Vector3 v = m.GetPosition(); m.RotateAxis(v, 2.5f); }},
+         [](Matrix& m) {
+             const Vector3 v = m.GetPosition();
+             m.RotateAxis(v, 2.5f);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,9 +170,11 @@ TEST(MatrixBuilders, AxisRotationElements)
         SCOPED_TRACE(testing::Message() << "angle " << angle);
         const float s = Math::Sin(angle);
         const float c = Math::Cos(angle);
+        // clang-format off
         EXPECT_BITS(Matrix::RotationX(angle), Matrix(1, 0, 0, 0, 0, c, s, 0, 0, -s, c, 0, 0, 0, 0, 1));
         EXPECT_BITS(Matrix::RotationY(angle), Matrix(c, 0, -s, 0, 0, 1, 0, 0, s, 0, c, 0, 0, 0, 0, 1));
         EXPECT_BITS(Matrix::RotationZ(angle), Matrix(c, s, 0, 0, -s, c, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1));
+        // clang-format on
     }
 }
 
@@ -162,9 +183,11 @@ TEST(MatrixBuilders, PositiveAnglesTurnTheAxesTheDocumentedWay)
     const float quarter = 1.5707964f;
     const float tolerance = 1e-7f;
     // +Y to +Z about X, +Z to +X about Y, +X to +Y about Z.
+    // clang-format off
     EXPECT_NEAR_ALL(Vector3::TransformCoord(Vector3::UnitY, Matrix::RotationX(quarter)), Vector3::UnitZ, tolerance);
     EXPECT_NEAR_ALL(Vector3::TransformCoord(Vector3::UnitZ, Matrix::RotationY(quarter)), Vector3::UnitX, tolerance);
     EXPECT_NEAR_ALL(Vector3::TransformCoord(Vector3::UnitX, Matrix::RotationZ(quarter)), Vector3::UnitY, tolerance);
+    // clang-format on
 
     // The in-place form rotates the translation row as well.
     Matrix m = Matrix::Translation(0, 1, 0);
@@ -219,12 +242,14 @@ TEST(MatrixBuilders, InPlaceAxisRotationElementFormulas)
         const float m1 = o.v[4 * row + 0];
         const float m2 = o.v[4 * row + 1];
         const float m3 = o.v[4 * row + 2];
+        // clang-format off
         EXPECT_BITS(ex.v[4 * row + 1], P(c, m2) - P(m3, s));
         EXPECT_BITS(ex.v[4 * row + 2], P(m3, c) + P(s, m2));
         EXPECT_BITS(ey.v[4 * row + 0], P(m3, s) + P(c, m1));
         EXPECT_BITS(ey.v[4 * row + 2], P(m3, c) - P(s, m1));
         EXPECT_BITS(ez.v[4 * row + 0], P(c, m1) - P(m2, s));
         EXPECT_BITS(ez.v[4 * row + 1], P(m2, c) + P(s, m1));
+        // clang-format on
     }
 }
 
@@ -234,12 +259,14 @@ TEST(MatrixBuilders, RotationAxisElementFormulas)
         Vector3 axis;
         float angle;
     };
+    // clang-format off
     const Case cases[] = {
         {Vector3(0.3f, -0.5f, 0.8f), 0.9f},
         {Vector3(2.0f, 1.0f, -2.0f), -2.4f},
         {Vector3(0.6f, 0.8f, 0.0f), 1.1f},
         {Vector3(1e-3f, 0.0f, 1e-3f), 3.0f},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "axis " << c.axis.X << ", " << c.axis.Y << ", " << c.axis.Z);
         const float lengthSquared = P(c.axis.X, c.axis.X) + P(c.axis.Y, c.axis.Y) + P(c.axis.Z, c.axis.Z);
@@ -248,10 +275,12 @@ TEST(MatrixBuilders, RotationAxisElementFormulas)
         const float s = Math::Sin(c.angle);
         const float co = Math::Cos(c.angle);
         const float t = 1.0f - co;
+        // clang-format off
         const Matrix expected(P(P(x, x), t) + co, P(s, z) + P(P(x, y), t), P(P(x, z), t) - P(s, y), 0,
                               P(P(x, y), t) - P(s, z), P(P(y, y), t) + co, P(s, x) + P(P(y, z), t), 0,
                               P(s, y) + P(P(x, z), t), P(P(y, z), t) - P(s, x), P(P(z, z), t) + co, 0,
                               0, 0, 0, 1);
+        // clang-format on
         EXPECT_BITS(Matrix::RotationAxis(c.axis, c.angle), expected);
     }
 }
@@ -261,9 +290,11 @@ TEST(MatrixBuilders, RotationAxisNormalisesOnlyNonUnitAxes)
     EXPECT_BITS(Matrix::RotationAxis(Vector3(0, 0, 2), 0.7f), Matrix::RotationAxis(Vector3::UnitZ, 0.7f));
     EXPECT_BITS(Matrix::RotationAxis(Vector3(0, -5, 0), 0.7f), Matrix::RotationAxis(Vector3(0, -1, 0), 0.7f));
     // Coordinate axes agree with the single-axis builders up to rounding on the diagonal.
+    // clang-format off
     EXPECT_NEAR_ALL(Matrix::RotationAxis(Vector3::UnitX, 1.2f), Matrix::RotationX(1.2f), 1e-7f);
     EXPECT_NEAR_ALL(Matrix::RotationAxis(Vector3::UnitY, 1.2f), Matrix::RotationY(1.2f), 1e-7f);
     EXPECT_NEAR_ALL(Matrix::RotationAxis(Vector3::UnitZ, 1.2f), Matrix::RotationZ(1.2f), 1e-7f);
+    // clang-format on
 
     // The caller's axis is never changed.
     const Vector3 axis(3, 4, 0);
@@ -282,12 +313,14 @@ TEST(MatrixBuilders, RotationAxisDegenerateInput)
         Vector3 axis;
         float angle;
     };
+    // clang-format off
     const Case cases[] = {
         {Vector3::Zero, 0.5f},
         {Vector3(NaN, 0, 1), 0.5f},
         {Vector3(0, 0, 1), NaN},
         {Vector3(1, 0, 0), Inf},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.axis.X << ", " << c.axis.Y << ", " << c.axis.Z << " / " << c.angle);
         const Matrix r = Matrix::RotationAxis(c.axis, c.angle);
@@ -304,8 +337,8 @@ TEST(MatrixBuilders, InPlaceAxisAndQuaternionRotationsAreTheProductWithTheBuilde
 {
     std::mt19937 rng(5u);
     const Vector3 axes[] = {Vector3(0.3f, -0.5f, 0.8f), Vector3(0, 0, 2), Vector3(-1, 1, 1)};
-    const Quaternion quas[] = {Quaternion::RotationAxis(Vector3(1, 2, 3), 0.6f),
-                               Quaternion(0.5f, 0.5f, -0.5f, 0.5f), Quaternion(0.1f, 0.2f, 0.3f, 0.4f)};
+    const Quaternion quas[] = {Quaternion::RotationAxis(Vector3(1, 2, 3), 0.6f), Quaternion(0.5f, 0.5f, -0.5f, 0.5f),
+                               Quaternion(0.1f, 0.2f, 0.3f, 0.4f)};
     for (int i = 0; i < 10; ++i) {
         const Matrix g = (i == 0) ? General() : OrvixTest::UniformMatrix(rng, 4.0f);
         for (const Vector3& axis : axes) {
@@ -332,10 +365,12 @@ TEST(MatrixBuilders, RotationQuaternionElements)
 
     const Quaternion q = Quaternion::RotationAxis(Vector3(0.3f, -0.5f, 0.8f), 2.1f);
     const float x = q.X, y = q.Y, z = q.Z, w = q.W;
+    // clang-format off
     const Matrix expected(1.0f - P(P(z, z) + P(y, y), 2.0f), P(P(w, z) + P(y, x), 2.0f), P(P(z, x) - P(w, y), 2.0f), 0,
                           P(P(y, x) - P(w, z), 2.0f), 1.0f - P(P(z, z) + P(x, x), 2.0f), P(P(w, x) + P(z, y), 2.0f), 0,
                           P(P(w, y) + P(z, x), 2.0f), P(P(z, y) - P(w, x), 2.0f), 1.0f - P(P(y, y) + P(x, x), 2.0f), 0,
                           0, 0, 0, 1);
+    // clang-format on
     EXPECT_BITS(Matrix::RotationQuaternion(q), expected);
     // The same rotation as the axis-angle builder.
     EXPECT_NEAR_ALL(Matrix::RotationQuaternion(q), Matrix::RotationAxis(Vector3(0.3f, -0.5f, 0.8f), 2.1f), 1e-6f);
@@ -379,7 +414,9 @@ TEST(MatrixBuilders, YawPitchRollGoesThroughTheQuaternion)
                                                 Matrix::RotationY(yaw));
         EXPECT_NEAR_ALL(m, product, 2e-6f);
     }
+    // clang-format off
     EXPECT_NEAR_ALL(Matrix::RotationYawPitchRoll(0.8f, 0, 0), Matrix::RotationY(0.8f), 2e-7f);
     EXPECT_NEAR_ALL(Matrix::RotationYawPitchRoll(0, 0.8f, 0), Matrix::RotationX(0.8f), 2e-7f);
     EXPECT_NEAR_ALL(Matrix::RotationYawPitchRoll(0, 0, 0.8f), Matrix::RotationZ(0.8f), 2e-7f);
+    // clang-format on
 }

@@ -29,9 +29,7 @@ Matrix ReferenceLookAt(const Vector3& eye, const Vector3& target, const Vector3&
                                  : Vector3::Normalize(eye.X - target.X, eye.Y - target.Y, eye.Z - target.Z);
     const Vector3 x = Vector3::Normalize(Vector3::Cross(up, z));
     const Vector3 y = Vector3::Cross(z, x);
-    auto along = [&eye](const Vector3& axis) {
-        return -((P(eye.X, axis.X) + P(eye.Y, axis.Y)) + P(eye.Z, axis.Z));
-    };
+    auto along = [&eye](const Vector3& axis) { return -((P(eye.X, axis.X) + P(eye.Y, axis.Y)) + P(eye.Z, axis.Z)); };
     return Matrix(x.X, y.X, z.X, 0, x.Y, y.Y, z.Y, 0, x.Z, y.Z, z.Z, 0, along(x), along(y), along(z), 1);
 }
 
@@ -97,8 +95,7 @@ TEST(MatrixCamera, LookAtIgnoresTheLengthOfUpAndItsPartAlongTheView)
     const Vector3 target(-4, 0.5f, 7);
     const Matrix reference = Matrix::LookAtLH(eye, target, Vector3::UnitY);
     const Vector3 view = Vector3::Normalize(Vector3(-5, -1.5f, 4));
-    const Vector3 ups[] = {Vector3(0, 10, 0), Vector3(0, 0.01f, 0),
-                           Vector3(view.X * 3, 1 + view.Y * 3, view.Z * 3)};
+    const Vector3 ups[] = {Vector3(0, 10, 0), Vector3(0, 0.01f, 0), Vector3(view.X * 3, 1 + view.Y * 3, view.Z * 3)};
     for (const Vector3& up : ups) {
         EXPECT_NEAR_ALL(Matrix::LookAtLH(eye, target, up), reference, 1e-5f);
     }
@@ -138,12 +135,14 @@ TEST(MatrixCamera, PerspectiveElementFormulas)
     struct Case {
         float fovY, aspect, nearZ, farZ;
     };
+    // clang-format off
     const Case cases[] = {
         {0.8f, 16.0f / 9.0f, 0.1f, 1000.0f},
         {1.2f, 1.25f, 0.5f, 50.0f},
         {2.5f, 0.75f, 3.0f, 7.0f},
         {0.01f, 1.0f, 1.0f, 2.0f},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "fov " << c.fovY);
         // Tangent of the single-precision half angle in double, rounded once.
@@ -152,10 +151,10 @@ TEST(MatrixCamera, PerspectiveElementFormulas)
         const Matrix lh = Matrix::PerspectiveFovLH(c.fovY, c.aspect, c.nearZ, c.farZ);
         const Matrix rh = Matrix::PerspectiveFovRH(c.fovY, c.aspect, c.nearZ, c.farZ);
         const float nf = P(c.nearZ, c.farZ);
-        EXPECT_BITS(lh, Matrix(yScale / c.aspect, 0, 0, 0, 0, yScale, 0, 0,
-                               0, 0, c.farZ / (c.farZ - c.nearZ), 1, 0, 0, -(nf / (c.farZ - c.nearZ)), 0));
-        EXPECT_BITS(rh, Matrix(yScale / c.aspect, 0, 0, 0, 0, yScale, 0, 0,
-                               0, 0, c.farZ / (c.nearZ - c.farZ), -1, 0, 0, nf / (c.nearZ - c.farZ), 0));
+        EXPECT_BITS(lh, Matrix(yScale / c.aspect, 0, 0, 0, 0, yScale, 0, 0, 0, 0, c.farZ / (c.farZ - c.nearZ), 1, 0, 0,
+                               -(nf / (c.farZ - c.nearZ)), 0));
+        EXPECT_BITS(rh, Matrix(yScale / c.aspect, 0, 0, 0, 0, yScale, 0, 0, 0, 0, c.farZ / (c.nearZ - c.farZ), -1, 0, 0,
+                               nf / (c.nearZ - c.farZ), 0));
     }
 }
 
@@ -168,6 +167,7 @@ TEST(MatrixCamera, ProjectionsMapNearAndFarToZeroAndOne)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "near " << c.nearZ << ", far " << c.farZ);
         const float tolerance = 1e-5f;
+        // clang-format off
         const Matrix plh = Matrix::PerspectiveFovLH(1.0f, 1.5f, c.nearZ, c.farZ);
         const Matrix prh = Matrix::PerspectiveFovRH(1.0f, 1.5f, c.nearZ, c.farZ);
         const Matrix olh = Matrix::OrthoLH(4, 3, c.nearZ, c.farZ);
@@ -180,6 +180,7 @@ TEST(MatrixCamera, ProjectionsMapNearAndFarToZeroAndOne)
         EXPECT_NEAR(DepthOf(c.farZ, olh), 1.0f, tolerance);
         EXPECT_NEAR(DepthOf(-c.nearZ, orh), 0.0f, tolerance);
         EXPECT_NEAR(DepthOf(-c.farZ, orh), 1.0f, tolerance);
+        // clang-format on
         // w is the view depth (LH) or its negation (RH) for the perspectives.
         EXPECT_BITS(Vector4::Transform(Vector4(0, 0, 7, 1), plh).W, 7.0f);
         EXPECT_BITS(Vector4::Transform(Vector4(0, 0, -7, 1), prh).W, 7.0f);
@@ -227,9 +228,11 @@ TEST(MatrixCamera, ProjectionsOfDegenerateVolumes)
     EXPECT_BITS(olh.M43, Inf);
     EXPECT_BITS(Matrix::OrthoRH(1, 1, 0, 0).M43, NaN);
 
+    // clang-format off
     EXPECT_BITS(Matrix::PerspectiveFovLH(0, 1, 1, 10).M22, Inf);
     EXPECT_BITS(Matrix::PerspectiveFovLH(1, 0, 1, 10).M11, Inf);
     EXPECT_BITS(Matrix::OrthoLH(0, 1, 1, 10).M11, Inf);
     EXPECT_BITS(Matrix::OrthoRH(1, -0.0f, 1, 10).M22, -Inf);
     EXPECT_TRUE(Matrix::PerspectiveFovRH(NaN, 1, 1, 10).IsNaNOrInf());
+    // clang-format on
 }

@@ -20,10 +20,10 @@ using Orvix::Quaternion;
 using Orvix::Vector3;
 using OrvixTest::NaN;
 
-using OrvixTest::P;
 using OrvixTest::Elements;
-using OrvixTest::ToElements;
+using OrvixTest::P;
 using OrvixTest::RandomTransform;
+using OrvixTest::ToElements;
 
 TEST(MatrixDecompose, MatricesOfScaleRotationTranslation)
 {

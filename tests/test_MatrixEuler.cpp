@@ -20,10 +20,10 @@ using Orvix::Quaternion;
 using Orvix::RotationOrder;
 using Orvix::Vector3;
 using Orvix::Vector4;
+using OrvixTest::kOrders;
 using OrvixTest::NaN;
 using OrvixTest::OrderName;
 using OrvixTest::WithElement;
-using OrvixTest::kOrders;
 
 namespace {
 
@@ -38,9 +38,12 @@ struct Layout {
 Layout LayoutOf(RotationOrder order)
 {
     switch (order) {
-    case RotationOrder::XYZ: return {2, 6, 0, 1, 2};   // M13, M23
-    case RotationOrder::YZX: return {4, 8, 1, 2, 0};   // M21, M31
-    case RotationOrder::ZXY: return {9, 1, 2, 0, 1};   // M32, M12
+    case RotationOrder::XYZ:
+        return {2, 6, 0, 1, 2}; // M13, M23
+    case RotationOrder::YZX:
+        return {4, 8, 1, 2, 0}; // M21, M31
+    case RotationOrder::ZXY:
+        return {9, 1, 2, 0, 1}; // M32, M12
     }
     return {};
 }
@@ -71,9 +74,11 @@ float ElementOf(const Matrix& m, int index)
 Matrix Sequence(Matrix m, const Vector3& a, RotationOrder order)
 {
     switch (order) {
+    // clang-format off
     case RotationOrder::XYZ: m.RotateX(a.X); m.RotateY(a.Y); m.RotateZ(a.Z); break;
     case RotationOrder::YZX: m.RotateY(a.Y); m.RotateZ(a.Z); m.RotateX(a.X); break;
     case RotationOrder::ZXY: m.RotateZ(a.Z); m.RotateX(a.X); m.RotateY(a.Y); break;
+        // clang-format on
     }
     return m;
 }
@@ -84,19 +89,28 @@ Matrix AxisProduct(const Vector3& a, RotationOrder order)
     const Matrix y = Matrix::RotationY(a.Y);
     const Matrix z = Matrix::RotationZ(a.Z);
     switch (order) {
-    case RotationOrder::XYZ: return Matrix::Multiply(Matrix::Multiply(x, y), z);
-    case RotationOrder::YZX: return Matrix::Multiply(Matrix::Multiply(y, z), x);
-    case RotationOrder::ZXY: return Matrix::Multiply(Matrix::Multiply(z, x), y);
+    case RotationOrder::XYZ:
+        return Matrix::Multiply(Matrix::Multiply(x, y), z);
+    case RotationOrder::YZX:
+        return Matrix::Multiply(Matrix::Multiply(y, z), x);
+    case RotationOrder::ZXY:
+        return Matrix::Multiply(Matrix::Multiply(z, x), y);
     }
     return Matrix::Identity;
 }
 
-float Asin(float v) { return Math::Asin(v); }
-float Cos(float v) { return OrvixTest::CosD(v); }
+float Asin(float v)
+{
+    return Math::Asin(v);
+}
+float Cos(float v)
+{
+    return OrvixTest::CosD(v);
+}
 
 const Vector3 kAngleSets[] = {
-    Vector3(0.3f, 0.5f, 0.7f),    Vector3(-0.3f, -0.5f, -0.7f), Vector3(-2.5f, 0.4f, 0.2f),
-    Vector3(2.8f, -1.2f, -3.0f),  Vector3(0.0f, -0.0f, 0.0f),   Vector3(12.0f, 7.0f, -9.0f),
+    Vector3(0.3f, 0.5f, 0.7f),   Vector3(-0.3f, -0.5f, -0.7f), Vector3(-2.5f, 0.4f, 0.2f),
+    Vector3(2.8f, -1.2f, -3.0f), Vector3(0.0f, -0.0f, 0.0f),   Vector3(12.0f, 7.0f, -9.0f),
 };
 
 } // namespace
@@ -124,13 +138,13 @@ TEST(MatrixEuler, KnownValues)
 {
     const Vector3 a(0.3f, 0.5f, 0.7f);
     const float tolerance = 1e-3f;
-    EXPECT_NEAR_ALL(Matrix::RotationEulerAngles(a, RotationOrder::XYZ).GetRight(),
-                    Vector3(0.671f, 0.565f, -0.479f), tolerance);
+    EXPECT_NEAR_ALL(Matrix::RotationEulerAngles(a, RotationOrder::XYZ).GetRight(), Vector3(0.671f, 0.565f, -0.479f),
+                    tolerance);
     const Matrix yzx = Matrix::RotationEulerAngles(a, RotationOrder::YZX);
     EXPECT_NEAR_ALL(yzx.GetRight(), Vector3(0.671f, 0.682f, -0.291f), tolerance);
     EXPECT_NEAR(yzx.M21, -0.644f, tolerance);
-    EXPECT_NEAR_ALL(Matrix::RotationEulerAngles(a, RotationOrder::ZXY).GetFront(),
-                    Vector3(0.458f, -0.296f, 0.838f), tolerance);
+    EXPECT_NEAR_ALL(Matrix::RotationEulerAngles(a, RotationOrder::ZXY).GetFront(), Vector3(0.458f, -0.296f, 0.838f),
+                    tolerance);
     for (RotationOrder order : kOrders) {
         const Matrix m = Matrix::RotationEulerAngles(a, order);
         EXPECT_BITS(m.GetRow(3), Vector4(0, 0, 0, 1));
@@ -158,8 +172,8 @@ TEST(MatrixEuler, UnknownOrderGivesIdentityOrNoChange)
 
 TEST(MatrixEuler, RotateEulerAnglesFollowsTheMatrix)
 {
-    const Matrix g(0.8f, -0.3f, 1.7f, 0.25f, 2.5f, 0.6f, -1.1f, -0.5f,
-                   -0.9f, 3.3f, 0.45f, 0.125f, 4.0f, -5.5f, 6.25f, 1.0f);
+    const Matrix g(0.8f, -0.3f, 1.7f, 0.25f, 2.5f, 0.6f, -1.1f, -0.5f, -0.9f, 3.3f, 0.45f, 0.125f, 4.0f, -5.5f, 6.25f,
+                   1.0f);
     for (RotationOrder order : kOrders) {
         SCOPED_TRACE(OrderName(order));
         // The translation row is rotated as well.
@@ -204,10 +218,12 @@ TEST(MatrixEuler, ToEulerAnglesRoundTrip)
             EXPECT_BITS(m.ToEulerAngles(order, nullptr), back);
         }
         // Angles inside those ranges come back as they went in.
+        // clang-format off
         const Vector3 inRange = FromFirstMiddleLast(order, 0.3f, 0.5f, 0.7f);
         EXPECT_NEAR_ALL(Matrix::RotationEulerAngles(inRange, order).ToEulerAngles(order), inRange, 2e-6f);
         const Vector3 negative = FromFirstMiddleLast(order, -0.3f, -1.2f, -2.9f);
         EXPECT_NEAR_ALL(Matrix::RotationEulerAngles(negative, order).ToEulerAngles(order), negative, 4e-6f);
+        // clang-format on
     }
     // A first angle below -pi/2 comes back shifted by 2 pi.
     bool unique = false;
@@ -245,8 +261,8 @@ TEST(MatrixEuler, FirstAngleQuarterTurnKeepsTheRegularPath)
         for (float first : {1.5707964f, -1.5707964f, Math::PIOver2, -Math::PIOver2}) {
             for (float middle : {0.4f, -0.7f, 0.0f, 0.85f, -0.95f, 1.35f}) {
                 for (float last : {0.3f, -2.0f, 0.0f, 3.0f}) {
-                    SCOPED_TRACE(testing::Message() << OrderName(order) << " first " << first << " middle "
-                                                    << middle << " last " << last);
+                    SCOPED_TRACE(testing::Message()
+                                 << OrderName(order) << " first " << first << " middle " << middle << " last " << last);
                     const Vector3 angles = FromFirstMiddleLast(order, first, middle, last);
                     const Matrix m = Matrix::RotationEulerAngles(angles, order);
                     const Layout l = LayoutOf(order);
@@ -287,12 +303,14 @@ TEST(MatrixEuler, QuotientClampOnScaledInput)
             bool unique;
             float first;
         };
+        // clang-format off
         const Case cases[] = {
             {1.5f, true, 1.5707964f},       // finite and above 1: clamped
             {-1.5f, true, -1.5707964f},
             {OrvixTest::NextUp(1.0f), true, 1.5707964f},
             {FLT_MAX, true, 1.5707964f},
         };
+        // clang-format on
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "n = " << c.n);
             bool unique = !c.unique;
@@ -312,12 +330,9 @@ TEST(MatrixEuler, LockThreshold)
         bool unique;
     };
     const Case cases[] = {
-        {limit, true},
-        {OrvixTest::NextUp(limit), false},
-        {-limit, true},
-        {OrvixTest::NextDown(-limit), false},
-        {1.0f, false},
-        {-1.0f, false},
+        {limit, true},  {OrvixTest::NextUp(limit), false},
+        {-limit, true}, {OrvixTest::NextDown(-limit), false},
+        {1.0f, false},  {-1.0f, false},
     };
     for (RotationOrder order : kOrders) {
         const Layout l = LayoutOf(order);
@@ -346,6 +361,7 @@ TEST(MatrixEuler, MiddleQuarterTurnFallback)
         Vector3 expected;
     };
     const float q = 1.5707964f;
+    // clang-format off
     const Case cases[] = {
         {RotationOrder::XYZ, Vector3(0.4f, q, 0.3f), Vector3(0, 1.5708f, -0.1f)},
         {RotationOrder::YZX, Vector3(0.3f, 0.4f, q), Vector3(-0.1f, 0, 1.5708f)},
@@ -354,6 +370,7 @@ TEST(MatrixEuler, MiddleQuarterTurnFallback)
         {RotationOrder::YZX, Vector3(0.3f, 0.4f, -q), Vector3(0.7f, 0, -1.5708f)},
         {RotationOrder::ZXY, Vector3(-q, 0.4f, 0.3f), Vector3(-1.5708f, 0.7f, 0)},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << OrderName(c.order) << " " << c.angles.X << ", " << c.angles.Y << ", "
                                         << c.angles.Z);
@@ -392,9 +409,11 @@ TEST(MatrixEuler, NonFiniteBlockGivesNaNAngles)
     // in a locked one and in the identity.
     const Matrix bases[] = {
         Matrix::Identity,
+        // clang-format off
         Matrix::RotationEulerAngles(Vector3(0.3f, -0.5f, 0.7f), RotationOrder::XYZ),
         Matrix::RotationEulerAngles(Vector3(0.4f, 1.5707964f, 0.3f), RotationOrder::XYZ),
         Matrix::RotationEulerAngles(Vector3(1.5707964f, 0.4f, 0.3f), RotationOrder::ZXY),
+        // clang-format on
     };
     const Vector3 nanAngles(NaN, NaN, NaN);
     for (RotationOrder order : kOrders) {
@@ -402,8 +421,8 @@ TEST(MatrixEuler, NonFiniteBlockGivesNaNAngles)
             for (int row = 0; row < 3; ++row) {
                 for (int column = 0; column < 3; ++column) {
                     for (float value : {NaN, OrvixTest::Inf, -OrvixTest::Inf}) {
-                        SCOPED_TRACE(testing::Message() << OrderName(order) << " M" << row + 1 << column + 1
-                                                        << " = " << value << " in " << base.M11);
+                        SCOPED_TRACE(testing::Message() << OrderName(order) << " M" << row + 1 << column + 1 << " = "
+                                                        << value << " in " << base.M11);
                         const Matrix m = WithElement(base, 4 * row + column, value);
                         bool unique = false;
                         EXPECT_BITS(m.ToEulerAngles(order, &unique), nanAngles);
@@ -440,12 +459,15 @@ TEST(MatrixEuler, QuaternionInheritsTheNaNAngles)
     // The quaternion's rotation block: NaN for a NaN field, and for the zero quaternion
     // and one whose squared length underflows (its copy is scaled by 1 / 0).
     const Quaternion nanCases[] = {
-        Quaternion(NaN, 0.0f, 0.0f, 1.0f), Quaternion(0.0f, 0.0f, OrvixTest::Inf, 1.0f),
-        Quaternion(0.0f, 0.0f, 0.0f, 0.0f), Quaternion(0.0f, 1e-30f, 0.0f, 0.0f),
+        Quaternion(NaN, 0.0f, 0.0f, 1.0f),
+        Quaternion(0.0f, 0.0f, OrvixTest::Inf, 1.0f),
+        Quaternion(0.0f, 0.0f, 0.0f, 0.0f),
+        Quaternion(0.0f, 1e-30f, 0.0f, 0.0f),
     };
     for (RotationOrder order : kOrders) {
         for (const Quaternion& q : nanCases) {
-            SCOPED_TRACE(testing::Message() << OrderName(order) << " " << q.X << ", " << q.Y << ", " << q.Z << ", " << q.W);
+            SCOPED_TRACE(testing::Message()
+                         << OrderName(order) << " " << q.X << ", " << q.Y << ", " << q.Z << ", " << q.W);
             bool unique = false;
             EXPECT_BITS(q.ToEulerAngles(order, &unique), Vector3(NaN, NaN, NaN));
             EXPECT_TRUE(unique);

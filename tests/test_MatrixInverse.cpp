@@ -20,14 +20,14 @@ using Orvix::Matrix;
 using Orvix::Vector3;
 using OrvixTest::NaN;
 
-using OrvixTest::P;
 using OrvixTest::Elements;
-using OrvixTest::ToElements;
 using OrvixTest::FromElements;
+using OrvixTest::P;
 using OrvixTest::RandomTransform;
-using OrvixTest::SmallIntegerMatrix;
-using OrvixTest::UniformMatrix;
 using OrvixTest::ReferenceInverse;
+using OrvixTest::SmallIntegerMatrix;
+using OrvixTest::ToElements;
+using OrvixTest::UniformMatrix;
 
 namespace {
 
@@ -39,10 +39,13 @@ TEST(MatrixInverse, AffineExample)
 {
     const Matrix m(2, 0, 0, 0, 0, 4, 0, 0, 0, 0, 8, 0, 1, 2, 3, 1);
     // Several zeros come out as -0: each is an exactly negated bracket.
-    EXPECT_BITS(Matrix::Inverse(m), Matrix(0.5f, -0.0f, 0.0f, -0.0f,
+    EXPECT_BITS(Matrix::Inverse(m),
+                Matrix(0.5f, -0.0f, 0.0f, -0.0f,
+                       // clang-format off
                                            -0.0f, 0.25f, -0.0f, 0.0f,
                                            0.0f, -0.0f, 0.125f, -0.0f,
                                            -0.5f, -0.5f, -0.375f, 1.0f));
+    // clang-format on
 }
 
 TEST(MatrixInverse, CofactorExpansionBitForBit)
@@ -58,10 +61,19 @@ TEST(MatrixInverse, CofactorExpansionBitForBit)
 TEST(MatrixInverse, SpecialValueInEveryElement)
 {
     const float specials[] = {
-        -0.0f, 0.0f, NaN, -NaN, OrvixTest::Inf, -OrvixTest::Inf,
-        std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min(),
-        std::numeric_limits<float>::min(), std::numeric_limits<float>::max(),
-        -std::numeric_limits<float>::max(), 1e-30f, 1e30f,
+        -0.0f,
+        0.0f,
+        NaN,
+        -NaN,
+        OrvixTest::Inf,
+        -OrvixTest::Inf,
+        std::numeric_limits<float>::denorm_min(),
+        -std::numeric_limits<float>::denorm_min(),
+        std::numeric_limits<float>::min(),
+        std::numeric_limits<float>::max(),
+        -std::numeric_limits<float>::max(),
+        1e-30f,
+        1e30f,
     };
     std::mt19937 rng(5u);
     const Matrix bases[] = {Matrix::Identity, RandomTransform(rng), UniformMatrix(rng, 3.0f), SmallIntegerMatrix(rng)};
@@ -82,6 +94,7 @@ TEST(MatrixInverse, SignsOfZeroInTheAdjugate)
 {
     // Diagonal and permutation matrices give exact-zero brackets in most elements; the
     // exact negations decide which of them come out as -0.
+    // clang-format off
     const Matrix cases[] = {
         Matrix(0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0),
         Matrix(0, 0, 0, -1, 0, 0, 2, 0, 0, -4, 0, 0, 8, 0, 0, 0),
@@ -89,6 +102,7 @@ TEST(MatrixInverse, SignsOfZeroInTheAdjugate)
         Matrix(-0.0f, 1, -0.0f, 0, 1, -0.0f, 0, -0.0f, 0, 0, -2, 0, 3, -0.0f, 5, 1),
         Matrix(2, 0, 0, 0, 0, 4, 0, 0, 0, 0, 8, 0, 1, 2, 3, 1),
     };
+    // clang-format on
     for (const Matrix& m : cases) {
         SCOPED_TRACE(testing::Message() << "matrix starting " << m.M11 << ", " << m.M12);
         EXPECT_BITS(Matrix::Inverse(m), ReferenceInverse(m));
@@ -162,12 +176,14 @@ TEST(MatrixInverse, ProductWithInverseIsNearIdentity)
 
 TEST(MatrixInverse, ZeroDeterminantGivesIdentity)
 {
+    // clang-format off
     const Matrix cases[] = {
         kSingular,
         Matrix(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
         // Two equal rows.
         Matrix(1, 2, 3, 4, 0.5f, 7, 1, 2, 1, 2, 3, 4, 9, 8, 7, 6),
     };
+    // clang-format on
     for (const Matrix& m : cases) {
         EXPECT_BITS(Matrix::Inverse(m), Matrix::Identity);
         Matrix inPlace = m;
@@ -231,15 +247,19 @@ TEST(MatrixInverse, OutsideTheSinglePrecisionRange)
     const float denormMin = std::numeric_limits<float>::denorm_min();
     const Case cases[] = {
         // det = s^3 overflows above about 6.98e12.
+        // clang-format off
         {"Scaling(6.97e12)", Matrix::Scaling(6.97e12f), false, true},
         {"Scaling(6.99e12)", Matrix::Scaling(6.99e12f), true, true},
         {"Scaling(7e12)", Matrix::Scaling(7e12f), true, true},
         {"Scaling(FLT_MAX)", Matrix::Scaling(FLT_MAX), true, false},
+        // clang-format on
         // 1 / det overflows below about 1.43e-13 (det is then denormal).
+        // clang-format off
         {"Scaling(1.44e-13)", Matrix::Scaling(1.44e-13f), false, true},
         {"Scaling(1.42e-13)", Matrix::Scaling(1.42e-13f), true, true},
         {"Scaling(1e-13)", Matrix::Scaling(1e-13f), true, true},
         {"Scaling(1e-15)", Matrix::Scaling(1e-15f), true, true},
+        // clang-format on
         // det underflows to 0 in float; in double it is non-zero and below FLT_MIN.
         {"Scaling(1e-20)", Matrix::Scaling(1e-20f), true, true},
         {"Scaling(-1e-20, 1e-20, 3e-21)", Matrix::Scaling(-1e-20f, 1e-20f, 3e-21f), true, true},
@@ -282,7 +302,8 @@ TEST(MatrixInverse, OutsideTheSinglePrecisionRange)
         const double s3 = sd * s2;
         const float diagonal = static_cast<float>(s2 * (1.0 / s3));
         const Matrix inv = Matrix::Inverse(Matrix::Scaling(s));
-        EXPECT_BITS(Orvix::Vector4(inv.M11, inv.M22, inv.M33, inv.M44), Orvix::Vector4(diagonal, diagonal, diagonal, 1.0f));
+        EXPECT_BITS(Orvix::Vector4(inv.M11, inv.M22, inv.M33, inv.M44),
+                    Orvix::Vector4(diagonal, diagonal, diagonal, 1.0f));
         EXPECT_NEAR(inv.M11 * s, 1.0f, 1e-6f);
     }
 

@@ -36,6 +36,7 @@ TEST(MatrixProjections, ReversedIsTheStandardWithNearAndFarExchanged)
     EXPECT_BITS(Matrix::PerspectiveFovReversedLH(kFov, kAspect, kNear, kFar),
                 Matrix::PerspectiveFovLH(kFov, kAspect, kFar, kNear));
     EXPECT_BITS(Matrix::PerspectiveFovReversedRH(kFov, kAspect, kNear, kFar),
+                // clang-format off
                 Matrix::PerspectiveFovRH(kFov, kAspect, kFar, kNear));
     const Matrix lh = Matrix::PerspectiveFovReversedLH(kFov, kAspect, kNear, kFar);
     const Matrix rh = Matrix::PerspectiveFovReversedRH(kFov, kAspect, kNear, kFar);
@@ -43,6 +44,7 @@ TEST(MatrixProjections, ReversedIsTheStandardWithNearAndFarExchanged)
     EXPECT_NEAR(DepthOf(kFar, lh), 0.0f, 1e-6f);
     EXPECT_NEAR(DepthOf(-kNear, rh), 1.0f, 1e-6f);
     EXPECT_NEAR(DepthOf(-kFar, rh), 0.0f, 1e-6f);
+    // clang-format on
     // Nearer points get greater depths.
     EXPECT_GT(DepthOf(10.0f, lh), DepthOf(11.0f, lh));
 }
@@ -118,8 +120,7 @@ TEST(MatrixProjections, OffCenterPerspectiveMapsTheWindow)
     // A symmetric window is the field-of-view form up to rounding.
     const float h = static_cast<float>(std::tan(static_cast<double>(kFov * 0.5f))) * kNear;
     const float w = h * kAspect;
-    const OrvixTest::Elements off =
-        OrvixTest::ToElements(Matrix::PerspectiveOffCenterLH(-w, w, -h, h, kNear, kFar));
+    const OrvixTest::Elements off = OrvixTest::ToElements(Matrix::PerspectiveOffCenterLH(-w, w, -h, h, kNear, kFar));
     const OrvixTest::Elements fov = OrvixTest::ToElements(Matrix::PerspectiveFovLH(kFov, kAspect, kNear, kFar));
     for (int i = 0; i < 16; ++i) {
         EXPECT_NEAR(off.v[i], fov.v[i], 1e-6f * (1.0f + std::fabs(fov.v[i]))) << i;
@@ -154,9 +155,9 @@ TEST(MatrixProjections, OffCenterOrthographic)
 struct VolumeCase {
     const char* name;
     Matrix projection;
-    float handedness;                  // +1: view depth +z; -1: -z
-    std::vector<int> planes;           // the planes that bound the volume
-    std::vector<Vector3> inside;       // view-space points (z as depth, sign applied below)
+    float handedness;            // +1: view depth +z; -1: -z
+    std::vector<int> planes;     // the planes that bound the volume
+    std::vector<Vector3> inside; // view-space points (z as depth, sign applied below)
     std::vector<Vector3> outside;
 };
 
@@ -175,28 +176,61 @@ TEST(MatrixProjections, FrustumPlanesBoundEachVolume)
     inInfinite.emplace_back(0, 0, 1e7f);
     const std::vector<VolumeCase> cases = {
         {"fov LH", Matrix::PerspectiveFovLH(kFov, kAspect, kNear, kFar), 1, {0, 1, 2, 3, 4, 5}, inFov, outFinite},
-        {"reversed LH", Matrix::PerspectiveFovReversedLH(kFov, kAspect, kNear, kFar), 1, {0, 1, 2, 3, 4, 5},
-         inFov, outFinite},
-        {"reversed RH", Matrix::PerspectiveFovReversedRH(kFov, kAspect, kNear, kFar), -1, {0, 1, 2, 3, 4, 5},
-         inFov, outFinite},
-        {"infinite LH", Matrix::PerspectiveFovInfiniteLH(kFov, kAspect, kNear), 1, {0, 1, 2, 3, 4}, inInfinite,
+        {"reversed LH",
+         Matrix::PerspectiveFovReversedLH(kFov, kAspect, kNear, kFar),
+         1,
+         {0, 1, 2, 3, 4, 5},
+         inFov,
+         outFinite},
+        {"reversed RH",
+         Matrix::PerspectiveFovReversedRH(kFov, kAspect, kNear, kFar),
+         -1,
+         {0, 1, 2, 3, 4, 5},
+         inFov,
+         outFinite},
+        {"infinite LH", Matrix::PerspectiveFovInfiniteLH(kFov, kAspect, kNear), 1, {0, 1, 2, 3, 4}, inInfinite, outFov},
+        {"infinite RH",
+         Matrix::PerspectiveFovInfiniteRH(kFov, kAspect, kNear),
+         -1,
+         {0, 1, 2, 3, 4},
+         inInfinite,
          outFov},
-        {"infinite RH", Matrix::PerspectiveFovInfiniteRH(kFov, kAspect, kNear), -1, {0, 1, 2, 3, 4}, inInfinite,
+        {"infinite reversed LH",
+         Matrix::PerspectiveFovInfiniteReversedLH(kFov, kAspect, kNear),
+         1,
+         {0, 1, 2, 3, 5},
+         inInfinite,
          outFov},
-        {"infinite reversed LH", Matrix::PerspectiveFovInfiniteReversedLH(kFov, kAspect, kNear), 1,
-         {0, 1, 2, 3, 5}, inInfinite, outFov},
-        {"infinite reversed RH", Matrix::PerspectiveFovInfiniteReversedRH(kFov, kAspect, kNear), -1,
-         {0, 1, 2, 3, 5}, inInfinite, outFov},
-        {"off-centre LH", Matrix::PerspectiveOffCenterLH(-w * kNear, w * kNear, -h * kNear, h * kNear, kNear, kFar),
-         1, {0, 1, 2, 3, 4, 5}, inFov, outFinite},
-        {"off-centre RH", Matrix::PerspectiveOffCenterRH(-w * kNear, w * kNear, -h * kNear, h * kNear, kNear, kFar),
-         -1, {0, 1, 2, 3, 4, 5}, inFov, outFinite},
-        {"ortho off-centre LH", Matrix::OrthoOffCenterLH(-5, 3, -1, 2, kNear, kFar), 1, {0, 1, 2, 3, 4, 5},
-         {Vector3(-4.9f, -0.9f, 1), Vector3(2.9f, 1.9f, 199)}, {Vector3(-5.1f, 0, 5), Vector3(0, 2.1f, 5),
-                                                                Vector3(0, 0, 0.4f), Vector3(0, 0, 201)}},
-        {"ortho off-centre RH", Matrix::OrthoOffCenterRH(-5, 3, -1, 2, kNear, kFar), -1, {0, 1, 2, 3, 4, 5},
-         {Vector3(-4.9f, -0.9f, 1), Vector3(2.9f, 1.9f, 199)}, {Vector3(3.1f, 0, 5), Vector3(0, -1.1f, 5),
-                                                                Vector3(0, 0, 0.4f), Vector3(0, 0, 201)}},
+        {"infinite reversed RH",
+         Matrix::PerspectiveFovInfiniteReversedRH(kFov, kAspect, kNear),
+         -1,
+         {0, 1, 2, 3, 5},
+         inInfinite,
+         outFov},
+        {"off-centre LH",
+         Matrix::PerspectiveOffCenterLH(-w * kNear, w * kNear, -h * kNear, h * kNear, kNear, kFar),
+         1,
+         {0, 1, 2, 3, 4, 5},
+         inFov,
+         outFinite},
+        {"off-centre RH",
+         Matrix::PerspectiveOffCenterRH(-w * kNear, w * kNear, -h * kNear, h * kNear, kNear, kFar),
+         -1,
+         {0, 1, 2, 3, 4, 5},
+         inFov,
+         outFinite},
+        {"ortho off-centre LH",
+         Matrix::OrthoOffCenterLH(-5, 3, -1, 2, kNear, kFar),
+         1,
+         {0, 1, 2, 3, 4, 5},
+         {Vector3(-4.9f, -0.9f, 1), Vector3(2.9f, 1.9f, 199)},
+         {Vector3(-5.1f, 0, 5), Vector3(0, 2.1f, 5), Vector3(0, 0, 0.4f), Vector3(0, 0, 201)}},
+        {"ortho off-centre RH",
+         Matrix::OrthoOffCenterRH(-5, 3, -1, 2, kNear, kFar),
+         -1,
+         {0, 1, 2, 3, 4, 5},
+         {Vector3(-4.9f, -0.9f, 1), Vector3(2.9f, 1.9f, 199)},
+         {Vector3(3.1f, 0, 5), Vector3(0, -1.1f, 5), Vector3(0, 0, 0.4f), Vector3(0, 0, 201)}},
     };
     for (const VolumeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,12 +261,14 @@ TEST(MatrixProjections, InfiniteFarPlaneIsDegenerate)
         Matrix projection;
         std::size_t degenerate;
     };
+    // clang-format off
     const Case cases[] = {
         {Matrix::PerspectiveFovInfiniteLH(kFov, kAspect, kNear), 5},
         {Matrix::PerspectiveFovInfiniteRH(kFov, kAspect, kNear), 5},
         {Matrix::PerspectiveFovInfiniteReversedLH(kFov, kAspect, kNear), 4},
         {Matrix::PerspectiveFovInfiniteReversedRH(kFov, kAspect, kNear), 4},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto planes = Plane::FrustumPlanes(c.projection);
         const Plane& p = planes[c.degenerate];

@@ -99,6 +99,7 @@ const float kDenormMin = std::numeric_limits<float>::denorm_min();
 const float kSqrtFltMin = std::ldexp(1.0f, -63); // its square is exactly FLT_MIN
 
 // Each row is used as (X, Y), (X, Y, Z) and (X, Y, Z, W).
+// clang-format off
 const Components kCases[] = {
     // Squares that overflow, around sqrt(FLT_MAX) = 1.8446744e19.
     {{2e19f, 0.0f, 0.0f, 0.0f}},
@@ -136,17 +137,30 @@ const Components kCases[] = {
     {{1e-30f, NaN, 0.0f, 0.0f}},
     {{2e19f, -Inf, 0.0f, 0.0f}},
 };
+// clang-format on
 
 template <class V>
 V Make(const Components& c);
 template <>
-Vector2 Make<Vector2>(const Components& c) { return Vector2(c.v[0], c.v[1]); }
+Vector2 Make<Vector2>(const Components& c)
+{
+    return Vector2(c.v[0], c.v[1]);
+}
 template <>
-Vector3 Make<Vector3>(const Components& c) { return Vector3(c.v[0], c.v[1], c.v[2]); }
+Vector3 Make<Vector3>(const Components& c)
+{
+    return Vector3(c.v[0], c.v[1], c.v[2]);
+}
 template <>
-Vector4 Make<Vector4>(const Components& c) { return Vector4(c.v[0], c.v[1], c.v[2], c.v[3]); }
+Vector4 Make<Vector4>(const Components& c)
+{
+    return Vector4(c.v[0], c.v[1], c.v[2], c.v[3]);
+}
 template <>
-Quaternion Make<Quaternion>(const Components& c) { return Quaternion(c.v[0], c.v[1], c.v[2], c.v[3]); }
+Quaternion Make<Quaternion>(const Components& c)
+{
+    return Quaternion(c.v[0], c.v[1], c.v[2], c.v[3]);
+}
 
 double LengthInDouble(const Components& c, int n)
 {
@@ -163,8 +177,8 @@ template <class V, class Normalizer>
 void CheckAllRows(int n, bool zeroGuard, Normalizer normalize, int& wideRows)
 {
     for (const Components& c : kCases) {
-        SCOPED_TRACE(testing::Message() << n << " components: " << c.v[0] << ", " << c.v[1] << ", "
-                                        << c.v[2] << ", " << c.v[3]);
+        SCOPED_TRACE(testing::Message() << n << " components: " << c.v[0] << ", " << c.v[1] << ", " << c.v[2] << ", "
+                                        << c.v[3]);
         const Components e = Expected(c, n, zeroGuard);
         const V result = normalize(Make<V>(c));
         EXPECT_BITS(result, Make<V>(e));
@@ -180,20 +194,33 @@ void CheckAllRows(int n, bool zeroGuard, Normalizer normalize, int& wideRows)
 TEST(NormalizeRange, EveryClassAndForm)
 {
     int wide = 0;
-    CheckAllRows<Vector2>(2, true, [](Vector2 v) { return Vector2::Normalize(v); }, wide);
-    CheckAllRows<Vector2>(2, true, [](Vector2 v) { v.Normalize(); return v; }, wide);
-    CheckAllRows<Vector3>(3, false, [](Vector3 v) { return Vector3::Normalize(v); }, wide);
-    CheckAllRows<Vector3>(3, false, [](Vector3 v) { return Vector3::Normalize(v.X, v.Y, v.Z); }, wide);
+    CheckAllRows<Vector2>(
+        2, true, [](Vector2 v) { return Vector2::Normalize(v); }, wide);
+    CheckAllRows<Vector2>(
+        2, true,
+        [](Vector2 v) {
+            v.Normalize();
+            return v;
+        },
+        wide);
+    CheckAllRows<Vector3>(
+        3, false, [](Vector3 v) { return Vector3::Normalize(v); }, wide);
+    CheckAllRows<Vector3>(
+        3, false, [](Vector3 v) { return Vector3::Normalize(v.X, v.Y, v.Z); }, wide);
+    // clang-format off
     CheckAllRows<Vector3>(3, false, [](Vector3 v) { v.Normalize(); return v; }, wide);
     CheckAllRows<Vector4>(4, false, [](Vector4 v) { return Vector4::Normalize(v); }, wide);
     CheckAllRows<Quaternion>(4, false, [](Quaternion q) { return Quaternion::Normalize(q); }, wide);
     CheckAllRows<Quaternion>(4, false, [](Quaternion q) { q.Normalize(); return q; }, wide);
+    // clang-format on
     EXPECT_GT(wide, 0);
     // The table has rows on both sides of each boundary.
+    // clang-format off
     EXPECT_FALSE(TakesWideSteps({{1.8e19f, 0.0f, 0.0f, 0.0f}}, 3));
     EXPECT_TRUE(TakesWideSteps({{1.9e19f, 0.0f, 0.0f, 0.0f}}, 3));
     EXPECT_FALSE(TakesWideSteps({{kSqrtFltMin, 0.0f, 0.0f, 0.0f}}, 3));
     EXPECT_TRUE(TakesWideSteps({{OrvixTest::NextDown(kSqrtFltMin), 0.0f, 0.0f, 0.0f}}, 3));
+    // clang-format on
 }
 
 TEST(NormalizeRange, NamedResults)

@@ -25,8 +25,9 @@ namespace {
 
 std::vector<float> Values()
 {
-    std::vector<float> values = {0.0f, -0.0f, 1.0f, -3.0f, 0.1f, 7.0f, 1e30f, -1e-30f,
-                                 FromBits(0x00000001u), -FromBits(0x007fffffu), Inf, -Inf, NaN};
+    std::vector<float> values = {
+        0.0f, -0.0f, 1.0f, -3.0f, 0.1f, 7.0f, 1e30f, -1e-30f, FromBits(0x00000001u), -FromBits(0x007fffffu),
+        Inf,  -Inf,  NaN};
     std::mt19937 random(14);
     std::uniform_real_distribution<float> range(-100.0f, 100.0f);
     for (int i = 0; i < 40; ++i) {
@@ -80,6 +81,7 @@ void ExpectVectorOperatorsMatchCompound()
             const float s = values[j];
             SCOPED_TRACE(testing::Message() << "i = " << i << ", j = " << j);
             T r;
+            // clang-format off
             r = a; r += b; EXPECT_BITS(a + b, r);
             r = a; r -= b; EXPECT_BITS(a - b, r);
             r = a; r *= b; EXPECT_BITS(a * b, r);
@@ -87,8 +89,11 @@ void ExpectVectorOperatorsMatchCompound()
             r = a; r += s; EXPECT_BITS(a + s, r);
             r = a; r -= s; EXPECT_BITS(a - s, r);
             r = a; r *= s; EXPECT_BITS(a * s, r);
+            // clang-format on
             EXPECT_BITS(s * a, r);
-            r = a; r /= s; EXPECT_BITS(a / s, r);
+            r = a;
+            r /= s;
+            EXPECT_BITS(a / s, r);
         }
     }
 }
@@ -139,15 +144,21 @@ TEST(Operators, QuaternionBinaryFormsGiveTheCompoundBits)
             const float s = values[j];
             SCOPED_TRACE(testing::Message() << "i = " << i << ", j = " << j);
             Quaternion r;
+            // clang-format off
             r = a; r += b; EXPECT_BITS(a + b, r);
             r = a; r -= b; EXPECT_BITS(a - b, r);
             r = a; r *= b; EXPECT_BITS(a * b, r);
+            // clang-format on
             EXPECT_BITS(a * b, Quaternion::Multiply(a, b));
+            // clang-format off
             r = a; r += s; EXPECT_BITS(a + s, r);
             r = a; r -= s; EXPECT_BITS(a - s, r);
             r = a; r *= s; EXPECT_BITS(a * s, r);
+            // clang-format on
             EXPECT_BITS(s * a, r);
-            r = a; r /= s; EXPECT_BITS(a / s, r);
+            r = a;
+            r /= s;
+            EXPECT_BITS(a / s, r);
         }
     }
 }
@@ -160,8 +171,7 @@ TEST(Operators, QuaternionProductAppliesTheLeftOperandFirst)
     const Quaternion aboutZ = Quaternion::RotationAxis(Vector3::UnitZ, quarter);
     EXPECT_NEAR_ALL(Vector3::Transform(Vector3::UnitY, aboutX * aboutZ), Vector3::UnitZ, 1e-6f);
     // The other order: +Y goes to -X about Z, then stays about X.
-    EXPECT_NEAR_ALL(Vector3::Transform(Vector3::UnitY, aboutZ * aboutX), Vector3(-1.0f, 0.0f, 0.0f),
-                    1e-6f);
+    EXPECT_NEAR_ALL(Vector3::Transform(Vector3::UnitY, aboutZ * aboutX), Vector3(-1.0f, 0.0f, 0.0f), 1e-6f);
 }
 
 TEST(Operators, MatrixProductIsMultiply)

@@ -41,8 +41,7 @@ TEST_F(Pipeline, ProjectIsTheChainOfTransforms)
         EXPECT_GT(v.Z, nearZ);
         const Vector3 c = Vector3::TransformCoord(v, projection);
         const Vector3 expected(((c.X + 1.0f) * 0.5f) * kWidth + kViewportX,
-                               ((1.0f - c.Y) * 0.5f) * kHeight + kViewportY,
-                               (kMaxZ - kMinZ) * c.Z + kMinZ);
+                               ((1.0f - c.Y) * 0.5f) * kHeight + kViewportY, (kMaxZ - kMinZ) * c.Z + kMinZ);
         EXPECT_NEAR_ALL(s, expected, 1e-3f);
     }
 }

@@ -37,6 +37,7 @@ struct ThreePointCase {
 
 TEST(Plane, ThreePointsFollowRightHandRule)
 {
+    // clang-format off
     const ThreePointCase cases[] = {
         // D is the negated dot product: -(+0) is -0.
         {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0.0f, 0.0f, 1.0f, -0.0f}},
@@ -49,6 +50,7 @@ TEST(Plane, ThreePointsFollowRightHandRule)
         {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {NaN, NaN, NaN, NaN}},
         {{1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {NaN, NaN, NaN, NaN}},
     };
+    // clang-format on
     for (const ThreePointCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "p1 " << c.p1.X << ", " << c.p1.Y << ", " << c.p1.Z);
         EXPECT_BITS(Plane(c.p1, c.p2, c.p3), c.expected);
@@ -86,9 +88,11 @@ TEST(Plane, DotProducts)
     // DotNormal ignores D; Dot uses D times w.
     EXPECT_BITS(Plane::DotNormal(kZ5, Vector3(0, 0, 1)), 1.0f);
     EXPECT_BITS(Plane::DotCoord(kZ5, Vector3(0, 0, 1)), -4.0f);
+    // clang-format off
     EXPECT_BITS(Plane::Dot(kZ5, Vector4(0, 0, 1, 1)), -4.0f);
     EXPECT_BITS(Plane::Dot(kZ5, Vector4(0, 0, 1, 0)), 1.0f);
     EXPECT_BITS(Plane::Dot(kZ5, Vector4(0, 0, 1, 2)), -9.0f);
+    // clang-format on
 }
 
 TEST(Plane, DotProductGroupings)
@@ -111,6 +115,7 @@ struct InsideCase {
 
 TEST(Plane, CheckInsideIsStrictlyNegative)
 {
+    // clang-format off
     const InsideCase cases[] = {
         {{0, 0, 4}, true},
         {{0, 0, OrvixTest::NextDown(5.0f)}, true},
@@ -120,6 +125,7 @@ TEST(Plane, CheckInsideIsStrictlyNegative)
         {{0, 0, NaN}, false},
         {{NaN, 0, 0}, false},
     };
+    // clang-format on
     for (const InsideCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "point z " << c.point.Z << " x " << c.point.X);
         EXPECT_EQ(kZ5.CheckInside(c.point), c.inside);
@@ -134,6 +140,7 @@ struct SphereCase {
 
 TEST(Plane, CheckInsideSphere)
 {
+    // clang-format off
     const SphereCase cases[] = {
         {{0, 0, 6}, 2.0f, true},   // reaches one unit inside
         {{0, 0, 7}, 2.0f, false},  // touches the plane from the positive side
@@ -145,6 +152,7 @@ TEST(Plane, CheckInsideSphere)
         {{0, 0, 4}, NaN, false},
         {{0, 0, NaN}, 1.0f, false},
     };
+    // clang-format on
     for (const SphereCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "centre z " << c.centre.Z << " radius " << c.radius);
         EXPECT_EQ(kZ5.CheckInside(c.centre, c.radius), c.inside);
@@ -160,6 +168,7 @@ struct IntersectCase {
 
 TEST(Plane, IntersectsTheInfiniteLine)
 {
+    // clang-format off
     const IntersectCase cases[] = {
         // Both ends inside, the point beyond the end.
         {"beyond end", kZ5, {1, 2, 0}, {1, 2, 1}, {1, 2, 5}},
@@ -181,6 +190,7 @@ TEST(Plane, IntersectsTheInfiniteLine)
         // A NaN den is not zero: the line is not parallel, the point is NaN.
         {"NaN start", kZ5, {NaN, 0, 0}, {0, 0, 1}, {NaN, NaN, NaN}},
     };
+    // clang-format on
     for (const IntersectCase& c : cases) {
         SCOPED_TRACE(c.name);
         Vector3 point(-1.0f, -1.0f, -1.0f);
@@ -195,9 +205,9 @@ TEST(Plane, IntersectsParallelLineIsFalseAndWritesNothing)
     struct {
         Vector3 start, end;
     } const lines[] = {
-        {{0, 0, 0}, {1, 0, 0}},      // parallel, off the plane
-        {{0, 0, 5}, {3, -2, 5}},     // lying in the plane
-        {{1, 2, 3}, {1, 2, 3}},      // no direction at all
+        {{0, 0, 0}, {1, 0, 0}},  // parallel, off the plane
+        {{0, 0, 5}, {3, -2, 5}}, // lying in the plane
+        {{1, 2, 3}, {1, 2, 3}},  // no direction at all
         {{0, 0, 0}, {1e30f, 1e30f, 0}},
     };
     for (const auto& line : lines) {
@@ -238,21 +248,21 @@ TEST(Plane, Normalize)
         {{0.0f, -3.0f, 0.0f, 0.0f}, {0.0f, -1.0f, 0.0f, 0.0f}},
         // Multiplied by the reciprocal of the length: dividing by the length would
         // give ...a8p-1 and ...a8p-2 in X and D.
-        {{20.0f, 19.0f, 15.0f, 10.0f},
-         {0x1.461baap-1f, 0x1.35cd7ap-1f, 0x1.e9297ep-2f, 0x1.461baap-2f}},
+        {{20.0f, 19.0f, 15.0f, 10.0f}, {0x1.461baap-1f, 0x1.35cd7ap-1f, 0x1.e9297ep-2f, 0x1.461baap-2f}},
         // Squares summed as (a*a + b*b) + c*c; a*a + (b*b + c*c) changes every value.
-        {{49.015625f, 35.78125f, 62.328125f, 1.0f},
-         {0x1.207c68p-1f, 0x1.a5300cp-2f, 0x1.6ed682p-1f, 0x1.78ad8ap-7f}},
+        {{49.015625f, 35.78125f, 62.328125f, 1.0f}, {0x1.207c68p-1f, 0x1.a5300cp-2f, 0x1.6ed682p-1f, 0x1.78ad8ap-7f}},
         // A zero normal: r = +inf.
+        // clang-format off
         {{0.0f, 0.0f, 0.0f, 3.0f}, {NaN, NaN, NaN, Inf}},
         {{0.0f, 0.0f, 0.0f, -3.0f}, {NaN, NaN, NaN, -Inf}},
         {{0.0f, 0.0f, 0.0f, 0.0f}, {NaN, NaN, NaN, NaN}},
+        // clang-format on
         // An infinite component: r = 0.
         {{Inf, 1.0f, 0.0f, 2.0f}, {NaN, 0.0f, 0.0f, 0.0f}},
     };
     for (const NormalizeCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.plane.Normal.X << ", " << c.plane.Normal.Y << ", "
-                                        << c.plane.Normal.Z << ", " << c.plane.D);
+        SCOPED_TRACE(testing::Message() << c.plane.Normal.X << ", " << c.plane.Normal.Y << ", " << c.plane.Normal.Z
+                                        << ", " << c.plane.D);
         const Plane original = c.plane;
         EXPECT_BITS(Plane::Normalize(c.plane), c.expected);
         EXPECT_BITS(c.plane, original);
@@ -295,17 +305,17 @@ TEST(Plane, TransformCarriesPointsOfThePlane)
 {
     // A general matrix, projective column included: p on the plane goes to p * mat on
     // the transformed plane (the plane is multiplied by the inverse transpose).
-    const Matrix mat(0.8f, 0.3f, -0.2f, 0.05f,
-                     -0.4f, 1.1f, 0.6f, -0.02f,
-                     0.25f, -0.5f, 0.9f, 0.1f,
-                     2.0f, -1.0f, 3.0f, 1.5f);
+    const Matrix mat(0.8f, 0.3f, -0.2f, 0.05f, -0.4f, 1.1f, 0.6f, -0.02f, 0.25f, -0.5f, 0.9f, 0.1f, 2.0f, -1.0f, 3.0f,
+                     1.5f);
     const Plane plane(Vector3(1.0f, 2.0f, -0.5f), Vector3::Normalize(Vector3(0.3f, -1.0f, 0.7f)));
     const Plane moved = Plane::Transform(plane, mat);
+    // clang-format off
     const Vector3 points[] = {
         {1.0f, 2.0f, -0.5f},
         {1.0f + 0.7f, 2.0f, -0.5f - 0.3f}, // along a direction in the plane
         {1.0f + 1.0f, 2.0f + 0.3f, -0.5f},
     };
+    // clang-format on
     for (const Vector3& p : points) {
         ASSERT_NEAR(Plane::DotCoord(plane, p), 0.0f, 1e-6f);
         const Vector3 q = Vector3::TransformCoord(p, mat);
@@ -334,12 +344,9 @@ TEST(Plane, ReflectionOfAnAxisPlane)
     // The plane y = 2, normal not of unit length: y goes to 4 - y. The zeros' signs
     // follow from the products with -2.
     const Matrix m = Matrix::Reflection(Plane(0.0f, 2.0f, 0.0f, -4.0f));
-    EXPECT_BITS(m, Matrix(1.0f, -0.0f, -0.0f, 0.0f,
-                          -0.0f, -1.0f, -0.0f, 0.0f,
-                          -0.0f, -0.0f, 1.0f, 0.0f,
-                          0.0f, 4.0f, 0.0f, 1.0f));
-    EXPECT_NEAR_ALL(Vector4::Transform(Vector4(0.0f, 3.0f, 0.0f, 1.0f), m),
-                    Vector4(0.0f, 1.0f, 0.0f, 1.0f), 0.0f);
+    EXPECT_BITS(m, Matrix(1.0f, -0.0f, -0.0f, 0.0f, -0.0f, -1.0f, -0.0f, 0.0f, -0.0f, -0.0f, 1.0f, 0.0f, 0.0f, 4.0f,
+                          0.0f, 1.0f));
+    EXPECT_NEAR_ALL(Vector4::Transform(Vector4(0.0f, 3.0f, 0.0f, 1.0f), m), Vector4(0.0f, 1.0f, 0.0f, 1.0f), 0.0f);
 }
 
 TEST(Plane, ReflectionOfAGeneralPlane)
@@ -348,9 +355,8 @@ TEST(Plane, ReflectionOfAGeneralPlane)
     const Matrix m = Matrix::Reflection(plane);
     // Normalised through the reciprocal of the length; dividing would change M11 and
     // the fourth row in the last bits.
-    EXPECT_BITS(m, Matrix(0x1.82562p-3f, -0x1.8aa524p-1f, -0x1.378fdap-1f, 0.0f,
-                          -0x1.8aa524p-1f, 0x1.122ca4p-2f, -0x1.27fbdap-1f, 0.0f,
-                          -0x1.378fdap-1f, -0x1.27fbdap-1f, 0x1.16541cp-1f, 0.0f,
+    EXPECT_BITS(m, Matrix(0x1.82562p-3f, -0x1.8aa524p-1f, -0x1.378fdap-1f, 0.0f, -0x1.8aa524p-1f, 0x1.122ca4p-2f,
+                          -0x1.27fbdap-1f, 0.0f, -0x1.378fdap-1f, -0x1.27fbdap-1f, 0x1.16541cp-1f, 0.0f,
                           -0x1.9f6a78p-2f, -0x1.8aa524p-2f, -0x1.378fdap-2f, 1.0f));
     EXPECT_BITS(plane, Plane(20.0f, 19.0f, 15.0f, 10.0f));
 
@@ -370,9 +376,11 @@ TEST(Plane, ReflectionOfAZeroNormal)
 {
     const Matrix m = Matrix::Reflection(Plane(0.0f, 0.0f, 0.0f, 1.0f));
     EXPECT_BITS(m, Matrix(NaN, NaN, NaN, 0.0f,
+                          // clang-format off
                           NaN, NaN, NaN, 0.0f,
                           NaN, NaN, NaN, 0.0f,
                           NaN, NaN, NaN, 1.0f));
+    // clang-format on
 }
 
 TEST(Plane, Print)
@@ -380,8 +388,7 @@ TEST(Plane, Print)
     const Plane plane(0.0f, 0.0f, 1.0f, -5.0f);
     EXPECT_EQ(OrvixTest::CapturePrint([&](FILE* f) { plane.Print(nullptr, f); }),
               "0.000000, 0.000000, 1.000000, -5.000000\n");
-    EXPECT_EQ(OrvixTest::CapturePrint([&](FILE* f) { plane.Print("%.1f|%g\n", f); }),
-              "0.0|0\n");
+    EXPECT_EQ(OrvixTest::CapturePrint([&](FILE* f) { plane.Print("%.1f|%g\n", f); }), "0.0|0\n");
     // A format that would read a non-float argument writes nothing.
     EXPECT_EQ(OrvixTest::CapturePrint([&](FILE* f) { plane.Print("%s\n", f); }), "");
     EXPECT_EQ(OrvixTest::CapturePrint([&](FILE* f) { plane.Print("%f %f %f %f %f\n", f); }), "");

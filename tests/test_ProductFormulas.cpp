@@ -17,11 +17,13 @@ namespace {
 
 Quaternion Formula(const Quaternion& a, const Quaternion& b)
 {
+    // clang-format off
     const float x = ((P(a.W, b.X) + P(a.X, b.W)) + P(a.Z, b.Y)) - P(a.Y, b.Z);
     const float y = ((P(a.W, b.Y) + P(a.Y, b.W)) + P(a.X, b.Z)) - P(a.Z, b.X);
     const float z = ((P(a.W, b.Z) + P(a.Z, b.W)) + P(a.Y, b.X)) - P(a.X, b.Y);
     const float w = P(a.W, b.W) - ((P(a.X, b.X) + P(a.Y, b.Y)) + P(a.Z, b.Z));
     return Quaternion(x, y, z, w);
+    // clang-format on
 }
 
 Matrix Formula(const Matrix& a, const Matrix& b)
@@ -57,10 +59,12 @@ TEST(ProductFormulas, QuaternionProductIsItsFormula)
     }
     // All zeros: w is +0 - (+0) = +0, which a difference taken the other way round and
     // negated would make -0.
+    // clang-format off
     const Quaternion zero(0.0f, 0.0f, 0.0f, 0.0f);
     EXPECT_BITS(Quaternion::Multiply(zero, zero), Formula(zero, zero));
     const Quaternion negativeZero(-0.0f, -0.0f, -0.0f, -0.0f);
     EXPECT_BITS(Quaternion::Multiply(zero, negativeZero), Formula(zero, negativeZero));
+    // clang-format on
 }
 
 TEST(ProductFormulas, MatrixProductIsItsFormula)

@@ -59,30 +59,29 @@ TEST(QuaternionConstruction, AxisAngleUnitAxisKeepsSinAndCos)
     const float angle = 1.3f;
     const float s = Math::Sin(angle * 0.5f);
     const float c = Math::Cos(angle * 0.5f);
+    // clang-format off
     EXPECT_BITS(Quaternion(Vector3::UnitX, angle), Quaternion(s, 0.0f, 0.0f, c));
     EXPECT_BITS(Quaternion(Vector3::UnitY, angle), Quaternion(0.0f, s, 0.0f, c));
     EXPECT_BITS(Quaternion(Vector3(0.0f, 0.0f, -1.0f), angle), Quaternion(0.0f, 0.0f, -s, c));
+    // clang-format on
 }
 
 TEST(QuaternionConstruction, AxisIsDividedByItsLengthComponentByComponent)
 {
     // Each case is checked against three divisions by the length; the table holds axes
     // for which multiplying by the reciprocal of the length would change a bit.
-    const Vector3 axes[] = {Vector3(0.0f, 3.0f, 4.0f), Vector3(1.0f, 2.0f, 3.0f),
-                            Vector3(0.3f, -0.7f, 0.1f), Vector3(5.0f, 7.0f, -11.0f),
-                            Vector3(0.0f, 0.0f, 2.0f)};
+    const Vector3 axes[] = {Vector3(0.0f, 3.0f, 4.0f), Vector3(1.0f, 2.0f, 3.0f), Vector3(0.3f, -0.7f, 0.1f),
+                            Vector3(5.0f, 7.0f, -11.0f), Vector3(0.0f, 0.0f, 2.0f)};
     int reciprocalWouldDiffer = 0;
     for (const Vector3& axis : axes) {
         const float angle = 0.9f;
         const float l = std::sqrt((axis.X * axis.X + axis.Y * axis.Y) + axis.Z * axis.Z);
         const float s = Math::Sin(angle * 0.5f);
-        const Quaternion expected(s * (axis.X / l), s * (axis.Y / l), s * (axis.Z / l),
-                                  Math::Cos(angle * 0.5f));
+        const Quaternion expected(s * (axis.X / l), s * (axis.Y / l), s * (axis.Z / l), Math::Cos(angle * 0.5f));
         EXPECT_BITS(Quaternion(axis, angle), expected);
         EXPECT_BITS(Quaternion::RotationAxis(axis, angle), expected);
         const float r = 1.0f / l;
-        const Quaternion viaReciprocal(s * (axis.X * r), s * (axis.Y * r), s * (axis.Z * r),
-                                       expected.W);
+        const Quaternion viaReciprocal(s * (axis.X * r), s * (axis.Y * r), s * (axis.Z * r), expected.W);
         if (OrvixTest::Bits(viaReciprocal.X) != OrvixTest::Bits(expected.X) ||
             OrvixTest::Bits(viaReciprocal.Y) != OrvixTest::Bits(expected.Y) ||
             OrvixTest::Bits(viaReciprocal.Z) != OrvixTest::Bits(expected.Z)) {
@@ -99,23 +98,23 @@ TEST(QuaternionConstruction, AxisAngleNamedCases)
     EXPECT_BITS(halfTurn, Quaternion(0.0f, 0.0f, 1.0f, Math::Cos(Math::PI * 0.5f)));
     EXPECT_NEAR(halfTurn.W, -4.37e-8f, 1e-10f);
 
-    EXPECT_NEAR_ALL(Quaternion(Vector3(0.0f, 3.0f, 4.0f), 1.0f),
-                    Quaternion(Vector3(0.0f, 0.6f, 0.8f), 1.0f), 1e-7f);
+    EXPECT_NEAR_ALL(Quaternion(Vector3(0.0f, 3.0f, 4.0f), 1.0f), Quaternion(Vector3(0.0f, 0.6f, 0.8f), 1.0f), 1e-7f);
 
     // Zero axis: 0 / 0 in the three vector components, W unaffected.
     EXPECT_BITS(Quaternion(Vector3::Zero, 1.0f), Quaternion(NaN, NaN, NaN, Math::Cos(0.5f)));
     // NaN axis: the squared length is not 1, so it is divided through.
-    EXPECT_BITS(Quaternion(Vector3(NaN, 0.0f, 0.0f), 1.0f),
-                Quaternion(NaN, NaN, NaN, Math::Cos(0.5f)));
+    EXPECT_BITS(Quaternion(Vector3(NaN, 0.0f, 0.0f), 1.0f), Quaternion(NaN, NaN, NaN, Math::Cos(0.5f)));
     EXPECT_BITS(Quaternion(Vector3::UnitX, NaN), Quaternion(NaN, NaN, NaN, NaN));
 }
 
 TEST(QuaternionComparison, EqualityAndIdentity)
 {
+    // clang-format off
     const Quaternion a(1.0f, 2.0f, 3.0f, 4.0f);
     EXPECT_TRUE(a == Quaternion(1.0f, 2.0f, 3.0f, 4.0f));
     EXPECT_FALSE(a != Quaternion(1.0f, 2.0f, 3.0f, 4.0f));
     EXPECT_TRUE(Quaternion(-0.0f, 0.0f, -0.0f, 1.0f) == Quaternion::Identity);
+    // clang-format on
     for (int i = 0; i < 4; ++i) {
         float f[4] = {1.0f, 2.0f, 3.0f, 4.0f};
         f[i] = NextUp(f[i]);
@@ -132,10 +131,12 @@ TEST(QuaternionComparison, EqualityAndIdentity)
     }
 
     EXPECT_TRUE(Quaternion().IsIdentity());
+    // clang-format off
     EXPECT_TRUE(Quaternion(-0.0f, -0.0f, -0.0f, 1.0f).IsIdentity());
     EXPECT_FALSE(Quaternion(0.0f, 0.0f, 0.0f, NextUp(1.0f)).IsIdentity());
     EXPECT_FALSE(Quaternion(0.0f, 0.0f, 0.0f, -1.0f).IsIdentity());
     EXPECT_FALSE(Quaternion(FromBits(1), 0.0f, 0.0f, 1.0f).IsIdentity());
+    // clang-format on
 }
 
 TEST(QuaternionComparison, IsNaNOrInfFindsAnyField)
@@ -146,8 +147,7 @@ TEST(QuaternionComparison, IsNaNOrInfFindsAnyField)
         for (int i = 0; i < 4; ++i) {
             float f[4] = {0.0f, 0.0f, 0.0f, 1.0f};
             f[i] = bad;
-            EXPECT_TRUE(Quaternion(f[0], f[1], f[2], f[3]).IsNaNOrInf())
-                << "field " << i << " = " << bad;
+            EXPECT_TRUE(Quaternion(f[0], f[1], f[2], f[3]).IsNaNOrInf()) << "field " << i << " = " << bad;
         }
     }
 }
@@ -155,10 +155,12 @@ TEST(QuaternionComparison, IsNaNOrInfFindsAnyField)
 TEST(QuaternionOperators, ComponentWise)
 {
     Quaternion q(1.0f, 2.0f, 3.0f, 4.0f);
+    // clang-format off
     EXPECT_EQ(&(q += Quaternion(0.5f, -2.0f, 1.0f, -0.0f)), &q);
     EXPECT_BITS(q, Quaternion(1.5f, 0.0f, 4.0f, 4.0f));
     EXPECT_EQ(&(q -= Quaternion(1.5f, 1.0f, -1.0f, 4.0f)), &q);
     EXPECT_BITS(q, Quaternion(0.0f, -1.0f, 5.0f, 0.0f));
+    // clang-format on
 
     Quaternion id = Quaternion::Identity;
     EXPECT_EQ(&(id += 1.0f), &id);
@@ -242,22 +244,20 @@ TEST(QuaternionLength, NormalizeThroughOneReciprocal)
     EXPECT_NE(OrvixTest::Bits(6.0f * r7), OrvixTest::Bits(6.0f / 7.0f));
 
     // No zero test.
-    EXPECT_BITS(Quaternion::Normalize(Quaternion(0.0f, 0.0f, 0.0f, 0.0f)),
-                Quaternion(NaN, NaN, NaN, NaN));
+    EXPECT_BITS(Quaternion::Normalize(Quaternion(0.0f, 0.0f, 0.0f, 0.0f)), Quaternion(NaN, NaN, NaN, NaN));
 }
 
 TEST(QuaternionConjugateInverse, SignsOfZerosAndNaN)
 {
-    EXPECT_BITS(Quaternion::Conjugate(Quaternion(1.0f, 2.0f, 3.0f, 4.0f)),
-                Quaternion(-1.0f, -2.0f, -3.0f, 4.0f));
+    EXPECT_BITS(Quaternion::Conjugate(Quaternion(1.0f, 2.0f, 3.0f, 4.0f)), Quaternion(-1.0f, -2.0f, -3.0f, 4.0f));
+    // clang-format off
     EXPECT_BITS(Quaternion::Conjugate(Quaternion::Identity), Quaternion(-0.0f, -0.0f, -0.0f, 1.0f));
     EXPECT_BITS(Quaternion::Conjugate(Quaternion(-0.0f, -Inf, 0.0f, -0.0f)),
                 Quaternion(0.0f, Inf, -0.0f, -0.0f));
+    // clang-format on
 
-    EXPECT_BITS(Quaternion::Inverse(Quaternion(0.0f, 0.0f, 0.0f, 2.0f)),
-                Quaternion(-0.0f, -0.0f, -0.0f, 0.5f));
-    EXPECT_BITS(Quaternion::Inverse(Quaternion(0.0f, 0.0f, 0.0f, 0.0f)),
-                Quaternion(NaN, NaN, NaN, NaN));
+    EXPECT_BITS(Quaternion::Inverse(Quaternion(0.0f, 0.0f, 0.0f, 2.0f)), Quaternion(-0.0f, -0.0f, -0.0f, 0.5f));
+    EXPECT_BITS(Quaternion::Inverse(Quaternion(0.0f, 0.0f, 0.0f, 0.0f)), Quaternion(NaN, NaN, NaN, NaN));
 
     // One reciprocal of the squared length, then each field times it.
     const Quaternion q(1.0f, 2.0f, 3.0f, 4.0f);
@@ -288,8 +288,8 @@ TEST(QuaternionProduct, DocumentedGroupingBitForBit)
         ASSERT_BITS(Quaternion::Multiply(a, b), Quaternion(x, y, z, w)) << "pair " << i;
         const float wOther = ((a.W * b.W - a.X * b.X) - a.Y * b.Y) - a.Z * b.Z;
         const float xOther = (a.W * b.X + a.X * b.W) + (a.Z * b.Y - a.Y * b.Z);
-        otherGroupingDiffers += OrvixTest::Bits(wOther) != OrvixTest::Bits(w) ||
-                                OrvixTest::Bits(xOther) != OrvixTest::Bits(x);
+        otherGroupingDiffers +=
+            OrvixTest::Bits(wOther) != OrvixTest::Bits(w) || OrvixTest::Bits(xOther) != OrvixTest::Bits(x);
     }
     EXPECT_GT(otherGroupingDiffers, 0);
 }
@@ -326,15 +326,14 @@ TEST(QuaternionProduct, FirstOperandRotatesFirst)
     EXPECT_NEAR_ALL(xy, Quaternion(0.5f, 0.5f, -0.5f, 0.5f), 1e-7f);
     EXPECT_NEAR_ALL(Vector3::Transform(Vector3::UnitY, xy), Vector3::UnitX, 1e-6f);
     // The other order takes Y to Z (the Y turn leaves it, the X turn moves it).
-    EXPECT_NEAR_ALL(Vector3::Transform(Vector3::UnitY, Quaternion::Multiply(qy, qx)),
-                    Vector3::UnitZ, 1e-6f);
+    EXPECT_NEAR_ALL(Vector3::Transform(Vector3::UnitY, Quaternion::Multiply(qy, qx)), Vector3::UnitZ, 1e-6f);
 
     // Applying the product equals applying the factors one after the other.
     const Quaternion a = Quaternion::RotationAxis(Vector3(1.0f, 2.0f, -0.5f), 0.8f);
     const Quaternion b = Quaternion::RotationAxis(Vector3(-0.3f, 0.4f, 1.0f), -2.1f);
     const Vector3 v(0.7f, -1.2f, 2.5f);
-    EXPECT_NEAR_ALL(Vector3::Transform(v, Quaternion::Multiply(a, b)),
-                    Vector3::Transform(Vector3::Transform(v, a), b), 1e-5f);
+    EXPECT_NEAR_ALL(Vector3::Transform(v, Quaternion::Multiply(a, b)), Vector3::Transform(Vector3::Transform(v, a), b),
+                    1e-5f);
 
     // Multiplying by the identity on either side gives the other factor exactly.
     EXPECT_BITS(Quaternion::Multiply(a, Quaternion::Identity), a);

@@ -58,9 +58,11 @@ TEST(FromTo, NamedCasesBitForBit)
     EXPECT_BITS(Quaternion::FromTo(v, v), Quaternion::Identity);
     EXPECT_BITS(Quaternion::FromTo(v, v * 4.0f), Quaternion::Identity);
     // Exactly opposite: a half turn about the documented perpendicular axis.
+    // clang-format off
     EXPECT_BITS(Quaternion::FromTo(Vector3::UnitX, -Vector3::UnitX), Quaternion(0.0f, 1.0f, 0.0f, 0.0f));
     EXPECT_BITS(Quaternion::FromTo(Vector3::UnitY, -Vector3::UnitY), Quaternion(0.0f, 0.0f, 1.0f, 0.0f));
     EXPECT_BITS(Quaternion::FromTo(Vector3::UnitZ, -Vector3::UnitZ * 3.0f), Quaternion(0.0f, -1.0f, 0.0f, 0.0f));
+    // clang-format on
     const Quaternion opposite = Quaternion::FromTo(v, -v);
     EXPECT_BITS(opposite.W, 0.0f);
     EXPECT_NEAR(Vector3::Dot(Vector3(opposite.X, opposite.Y, opposite.Z), v), 0.0f, 1e-6f);

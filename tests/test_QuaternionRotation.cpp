@@ -14,22 +14,20 @@
 using namespace Orvix;
 using OrvixTest::Bits;
 using OrvixTest::Inf;
+using OrvixTest::kOrders;
 using OrvixTest::NaN;
 using OrvixTest::NextDown;
 using OrvixTest::NextUp;
 using OrvixTest::RandomAngles;
 using OrvixTest::RandomUnitQuaternions;
 using OrvixTest::SameRotation;
-using OrvixTest::kOrders;
 
 namespace {
 
 // A rotation matrix with the given upper-left block; the rest is the identity pattern.
-Matrix Block(float m11, float m12, float m13, float m21, float m22, float m23, float m31,
-             float m32, float m33)
+Matrix Block(float m11, float m12, float m13, float m21, float m22, float m23, float m31, float m32, float m33)
 {
-    return Matrix(m11, m12, m13, 0.0f, m21, m22, m23, 0.0f, m31, m32, m33, 0.0f, 0.0f, 0.0f,
-                  0.0f, 1.0f);
+    return Matrix(m11, m12, m13, 0.0f, m21, m22, m23, 0.0f, m31, m32, m33, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f);
 }
 
 } // namespace
@@ -75,6 +73,7 @@ TEST(QuaternionRotate, ReducedProductsLeaveOutTheZeroTerms)
         int axis; // 0 = X, 1 = Y, 2 = Z
         Quaternion expected;
     };
+    // clang-format off
     const Case cases[] = {
         {Quaternion(0.0f, Inf, 0.0f, 1.0f), 0, Quaternion(s, Inf, Inf, c)},
         {Quaternion(Inf, 0.0f, 0.0f, 1.0f), 1, Quaternion(Inf, s, -Inf, c)},
@@ -83,6 +82,7 @@ TEST(QuaternionRotate, ReducedProductsLeaveOutTheZeroTerms)
         {Quaternion(0.0f, 0.0f, -0.0f, 1.0f), 1, Quaternion(0.0f, s, -0.0f, c)},
         {Quaternion(-0.0f, 0.0f, 0.0f, 1.0f), 2, Quaternion(-0.0f, 0.0f, s, c)},
     };
+    // clang-format on
     for (const Case& k : cases) {
         Quaternion q = k.q;
         if (k.axis == 0) {
@@ -104,9 +104,10 @@ TEST(QuaternionRotate, SequencesFromIdentity)
     q.RotateX(a);
     EXPECT_BITS(q, Quaternion::RotationAxis(Vector3::UnitX, a));
     q.RotateY(b);
-    EXPECT_NEAR_ALL(q, Quaternion::Multiply(Quaternion::RotationAxis(Vector3::UnitX, a),
-                                            Quaternion::RotationAxis(Vector3::UnitY, b)),
-                    1e-7f);
+    EXPECT_NEAR_ALL(
+        q,
+        Quaternion::Multiply(Quaternion::RotationAxis(Vector3::UnitX, a), Quaternion::RotationAxis(Vector3::UnitY, b)),
+        1e-7f);
     Quaternion z;
     z.RotateAxis(Vector3::Zero, 1.0f);
     EXPECT_TRUE(z.IsNaNOrInf());
@@ -132,21 +133,23 @@ TEST(QuaternionYawPitchRoll, DocumentedGroupingBitForBit)
 
 TEST(QuaternionYawPitchRoll, MeaningRollThenPitchThenYaw)
 {
+    // clang-format off
     EXPECT_BITS(Quaternion::RotationYawPitchRoll(0.0f, 0.0f, 0.0f), Quaternion::Identity);
     EXPECT_NEAR_ALL(Quaternion::RotationYawPitchRoll(0.3f, 0.5f, 0.7f),
                     Quaternion(0.279f, 0.0521f, 0.294f, 0.913f), 1e-3f);
+    // clang-format on
     const float a = 1.1f;
-    EXPECT_NEAR_ALL(Quaternion::RotationYawPitchRoll(a, 0.0f, 0.0f),
-                    Quaternion::RotationAxis(Vector3::UnitY, a), 1e-7f);
-    EXPECT_NEAR_ALL(Quaternion::RotationYawPitchRoll(0.0f, a, 0.0f),
-                    Quaternion::RotationAxis(Vector3::UnitX, a), 1e-7f);
-    EXPECT_NEAR_ALL(Quaternion::RotationYawPitchRoll(0.0f, 0.0f, a),
-                    Quaternion::RotationAxis(Vector3::UnitZ, a), 1e-7f);
+    EXPECT_NEAR_ALL(Quaternion::RotationYawPitchRoll(a, 0.0f, 0.0f), Quaternion::RotationAxis(Vector3::UnitY, a),
+                    1e-7f);
+    EXPECT_NEAR_ALL(Quaternion::RotationYawPitchRoll(0.0f, a, 0.0f), Quaternion::RotationAxis(Vector3::UnitX, a),
+                    1e-7f);
+    EXPECT_NEAR_ALL(Quaternion::RotationYawPitchRoll(0.0f, 0.0f, a), Quaternion::RotationAxis(Vector3::UnitZ, a),
+                    1e-7f);
     for (const Vector3& v : RandomAngles(42u, 20, 3.0f)) {
-        const Quaternion composed = Quaternion::Multiply(
-            Quaternion::Multiply(Quaternion::RotationAxis(Vector3::UnitZ, v.Z),
-                                 Quaternion::RotationAxis(Vector3::UnitX, v.Y)),
-            Quaternion::RotationAxis(Vector3::UnitY, v.X));
+        const Quaternion composed =
+            Quaternion::Multiply(Quaternion::Multiply(Quaternion::RotationAxis(Vector3::UnitZ, v.Z),
+                                                      Quaternion::RotationAxis(Vector3::UnitX, v.Y)),
+                                 Quaternion::RotationAxis(Vector3::UnitY, v.X));
         EXPECT_NEAR_ALL(Quaternion::RotationYawPitchRoll(v.X, v.Y, v.Z), composed, 1e-6f);
     }
 }
@@ -167,18 +170,16 @@ TEST(QuaternionEulerAngles, IdentityThenInPlaceRotationsInOrder)
         EXPECT_BITS(Quaternion::RotationEulerAngles(v, RotationOrder::XYZ), xyz);
         EXPECT_BITS(Quaternion::RotationEulerAngles(v, RotationOrder::YZX), yzx);
         EXPECT_BITS(Quaternion::RotationEulerAngles(v, RotationOrder::ZXY), zxy);
-        EXPECT_BITS(Quaternion::RotationEulerAngles(v, static_cast<RotationOrder>(3)),
-                    Quaternion::Identity);
-        EXPECT_BITS(Quaternion::RotationEulerAngles(v, static_cast<RotationOrder>(-1)),
-                    Quaternion::Identity);
+        EXPECT_BITS(Quaternion::RotationEulerAngles(v, static_cast<RotationOrder>(3)), Quaternion::Identity);
+        EXPECT_BITS(Quaternion::RotationEulerAngles(v, static_cast<RotationOrder>(-1)), Quaternion::Identity);
     }
     const Vector3 v(0.3f, 0.5f, 0.7f);
-    EXPECT_NEAR_ALL(Quaternion::RotationEulerAngles(v, RotationOrder::XYZ),
-                    Quaternion(0.0521f, 0.279f, 0.294f, 0.913f), 1e-3f);
-    EXPECT_NEAR_ALL(Quaternion::RotationEulerAngles(v, RotationOrder::YZX),
-                    Quaternion(0.0521f, 0.180f, 0.363f, 0.913f), 1e-3f);
-    EXPECT_NEAR_ALL(Quaternion::RotationEulerAngles(v, RotationOrder::ZXY),
-                    Quaternion(0.220f, 0.180f, 0.294f, 0.913f), 1e-3f);
+    EXPECT_NEAR_ALL(Quaternion::RotationEulerAngles(v, RotationOrder::XYZ), Quaternion(0.0521f, 0.279f, 0.294f, 0.913f),
+                    1e-3f);
+    EXPECT_NEAR_ALL(Quaternion::RotationEulerAngles(v, RotationOrder::YZX), Quaternion(0.0521f, 0.180f, 0.363f, 0.913f),
+                    1e-3f);
+    EXPECT_NEAR_ALL(Quaternion::RotationEulerAngles(v, RotationOrder::ZXY), Quaternion(0.220f, 0.180f, 0.294f, 0.913f),
+                    1e-3f);
 }
 
 TEST(QuaternionEulerAngles, SameRotationAsTheMatrixBuilder)
@@ -198,15 +199,11 @@ TEST(QuaternionEulerAngles, SameRotationAsTheMatrixBuilder)
 TEST(QuaternionFromMatrix, NamedRotations)
 {
     EXPECT_BITS(Quaternion::RotationMatrix(Matrix::Identity), Quaternion::Identity);
-    EXPECT_BITS(Quaternion::RotationMatrix(Block(1, 0, 0, 0, -1, 0, 0, 0, -1)),
-                Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
-    EXPECT_BITS(Quaternion::RotationMatrix(Block(-1, 0, 0, 0, 1, 0, 0, 0, -1)),
-                Quaternion(0.0f, 1.0f, 0.0f, 0.0f));
-    EXPECT_BITS(Quaternion::RotationMatrix(Block(-1, 0, 0, 0, -1, 0, 0, 0, 1)),
-                Quaternion(0.0f, 0.0f, 1.0f, 0.0f));
+    EXPECT_BITS(Quaternion::RotationMatrix(Block(1, 0, 0, 0, -1, 0, 0, 0, -1)), Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_BITS(Quaternion::RotationMatrix(Block(-1, 0, 0, 0, 1, 0, 0, 0, -1)), Quaternion(0.0f, 1.0f, 0.0f, 0.0f));
+    EXPECT_BITS(Quaternion::RotationMatrix(Block(-1, 0, 0, 0, -1, 0, 0, 0, 1)), Quaternion(0.0f, 0.0f, 1.0f, 0.0f));
     // Cyclic permutation, trace exactly 0: the X branch, not the trace branch.
-    EXPECT_BITS(Quaternion::RotationMatrix(Block(0, 1, 0, 0, 0, 1, 1, 0, 0)),
-                Quaternion(0.5f, 0.5f, 0.5f, 0.5f));
+    EXPECT_BITS(Quaternion::RotationMatrix(Block(0, 1, 0, 0, 0, 1, 1, 0, 0)), Quaternion(0.5f, 0.5f, 0.5f, 0.5f));
     // Only the upper-left block is read.
     Matrix m = Matrix::RotationX(0.4f);
     const Quaternion expected = Quaternion::RotationMatrix(m);
@@ -227,20 +224,19 @@ TEST(QuaternionFromMatrix, BranchThresholdsAndTies)
         Quaternion expected;
     };
     const Case cases[] = {
-        {0.0f, 0.0f, 0.0f, Quaternion(0.5f, 0.0f, 0.0f, 0.0f)},         // trace 0: X
+        {0.0f, 0.0f, 0.0f, Quaternion(0.5f, 0.0f, 0.0f, 0.0f)}, // trace 0: X
         {0.5f, -0.25f, -0.25f, Quaternion(std::sqrt(2.0f) * 0.5f, 0.0f, 0.0f, 0.0f)},
         {0.25f, 0.25f, -0.5f, Quaternion(std::sqrt(1.5f) * 0.5f, 0.0f, 0.0f, 0.0f)}, // M11 = M22
         {-0.5f, 0.25f, 0.25f, Quaternion(0.0f, 0.0f, std::sqrt(1.5f) * 0.5f, 0.0f)}, // M22 = M33
-        {-0.5f, -0.5f, -1.0f, Quaternion(s2, 0.0f, 0.0f, 0.0f)},        // M11 = M22 > M33
-        {-0.5f, -1.0f, -0.5f, Quaternion(s2, 0.0f, 0.0f, 0.0f)},        // M11 = M33 > M22
-        {-1.0f, -0.5f, -0.5f, Quaternion(0.0f, 0.0f, s2, 0.0f)},        // M22 = M33 > M11
-        {-1.0f, -0.5f, NextDown(-0.5f), Quaternion(0.0f, std::sqrt(((-0.5f + 1.0f) + 1.0f) - NextDown(-0.5f)) * 0.5f, 0.0f, 0.0f)},
-        {1.0f, -0.5f, tiny,
-         Quaternion(0.0f, 0.0f, 0.0f, std::sqrt(((1.0f + -0.5f) + tiny) + 1.0f) * 0.5f)},
+        {-0.5f, -0.5f, -1.0f, Quaternion(s2, 0.0f, 0.0f, 0.0f)},                     // M11 = M22 > M33
+        {-0.5f, -1.0f, -0.5f, Quaternion(s2, 0.0f, 0.0f, 0.0f)},                     // M11 = M33 > M22
+        {-1.0f, -0.5f, -0.5f, Quaternion(0.0f, 0.0f, s2, 0.0f)},                     // M22 = M33 > M11
+        {-1.0f, -0.5f, NextDown(-0.5f),
+         Quaternion(0.0f, std::sqrt(((-0.5f + 1.0f) + 1.0f) - NextDown(-0.5f)) * 0.5f, 0.0f, 0.0f)},
+        {1.0f, -0.5f, tiny, Quaternion(0.0f, 0.0f, 0.0f, std::sqrt(((1.0f + -0.5f) + tiny) + 1.0f) * 0.5f)},
     };
     for (const Case& k : cases) {
-        const Quaternion q = Quaternion::RotationMatrix(
-            Block(k.m11, 0.0f, 0.0f, 0.0f, k.m22, 0.0f, 0.0f, 0.0f, k.m33));
+        const Quaternion q = Quaternion::RotationMatrix(Block(k.m11, 0.0f, 0.0f, 0.0f, k.m22, 0.0f, 0.0f, 0.0f, k.m33));
         EXPECT_BITS(q, k.expected) << "diagonal " << k.m11 << ", " << k.m22 << ", " << k.m33;
     }
     ASSERT_GT((1.0f + -0.5f) + tiny, 0.0f);
@@ -305,11 +301,13 @@ Quaternion SlerpReference(const Quaternion& a, const Quaternion& b, float t)
     if (flip) {
         s2 = -s2;
     }
-    return Quaternion(b.X * s2 + a.X * s1, b.Y * s2 + a.Y * s1, b.Z * s2 + a.Z * s1,
-                      b.W * s2 + a.W * s1);
+    return Quaternion(b.X * s2 + a.X * s1, b.Y * s2 + a.Y * s1, b.Z * s2 + a.Z * s1, b.W * s2 + a.W * s1);
 }
 
-Quaternion Negated(const Quaternion& q) { return Quaternion(-q.X, -q.Y, -q.Z, -q.W); }
+Quaternion Negated(const Quaternion& q)
+{
+    return Quaternion(-q.X, -q.Y, -q.Z, -q.W);
+}
 
 } // namespace
 
@@ -335,21 +333,19 @@ TEST(QuaternionSlerp, ShorterArcAndEnds)
     EXPECT_BITS(Quaternion::Slerp(Quaternion::Identity, Negated(b), 0.25f), quarter);
 
     // amount 0 is qua1 only up to rounding: sin(theta) * (1 / sin(theta)) is below 1 here.
-    EXPECT_BITS(Quaternion::Slerp(Quaternion::Identity, b, 0.0f),
-                Quaternion(0.0f, 0.0f, 0.0f, NextDown(1.0f)));
+    EXPECT_BITS(Quaternion::Slerp(Quaternion::Identity, b, 0.0f), Quaternion(0.0f, 0.0f, 0.0f, NextDown(1.0f)));
     EXPECT_NEAR_ALL(Quaternion::Slerp(Quaternion::Identity, b, 1.0f), b, 2e-7f);
     EXPECT_NEAR_ALL(Quaternion::Slerp(Quaternion::Identity, Negated(b), 1.0f), b, 2e-7f);
     // Outside 0 ... 1 it extrapolates along the same arc.
-    EXPECT_NEAR_ALL(Quaternion::Slerp(Quaternion::Identity, b, 2.0f),
-                    Quaternion::RotationAxis(Vector3::UnitY, 2.0f), 1e-6f);
-    EXPECT_NEAR_ALL(Quaternion::Slerp(Quaternion::Identity, b, -1.0f),
-                    Quaternion::RotationAxis(Vector3::UnitY, -1.0f), 1e-6f);
+    EXPECT_NEAR_ALL(Quaternion::Slerp(Quaternion::Identity, b, 2.0f), Quaternion::RotationAxis(Vector3::UnitY, 2.0f),
+                    1e-6f);
+    EXPECT_NEAR_ALL(Quaternion::Slerp(Quaternion::Identity, b, -1.0f), Quaternion::RotationAxis(Vector3::UnitY, -1.0f),
+                    1e-6f);
 
     // Opposite hemispheres: the path goes the short way (a quarter of 0.6, not of 2pi - 0.6).
     const Quaternion a = Quaternion::RotationAxis(Vector3::UnitZ, 0.2f);
     const Quaternion c = Negated(Quaternion::RotationAxis(Vector3::UnitZ, 0.8f));
-    EXPECT_TRUE(SameRotation(Quaternion::Slerp(a, c, 0.5f),
-                             Quaternion::RotationAxis(Vector3::UnitZ, 0.5f), 1e-6f));
+    EXPECT_TRUE(SameRotation(Quaternion::Slerp(a, c, 0.5f), Quaternion::RotationAxis(Vector3::UnitZ, 0.5f), 1e-6f));
 }
 
 TEST(QuaternionSlerp, LinearBranchAboveTheBoundExactly)
@@ -358,23 +354,26 @@ TEST(QuaternionSlerp, LinearBranchAboveTheBoundExactly)
     // the next float above it blends linearly. The flip applies in both branches.
     const float bound = 0.999999f;
     const float t = 0.3f;
+    // clang-format off
     const Quaternion atBound(0.0f, 0.0f, 0.0f, bound);
     const Quaternion above(0.0f, 0.0f, 0.0f, NextUp(bound));
     const Quaternion linearAbove(0.0f, 0.0f, 0.0f, NextUp(bound) * t + 1.0f * (1.0f - t));
+    // clang-format on
 
     const Quaternion arc = Quaternion::Slerp(Quaternion::Identity, atBound, t);
     EXPECT_BITS(arc, SlerpReference(Quaternion::Identity, atBound, t));
     EXPECT_NE(Bits(arc.W), Bits(bound * t + 1.0f * (1.0f - t))) << "the branches must differ here";
 
+    // clang-format off
     EXPECT_BITS(Quaternion::Slerp(Quaternion::Identity, above, t), linearAbove);
     EXPECT_BITS(Quaternion::Slerp(Quaternion::Identity, Negated(above), t), linearAbove);
     EXPECT_BITS(Quaternion::Slerp(Quaternion::Identity, Negated(atBound), t), arc);
+    // clang-format on
 
     // Equal and opposite inputs take the linear branch too.
     const Quaternion q = Quaternion::RotationAxis(Vector3(1.0f, 2.0f, 3.0f), 0.7f);
-    EXPECT_BITS(Quaternion::Slerp(q, q, t),
-                Quaternion(q.X * t + q.X * (1.0f - t), q.Y * t + q.Y * (1.0f - t),
-                           q.Z * t + q.Z * (1.0f - t), q.W * t + q.W * (1.0f - t)));
+    EXPECT_BITS(Quaternion::Slerp(q, q, t), Quaternion(q.X * t + q.X * (1.0f - t), q.Y * t + q.Y * (1.0f - t),
+                                                       q.Z * t + q.Z * (1.0f - t), q.W * t + q.W * (1.0f - t)));
     EXPECT_NEAR_ALL(Quaternion::Slerp(q, Negated(q), t), q, 1e-7f);
 }
 
@@ -400,8 +399,8 @@ TEST(QuaternionToAxisAngle, AxisAndAngle)
         {q, Vector3::UnitZ, 1.0f},
         {Negated(q), Vector3(0.0f, 0.0f, -1.0f), 2.0f * Math::PI - 1.0f},
         {Quaternion(0.0f, 0.0f, 2.0f * std::sin(0.5f), 2.0f * std::cos(0.5f)), Vector3::UnitZ, 1.0f},
-        {Quaternion::RotationAxis(Vector3(1.0f, -2.0f, 2.0f), 2.5f),
-         Vector3(1.0f / 3.0f, -2.0f / 3.0f, 2.0f / 3.0f), 2.5f},
+        {Quaternion::RotationAxis(Vector3(1.0f, -2.0f, 2.0f), 2.5f), Vector3(1.0f / 3.0f, -2.0f / 3.0f, 2.0f / 3.0f),
+         2.5f},
     };
     for (const Case& k : cases) {
         Vector3 axis;
@@ -462,13 +461,11 @@ TEST(QuaternionToEulerAngles, RoundTripAndPassThrough)
         // The same as converting the normalised copy by hand.
         const float r = 1.0f / std::sqrt(scaled.GetLengthSquared());
         const Quaternion n(scaled.X * r, scaled.Y * r, scaled.Z * r, scaled.W * r);
-        EXPECT_BITS(scaled.ToEulerAngles(order, nullptr),
-                    Matrix::RotationQuaternion(n).ToEulerAngles(order, nullptr));
+        EXPECT_BITS(scaled.ToEulerAngles(order, nullptr), Matrix::RotationQuaternion(n).ToEulerAngles(order, nullptr));
     }
 
     bool untouched = true;
-    EXPECT_BITS(Quaternion(0.1f, 0.2f, 0.3f, 0.9f).ToEulerAngles(static_cast<RotationOrder>(5),
-                                                                  &untouched),
+    EXPECT_BITS(Quaternion(0.1f, 0.2f, 0.3f, 0.9f).ToEulerAngles(static_cast<RotationOrder>(5), &untouched),
                 Vector3(0.0f, 0.0f, 0.0f));
     EXPECT_TRUE(untouched);
 
@@ -501,22 +498,16 @@ TEST(QuaternionToEulerAngles, QuarterTurnFirstAngleRebuildsTheRotation)
                     const Quaternion q = Quaternion::RotationEulerAngles(angles, order);
                     bool unique = false;
                     const Vector3 back = q.ToEulerAngles(order, &unique);
-                    EXPECT_NEAR_ALL(Matrix::RotationEulerAngles(back, order),
-                                    Matrix::RotationQuaternion(q), 1e-3f)
-                        << "order " << static_cast<int>(order) << " angles " << angles.X << ", "
-                        << angles.Y << ", " << angles.Z;
+                    EXPECT_NEAR_ALL(Matrix::RotationEulerAngles(back, order), Matrix::RotationQuaternion(q), 1e-3f)
+                        << "order " << static_cast<int>(order) << " angles " << angles.X << ", " << angles.Y << ", "
+                        << angles.Z;
 
                     // Count the cases whose quotient is outside [-1, 1] before clamping.
                     const float len = std::sqrt(q.GetLengthSquared());
                     const float r = 1.0f / len;
-                    const Matrix m = Matrix::RotationQuaternion(
-                        Quaternion(q.X * r, q.Y * r, q.Z * r, q.W * r));
-                    const float p = order == RotationOrder::XYZ   ? m.M13
-                                    : order == RotationOrder::YZX ? m.M21
-                                                                  : m.M32;
-                    const float n = order == RotationOrder::XYZ   ? m.M23
-                                    : order == RotationOrder::YZX ? m.M31
-                                                                  : m.M12;
+                    const Matrix m = Matrix::RotationQuaternion(Quaternion(q.X * r, q.Y * r, q.Z * r, q.W * r));
+                    const float p = order == RotationOrder::XYZ ? m.M13 : order == RotationOrder::YZX ? m.M21 : m.M32;
+                    const float n = order == RotationOrder::XYZ ? m.M23 : order == RotationOrder::YZX ? m.M31 : m.M12;
                     if (p <= 0.9999f && p >= -0.9999f) {
                         const float mid = -Math::Asin(p);
                         const float cm = OrvixTest::CosD(mid);
@@ -540,9 +531,7 @@ TEST(QuaternionMeaning, ProductOrderThroughMatrices)
     const std::vector<Quaternion> bs = RandomUnitQuaternions(82u, 50);
     for (std::size_t i = 0; i < as.size(); ++i) {
         EXPECT_NEAR_ALL(Matrix::RotationQuaternion(Quaternion::Multiply(as[i], bs[i])),
-                        Matrix::Multiply(Matrix::RotationQuaternion(as[i]),
-                                         Matrix::RotationQuaternion(bs[i])),
-                        2e-6f);
+                        Matrix::Multiply(Matrix::RotationQuaternion(as[i]), Matrix::RotationQuaternion(bs[i])), 2e-6f);
     }
 }
 

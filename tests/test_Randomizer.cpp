@@ -85,9 +85,11 @@ TEST(Randomizer, EmptyIntegerRangesReturnZeroWithoutDrawing)
         int (*call)(Randomizer&);
     } const cases[] = {
         {"GetInt(0)", [](Randomizer& r) { return r.GetInt(0); }},
+        // clang-format off
         {"GetIntRange(5, 5)", [](Randomizer& r) { return r.GetIntRange(5, 5); }},
         {"GetIntRange(INT_MIN, INT_MIN)", [](Randomizer& r) { return r.GetIntRange(INT_MIN, INT_MIN); }},
         {"GetIntWidth(7, 0)", [](Randomizer& r) { return r.GetIntWidth(7, 0); }},
+        // clang-format on
         // 2 * INT_MIN wraps to 0 as well.
         {"GetIntWidth(7, INT_MIN)", [](Randomizer& r) { return r.GetIntWidth(7, INT_MIN); }},
     };

@@ -56,38 +56,40 @@ TEST(SQTTransform, MatrixFollowsTheBuildersElementRules)
     EXPECT_BITS(Matrix(SQTTransform(Vector3(-2, 1, 1), Quaternion::Identity, Vector3::Zero)),
                 Matrix::Scaling(-2, 1, 1));
     // The quaternion is used as stored: (2, 0, 0, 0) is no rotation.
-    EXPECT_BITS(Matrix(SQTTransform(Vector3::One, Quaternion(2, 0, 0, 0), Vector3::Zero)),
-                Matrix::Scaling(1, -7, -7));
+    EXPECT_BITS(Matrix(SQTTransform(Vector3::One, Quaternion(2, 0, 0, 0), Vector3::Zero)), Matrix::Scaling(1, -7, -7));
     // An infinite scale turns the zeros it multiplies into NaN, and rotating spreads them.
     EXPECT_BITS(Matrix(SQTTransform(Vector3(Inf, 1, 1), Quaternion::Identity, Vector3::Zero)),
+                // clang-format off
                 Matrix(Inf, NaN, NaN, 0.0f,
                        NaN, NaN, NaN, 0.0f,
                        NaN, NaN, NaN, 0.0f,
                        NaN, NaN, NaN, 1.0f));
+    // clang-format on
 }
 
 TEST(SQTTransform, MatrixIsScaleRotationTranslation)
 {
     const Quaternion q = GeneralRotation();
     const Matrix m(SQTTransform(Vector3(2, 3, 4), q, Vector3(1, 2, 3)));
-    const Matrix product = Matrix::Multiply(
-        Matrix::Multiply(Matrix::Scaling(2, 3, 4), Matrix::RotationQuaternion(q)),
-        Matrix::Translation(1, 2, 3));
+    const Matrix product = Matrix::Multiply(Matrix::Multiply(Matrix::Scaling(2, 3, 4), Matrix::RotationQuaternion(q)),
+                                            Matrix::Translation(1, 2, 3));
     EXPECT_NEAR_ALL(m, product, 1e-6f);
 
     // Row i is the i-th scale factor times row i of the rotation block, to the bit; the
     // fourth column and row are exact.
     const Matrix r = Matrix::RotationQuaternion(q);
     EXPECT_BITS(m, Matrix(2.0f * r.M11, 2.0f * r.M12, 2.0f * r.M13, 0.0f,
+                          // clang-format off
                           3.0f * r.M21, 3.0f * r.M22, 3.0f * r.M23, 0.0f,
                           4.0f * r.M31, 4.0f * r.M32, 4.0f * r.M33, 0.0f,
                           1.0f, 2.0f, 3.0f, 1.0f));
+    // clang-format on
 
     // A point goes through scale, then rotation, then translation.
     const Vector3 p(0.5f, -1.0f, 2.0f);
     const Vector3 rotated = Vector3::Transform(Vector3(1.0f, -3.0f, 8.0f), q);
-    EXPECT_NEAR_ALL(Vector3::TransformCoord(p, m),
-                    Vector3(rotated.X + 1.0f, rotated.Y + 2.0f, rotated.Z + 3.0f), 1e-5f);
+    EXPECT_NEAR_ALL(Vector3::TransformCoord(p, m), Vector3(rotated.X + 1.0f, rotated.Y + 2.0f, rotated.Z + 3.0f),
+                    1e-5f);
 }
 
 TEST(AffineTransformation, RotatesAboutTheCentre)
@@ -101,13 +103,13 @@ TEST(AffineTransformation, RotatesAboutTheCentre)
 
 TEST(AffineTransformation, WithoutRotationTheCentreCancels)
 {
-    EXPECT_BITS(Matrix::AffineTransformation(Vector3(2, 2, 2), Vector3(1, 1, 1), Quaternion::Identity,
-                                             Vector3(5, 0, 0)),
-                Matrix(2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 5, 0, 0, 1));
+    EXPECT_BITS(
+        Matrix::AffineTransformation(Vector3(2, 2, 2), Vector3(1, 1, 1), Quaternion::Identity, Vector3(5, 0, 0)),
+        Matrix(2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 5, 0, 0, 1));
     // The centre is added back before the translation: (-1 + 1) + 1e-8 keeps the 1e-8,
     // which -1 + (1 + 1e-8) would lose.
-    const Matrix m = Matrix::AffineTransformation(Vector3::One, Vector3(1, 0, 0), Quaternion::Identity,
-                                                  Vector3(1e-8f, 0, 0));
+    const Matrix m =
+        Matrix::AffineTransformation(Vector3::One, Vector3(1, 0, 0), Quaternion::Identity, Vector3(1e-8f, 0, 0));
     EXPECT_BITS(m.M41, 1e-8f);
 }
 

@@ -18,7 +18,10 @@ struct Random {
     std::mt19937 engine;
     explicit Random(unsigned seed) : engine(seed) {}
     float Range(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(engine); }
-    Vector3 Point(float extent) { return Vector3(Range(-extent, extent), Range(-extent, extent), Range(-extent, extent)); }
+    Vector3 Point(float extent)
+    {
+        return Vector3(Range(-extent, extent), Range(-extent, extent), Range(-extent, extent));
+    }
     Quaternion Rotation()
     {
         return Quaternion::RotationAxis(Point(1.0f) + Vector3(0.0f, 0.0f, 0.01f), Range(-3.0f, 3.0f));
@@ -41,8 +44,7 @@ TEST(SQTTransformOps, TransformPointAgreesWithTheMatrix)
         const SQTTransform t = random.Transform(i % 2 == 0);
         const Vector3 p = random.Point(5.0f);
         EXPECT_NEAR_ALL(SQTTransform::TransformPoint(t, p), Vector3::TransformCoord(p, Matrix(t)), 1e-4f);
-        EXPECT_BITS(SQTTransform::TransformPoint(t, p),
-                    Vector3::Transform(p * t.Scale, t.Rotation) + t.Translation);
+        EXPECT_BITS(SQTTransform::TransformPoint(t, p), Vector3::Transform(p * t.Scale, t.Rotation) + t.Translation);
     }
     const Vector3 p(1.5f, -2.0f, 0.25f);
     EXPECT_BITS(SQTTransform::TransformPoint(SQTTransform::Identity, p), p);
@@ -117,15 +119,19 @@ TEST(SQTTransformOps, BlendLerpsAndSlerps)
         const SQTTransform b = random.Transform(false);
         const float amount = random.Range(-0.5f, 1.5f);
         const SQTTransform blend = SQTTransform::Blend(a, b, amount);
+        // clang-format off
         EXPECT_BITS(blend.Scale, Vector3::Lerp(a.Scale, b.Scale, amount));
         EXPECT_BITS(blend.Rotation, Quaternion::Slerp(a.Rotation, b.Rotation, amount));
         EXPECT_BITS(blend.Translation, Vector3::Lerp(a.Translation, b.Translation, amount));
+        // clang-format on
     }
     const SQTTransform a(Vector3(1.0f, 1.0f, 1.0f), Quaternion::Identity, Vector3(0.0f, 0.0f, 0.0f));
     const SQTTransform b(Vector3(3.0f, 1.0f, 5.0f), Quaternion::RotationAxis(Vector3::UnitY, 2.0f),
                          Vector3(4.0f, -8.0f, 2.0f));
     const SQTTransform mid = SQTTransform::Blend(a, b, 0.5f);
+    // clang-format off
     EXPECT_BITS(mid.Scale, Vector3(2.0f, 1.0f, 3.0f));
     EXPECT_BITS(mid.Translation, Vector3(2.0f, -4.0f, 1.0f));
     EXPECT_NEAR_ALL(mid.Rotation, Quaternion::RotationAxis(Vector3::UnitY, 1.0f), 1e-6f);
+    // clang-format on
 }

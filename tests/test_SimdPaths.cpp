@@ -28,17 +28,17 @@ using Orvix::Vector3;
 using Orvix::detail::F32x4;
 using Orvix::detail::F32x4Scalar;
 using OrvixTest::Elements;
+using OrvixTest::FromBits;
 using OrvixTest::FromElements;
+using OrvixTest::Inf;
+using OrvixTest::NaN;
 using OrvixTest::ReferenceInverse;
 using OrvixTest::ReferenceProduct;
 using OrvixTest::ReferenceTransformCoord;
+using OrvixTest::SameBits;
 using OrvixTest::ToElements;
 using OrvixTest::WideFloatMatrix;
 using OrvixTest::WithElement;
-using OrvixTest::FromBits;
-using OrvixTest::Inf;
-using OrvixTest::NaN;
-using OrvixTest::SameBits;
 
 namespace {
 
@@ -64,16 +64,18 @@ std::uint32_t BitsOf(float x)
 {
     for (int i = 0; i < 4; ++i) {
         if (!SameBits(a.v[i], b.v[i])) {
-            return ::testing::AssertionFailure() << "lane " << i << ": " << OrvixTest::Describe(a.v[i])
-                                                 << " against " << OrvixTest::Describe(b.v[i]);
+            return ::testing::AssertionFailure()
+                   << "lane " << i << ": " << OrvixTest::Describe(a.v[i]) << " against " << OrvixTest::Describe(b.v[i]);
         }
     }
     return ::testing::AssertionSuccess();
 }
 
+// clang-format off
 const float kSpecials[] = {0.0f, -0.0f, NaN, -NaN, Inf, -Inf, FromBits(1u), FromBits(0x807fffffu),
                            FLT_MIN, -FLT_MIN, FLT_MAX, -FLT_MAX, 1.0f, -1.0f, 0.5f, 3.0f,
                            1e-20f, -1e20f, 7.25f, -0.1f};
+// clang-format on
 
 // Lane inputs: every special value in every lane position, then random bit patterns.
 std::vector<Four> LaneInputs()
@@ -81,13 +83,12 @@ std::vector<Four> LaneInputs()
     std::vector<Four> inputs;
     const int n = static_cast<int>(std::size(kSpecials));
     for (int i = 0; i < n; ++i) {
-        inputs.push_back(Four{{kSpecials[i], kSpecials[(i + 3) % n], kSpecials[(i + 7) % n],
-                               kSpecials[(i + 11) % n]}});
+        inputs.push_back(Four{{kSpecials[i], kSpecials[(i + 3) % n], kSpecials[(i + 7) % n], kSpecials[(i + 11) % n]}});
     }
     std::mt19937 rng(91u);
     for (int i = 0; i < 200; ++i) {
-        inputs.push_back(Four{{OrvixTest::AnyBits(rng), OrvixTest::WideFloat(rng), OrvixTest::AnyBits(rng),
-                               OrvixTest::WideFloat(rng)}});
+        inputs.push_back(Four{
+            {OrvixTest::AnyBits(rng), OrvixTest::WideFloat(rng), OrvixTest::AnyBits(rng), OrvixTest::WideFloat(rng)}});
     }
     return inputs;
 }
@@ -123,10 +124,12 @@ Matrix KernelInput(std::mt19937& rng, int iteration, int total)
 
 constexpr int kCases = 20000;
 
+// clang-format off
 const Matrix Sample(1.0f, 2.0f, 3.0f, 4.0f,
                     5.0f, 6.0f, 7.0f, 8.0f,
                     9.0f, 10.0f, 11.0f, 12.0f,
                     13.0f, 14.0f, 15.0f, 16.0f);
+// clang-format on
 
 // A random significand with an exponent from -60 to 60 and a random sign, or (one time in
 // four) an arbitrary bit pattern: NaNs, infinities, denormals and zeros of both signs.
@@ -160,10 +163,12 @@ TEST(SimdLanes, ArithmeticAndBitsMatchPlainFloats)
         SCOPED_TRACE(testing::Message() << "input " << i);
         const F32x4 va = F32x4::Load(a.v), vb = F32x4::Load(b.v);
         const F32x4Scalar sa = F32x4Scalar::Load(a.v), sb = F32x4Scalar::Load(b.v);
+        // clang-format off
         EXPECT_TRUE(SameLanes(Lanes(Add(va, vb)), Lanes(Add(sa, sb))));
         EXPECT_TRUE(SameLanes(Lanes(Sub(va, vb)), Lanes(Sub(sa, sb))));
         EXPECT_TRUE(SameLanes(Lanes(Mul(va, vb)), Lanes(Mul(sa, sb))));
         EXPECT_TRUE(SameLanes(Lanes(Div(va, vb)), Lanes(Div(sa, sb))));
+        // clang-format on
         const Four x = Lanes(Xor(va, vb));
         const Four f = Lanes(FlipSigns<1, 0, 0, 1>(va));
         for (int k = 0; k < 4; ++k) {
@@ -189,16 +194,17 @@ TEST(SimdLanes, LaneMovesMatchPlainFloats)
     EXPECT_EQ(BitsOf(GetLane<0>(v)), BitsOf(a.v[0]));
     EXPECT_EQ(BitsOf(GetLane<1>(v)), BitsOf(a.v[1]));
     EXPECT_EQ(BitsOf(GetLane<3>(v)), BitsOf(a.v[3]));
+    // clang-format off
     EXPECT_TRUE(SameLanes(Lanes(F32x4::Set(a.v[0], a.v[1], a.v[2], a.v[3])), a));
     EXPECT_TRUE(SameLanes(Lanes(F32x4::Splat(-0.0f)), Four{{-0.0f, -0.0f, -0.0f, -0.0f}}));
     EXPECT_TRUE(SameLanes(Lanes(F32x4::Zero()), Four{{0.0f, 0.0f, 0.0f, 0.0f}}));
+    // clang-format on
 
     float rows[16];
     for (int i = 0; i < 16; ++i) {
         rows[i] = static_cast<float>(i + 1);
     }
-    F32x4 r1 = F32x4::Load(rows), r2 = F32x4::Load(rows + 4), r3 = F32x4::Load(rows + 8),
-          r4 = F32x4::Load(rows + 12);
+    F32x4 r1 = F32x4::Load(rows), r2 = F32x4::Load(rows + 4), r3 = F32x4::Load(rows + 8), r4 = F32x4::Load(rows + 12);
     Transpose4(r1, r2, r3, r4);
     const F32x4* transposed[4] = {&r1, &r2, &r3, &r4};
     for (int i = 0; i < 4; ++i) {
@@ -261,9 +267,9 @@ TEST(SimdKernels, PointTransformMatchesPlainFloats)
         const float y = OrvixTest::WideFloat(rng);
         const float z = (i % 5 == 0) ? kSpecials[static_cast<std::size_t>(i / 5) % std::size(kSpecials)]
                                      : OrvixTest::WideFloat(rng);
-        const Four vector = Lanes(TransformPointLanes(
-            F32x4::Splat(x), F32x4::Splat(y), F32x4::Splat(z), F32x4::Load(&m.M11), F32x4::Load(&m.M21),
-            F32x4::Load(&m.M31), F32x4::Load(&m.M41)));
+        const Four vector =
+            Lanes(TransformPointLanes(F32x4::Splat(x), F32x4::Splat(y), F32x4::Splat(z), F32x4::Load(&m.M11),
+                                      F32x4::Load(&m.M21), F32x4::Load(&m.M31), F32x4::Load(&m.M41)));
         const Four scalar = Lanes(TransformPointLanes(
             F32x4Scalar::Splat(x), F32x4Scalar::Splat(y), F32x4Scalar::Splat(z), F32x4Scalar::Load(&m.M11),
             F32x4Scalar::Load(&m.M21), F32x4Scalar::Load(&m.M31), F32x4Scalar::Load(&m.M41)));
@@ -286,8 +292,8 @@ TEST(SimdKernels, BlockStoreMatchesPlainFloats)
         Orvix::detail::StoreBlockWithBorder<F32x4>(block, &vector.M11);
         Orvix::detail::StoreBlockWithBorder<F32x4Scalar>(block, &scalar.M11);
         ASSERT_BITS(vector, scalar);
-        ASSERT_BITS(scalar, Matrix(block[0], block[1], block[2], 0.0f, block[3], block[4], block[5], 0.0f,
-                                   block[6], block[7], block[8], 0.0f, 0.0f, 0.0f, 0.0f, 1.0f));
+        ASSERT_BITS(scalar, Matrix(block[0], block[1], block[2], 0.0f, block[3], block[4], block[5], 0.0f, block[6],
+                                   block[7], block[8], 0.0f, 0.0f, 0.0f, 0.0f, 1.0f));
     }
 }
 
@@ -296,7 +302,7 @@ TEST(SimdKernels, BlockStoreMatchesPlainFloats)
 TEST(SimdFormulas, ProductMatchesTheFormulaBitForBit)
 {
     std::mt19937 rng(20240611u);
-    const float specials[] = {0.0f, -0.0f, NaN, Inf, -Inf, FromBits(1u), FromBits(0x807fffffu),
+    const float specials[] = {0.0f,    -0.0f,   NaN,      Inf,  -Inf, FromBits(1u), FromBits(0x807fffffu),
                               FLT_MIN, FLT_MAX, -FLT_MAX, 1.0f, -1.0f};
     std::uniform_int_distribution<int> pickSpecial(0, static_cast<int>(std::size(specials)) - 1);
     std::uniform_int_distribution<int> pickCount(0, 6);
@@ -324,8 +330,8 @@ TEST(SimdFormulas, ProductMatchesTheFormulaBitForBit)
 
     // Denormal operands and results, and products that underflow to signed zeros.
     const float d = FromBits(0x00000400u);
-    const Matrix denormal(d, -d, 0.5f, -0.0f, 1e-20f, -1e-20f, 3.0f, d,
-                          FLT_MIN, -FLT_MIN, 0.25f, 2.0f, -0.0f, 0.0f, d, -d);
+    const Matrix denormal(d, -d, 0.5f, -0.0f, 1e-20f, -1e-20f, 3.0f, d, FLT_MIN, -FLT_MIN, 0.25f, 2.0f, -0.0f, 0.0f, d,
+                          -d);
     EXPECT_BITS(Matrix::Multiply(denormal, denormal), ReferenceProduct(denormal, denormal));
     EXPECT_BITS(Matrix::Multiply(denormal, Sample), ReferenceProduct(denormal, Sample));
 }
@@ -339,10 +345,18 @@ TEST(SimdFormulas, InverseMatchesCofactorExpansionOnAnyInput)
     for (int i = 0; i < 20000; ++i) {
         Matrix m;
         switch (i % 4) {
-        case 0: m = OrvixTest::WideRangeMatrix(rng); break;
-        case 1: m = OrvixTest::AnyBitsMatrix(rng); break;
-        case 2: m = OrvixTest::SmallIntegerMatrix(rng); break;
-        default: m = OrvixTest::UniformMatrix(rng, 3.0f); break;
+        case 0:
+            m = OrvixTest::WideRangeMatrix(rng);
+            break;
+        case 1:
+            m = OrvixTest::AnyBitsMatrix(rng);
+            break;
+        case 2:
+            m = OrvixTest::SmallIntegerMatrix(rng);
+            break;
+        default:
+            m = OrvixTest::UniformMatrix(rng, 3.0f);
+            break;
         }
         SCOPED_TRACE(testing::Message() << "matrix " << i);
         ASSERT_BITS(Matrix::Inverse(m), ReferenceInverse(m));
@@ -376,12 +390,18 @@ TEST(SimdFormulas, TransformCoordMatchesTheFormula)
 TEST(SimdFormulas, TransformCoordSpecialValues)
 {
     const float specials[] = {
-        -0.0f, 0.0f, OrvixTest::NaN, OrvixTest::Inf, -OrvixTest::Inf,
-        std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min(),
-        std::numeric_limits<float>::max(), 1e-30f,
+        -0.0f,
+        0.0f,
+        OrvixTest::NaN,
+        OrvixTest::Inf,
+        -OrvixTest::Inf,
+        std::numeric_limits<float>::denorm_min(),
+        -std::numeric_limits<float>::denorm_min(),
+        std::numeric_limits<float>::max(),
+        1e-30f,
     };
-    const Matrix base(1.5f, -0.25f, 2.0f, 0.125f, 0.5f, 3.0f, -1.0f, -0.5f,
-                      -2.0f, 0.75f, 1.25f, 0.25f, 4.0f, -3.0f, 2.5f, 1.0f);
+    const Matrix base(1.5f, -0.25f, 2.0f, 0.125f, 0.5f, 3.0f, -1.0f, -0.5f, -2.0f, 0.75f, 1.25f, 0.25f, 4.0f, -3.0f,
+                      2.5f, 1.0f);
     const Vector3 point(0.75f, -1.5f, 2.25f);
     for (const float special : specials) {
         // In each element of the matrix, then in each coordinate of the point.
@@ -419,8 +439,8 @@ TEST(SimdFormulas, ProjectUsesTheSamePointTransform)
         }
         const Matrix m = FromElements(e);
         const Vector3 p(Ordinary(rng), Ordinary(rng), Ordinary(rng));
-        const Vector3 viaTransform = Vector3::Project(Vector3::TransformCoord(p, m), Matrix::Identity,
-                                                      0.0f, 0.0f, 2.0f, 2.0f, 0.0f, 1.0f);
+        const Vector3 viaTransform =
+            Vector3::Project(Vector3::TransformCoord(p, m), Matrix::Identity, 0.0f, 0.0f, 2.0f, 2.0f, 0.0f, 1.0f);
         SCOPED_TRACE(testing::Message() << "case " << i);
         ASSERT_BITS(Vector3::Project(p, m, 0.0f, 0.0f, 2.0f, 2.0f, 0.0f, 1.0f), viaTransform);
     }

@@ -30,6 +30,7 @@ TEST(Triangle, FrontIsThePlaneNormalSide)
 
 TEST(Triangle, Ray)
 {
+    // clang-format off
     const RayCase cases[] = {
         {"front", Vector3(0.5f, 0.5f, 0), Vector3(0, 0, 1), false, true, 5.0f},
         {"front, front only", Vector3(0.5f, 0.5f, 0), Vector3(0, 0, 1), true, true, 5.0f},
@@ -45,6 +46,7 @@ TEST(Triangle, Ray)
         {"NaN", Vector3(NaN, 0.5f, 0), Vector3(0, 0, 1), false, false, 0},
         {"zero direction", Vector3(0.5f, 0.5f, 0), Vector3(0, 0, 0), false, false, 0},
     };
+    // clang-format on
     for (const RayCase& c : cases) {
         float t = -7.0f;
         EXPECT_EQ(kTriangle.IntersectsRay(c.origin, c.direction, c.frontOnly, &t), c.hit) << c.name;

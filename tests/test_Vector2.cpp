@@ -69,8 +69,7 @@ TEST(Vector2, DotSumsInDouble)
     // Products that overflow a float cancel exactly in double (single precision: NaN).
     EXPECT_BITS(Vector2::Dot(Vector2(1e30f, 1e30f), Vector2(-1e30f, 1e30f)), 0.0f);
     // The exact products keep the 2^-46 that single precision loses.
-    EXPECT_BITS(Vector2::Dot(Vector2(1.00000012f, 1.00000012f), Vector2(1.00000012f, -1.0f)),
-                FromBits(0x34000001));
+    EXPECT_BITS(Vector2::Dot(Vector2(1.00000012f, 1.00000012f), Vector2(1.00000012f, -1.0f)), FromBits(0x34000001));
     // Rounded once; single precision would give 0xc0df212d.
     EXPECT_BITS(Vector2::Dot(Vector2(-2.69f, 3.11f), Vector2(-1.20f, -3.28f)), FromBits(0xc0df212c));
     EXPECT_BITS(Vector2::Dot(Vector2(Inf, 0.0f), Vector2(1.0f, 0.0f)), Inf);
@@ -100,8 +99,10 @@ TEST(Vector2, InterpolationGoesThroughMathPerComponent)
         EXPECT_BITS(Vector2::Lerp(a, b, t), Vector2(Math::Lerp(a.X, b.X, t), Math::Lerp(a.Y, b.Y, t)));
         EXPECT_BITS(Vector2::Hermite(a, b, c, d, t),
                     Vector2(Math::Hermite(a.X, b.X, c.X, d.X, t), Math::Hermite(a.Y, b.Y, c.Y, d.Y, t)));
+        // clang-format off
         EXPECT_BITS(Vector2::CatmullRom(a, b, c, d, t),
                     Vector2(Math::CatmullRom(a.X, b.X, c.X, d.X, t),
                             Math::CatmullRom(a.Y, b.Y, c.Y, d.Y, t)));
+        // clang-format on
     }
 }

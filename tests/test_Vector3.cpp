@@ -25,11 +25,13 @@ TEST(Vector3, ConstructionAndConstants)
     v.Set(-0.0f, NaN, Inf);
     EXPECT_BITS(v, Vector3(-0.0f, NaN, Inf));
 
+    // clang-format off
     EXPECT_BITS(Vector3::Zero, Vector3(0.0f, 0.0f, 0.0f));
     EXPECT_BITS(Vector3::UnitX, Vector3(1.0f, 0.0f, 0.0f));
     EXPECT_BITS(Vector3::UnitY, Vector3(0.0f, 1.0f, 0.0f));
     EXPECT_BITS(Vector3::UnitZ, Vector3(0.0f, 0.0f, 1.0f));
     EXPECT_BITS(Vector3::One, Vector3(1.0f, 1.0f, 1.0f));
+    // clang-format on
 }
 
 TEST(Vector3, GetXYIsAViewOfTheObject)
@@ -84,8 +86,7 @@ TEST(Vector3, NormalizeAllForms)
         v.Normalize();
         EXPECT_BITS(v, c.expected);
     }
-    EXPECT_NEAR_ALL(Vector3::Normalize(Vector3::One), Vector3(0.57735027f, 0.57735027f, 0.57735027f),
-                    1e-7f);
+    EXPECT_NEAR_ALL(Vector3::Normalize(Vector3::One), Vector3(0.57735027f, 0.57735027f, 0.57735027f), 1e-7f);
 }
 
 TEST(Vector3, DotSumsInDoubleYThenXThenZ)
@@ -118,8 +119,7 @@ TEST(Vector3, Cross)
     EXPECT_BITS(Vector3::Cross(Vector3::UnitY, Vector3::UnitZ), Vector3::UnitX);
     EXPECT_BITS(Vector3::Cross(Vector3::UnitZ, Vector3::UnitX), Vector3::UnitY);
     EXPECT_BITS(Vector3::Cross(Vector3::UnitY, Vector3::UnitX), Vector3(0.0f, 0.0f, -1.0f));
-    EXPECT_BITS(Vector3::Cross(Vector3(1.0f, 2.0f, 3.0f), Vector3(4.0f, 5.0f, 6.0f)),
-                Vector3(-3.0f, 6.0f, -3.0f));
+    EXPECT_BITS(Vector3::Cross(Vector3(1.0f, 2.0f, 3.0f), Vector3(4.0f, 5.0f, 6.0f)), Vector3(-3.0f, 6.0f, -3.0f));
     // a*b - c*d with equal products is +0: the cross product of a vector with itself is Zero.
     const Vector3 v(-1.5f, 2.25f, -3.0f);
     EXPECT_BITS(Vector3::Cross(v, v), Vector3::Zero);
@@ -167,8 +167,7 @@ TEST(Vector3, ClampTestsUpperBoundFirst)
 TEST(Vector3, InterpolationGoesThroughMathPerComponent)
 {
     EXPECT_BITS(Vector3::Lerp(Vector3::Zero, Vector3::One, 2.0f), Vector3(2.0f, 2.0f, 2.0f));
-    EXPECT_BITS(Vector3::Lerp(Vector3(1.0f, 2.0f, 3.0f), Vector3(5.0f, -2.0f, NaN), 0.0f),
-                Vector3(1.0f, 2.0f, NaN));
+    EXPECT_BITS(Vector3::Lerp(Vector3(1.0f, 2.0f, 3.0f), Vector3(5.0f, -2.0f, NaN), 0.0f), Vector3(1.0f, 2.0f, NaN));
 
     const Vector3 a(-1.41f, -2.71f, 3.3f);
     const Vector3 b(1.7f, 0.21f, -4.9f);
@@ -181,10 +180,12 @@ TEST(Vector3, InterpolationGoesThroughMathPerComponent)
         EXPECT_BITS(Vector3::Hermite(a, b, c, d, t),
                     Vector3(Math::Hermite(a.X, b.X, c.X, d.X, t), Math::Hermite(a.Y, b.Y, c.Y, d.Y, t),
                             Math::Hermite(a.Z, b.Z, c.Z, d.Z, t)));
+        // clang-format off
         EXPECT_BITS(Vector3::CatmullRom(a, b, c, d, t),
                     Vector3(Math::CatmullRom(a.X, b.X, c.X, d.X, t),
                             Math::CatmullRom(a.Y, b.Y, c.Y, d.Y, t),
                             Math::CatmullRom(a.Z, b.Z, c.Z, d.Z, t)));
+        // clang-format on
     }
     // Hermite starts at vec1, Catmull-Rom runs from vec2 to vec3.
     EXPECT_BITS(Vector3::Hermite(a, b, c, d, 0.0f), a);
@@ -194,20 +195,16 @@ TEST(Vector3, InterpolationGoesThroughMathPerComponent)
 TEST(Vector3, ReflectAndSlide)
 {
     // The normal need not have unit length.
-    EXPECT_BITS(Vector3::Reflect(Vector3(1.0f, -1.0f, 0.0f), Vector3(0.0f, 2.0f, 0.0f)),
-                Vector3(1.0f, 1.0f, 0.0f));
-    EXPECT_BITS(Vector3::Slide(Vector3(1.0f, -1.0f, 0.0f), Vector3(0.0f, 2.0f, 0.0f)),
-                Vector3(1.0f, 0.0f, 0.0f));
+    EXPECT_BITS(Vector3::Reflect(Vector3(1.0f, -1.0f, 0.0f), Vector3(0.0f, 2.0f, 0.0f)), Vector3(1.0f, 1.0f, 0.0f));
+    EXPECT_BITS(Vector3::Slide(Vector3(1.0f, -1.0f, 0.0f), Vector3(0.0f, 2.0f, 0.0f)), Vector3(1.0f, 0.0f, 0.0f));
 
     // k = -(n.v / n.n) by one division. k through 1 / n.n would give 0x3fbfdec4, 0x404370bc,
     // 0xc08b26b1 (Reflect) and 0x4008499c (Slide X); n.v summed as nx*vx + (ny*vy + nz*vz)
     // would give 0x3fbfdec3 for Reflect X.
     const Vector3 v(2.76f, 3.96f, -2.68f);
     const Vector3 n(3.59f, 2.58f, 4.75f);
-    EXPECT_BITS(Vector3::Reflect(v, n),
-                Vector3(FromBits(0x3fbfdec5), FromBits(0x404370bd), FromBits(0xc08b26b0)));
-    EXPECT_BITS(Vector3::Slide(v, n),
-                Vector3(FromBits(0x4008499d), FromBits(0x406070b0), FromBits(0xc060e940)));
+    EXPECT_BITS(Vector3::Reflect(v, n), Vector3(FromBits(0x3fbfdec5), FromBits(0x404370bd), FromBits(0xc08b26b0)));
+    EXPECT_BITS(Vector3::Slide(v, n), Vector3(FromBits(0x4008499d), FromBits(0x406070b0), FromBits(0xc060e940)));
 
     // A zero normal gives 0 / 0.
     EXPECT_BITS(Vector3::Reflect(v, Vector3::Zero), Vector3(NaN, NaN, NaN));

@@ -89,6 +89,7 @@ TYPED_TEST(VectorCommon, CompoundOperatorsActPerComponentAndReturnThis)
 {
     using V = TypeParam;
     V v = Make<V>({1.0f, 2.0f, 3.0f, 4.0f});
+    // clang-format off
     EXPECT_EQ(&(v += Make<V>({1.0f, -3.0f, 1.0f, 1.0f})), &v);
     EXPECT_BITS(v, Make<V>({2.0f, -1.0f, 4.0f, 5.0f}));
     EXPECT_EQ(&(v -= Make<V>({2.0f, 1.0f, 5.0f, 5.0f})), &v);
@@ -97,6 +98,7 @@ TYPED_TEST(VectorCommon, CompoundOperatorsActPerComponentAndReturnThis)
     EXPECT_BITS(v, Make<V>({-0.0f, -6.0f, -0.0f, 0.0f}));
     EXPECT_EQ(&(v /= Make<V>({1.0f, 4.0f, 1.0f, 1.0f})), &v);
     EXPECT_BITS(v, Make<V>({-0.0f, -1.5f, -0.0f, 0.0f}));
+    // clang-format on
     EXPECT_EQ(&(v += 1.5f), &v);
     EXPECT_BITS(v, Make<V>({1.5f, 0.0f, 1.5f, 1.5f}));
     EXPECT_EQ(&(v -= 0.5f), &v);
@@ -114,13 +116,14 @@ TYPED_TEST(VectorCommon, DivisionForms)
     // 0xbfd0a854.
     V s = Make<V>({-3.08f, 2.49f, -0.95f, -1.19f});
     s /= 0.73f;
-    EXPECT_BITS(s, Make<V>({FromBits(0xc0870382), FromBits(0x405a4d27), FromBits(0xbfa6934a),
-                            FromBits(0xbfd0a855)}));
+    EXPECT_BITS(s, Make<V>({FromBits(0xc0870382), FromBits(0x405a4d27), FromBits(0xbfa6934a), FromBits(0xbfd0a855)}));
     // By a vector: one division each; x * (1 / d) would give 0x3ff99074, 0x3fcf0897,
     // 0x3eb7672a, 0xbee49705.
+    // clang-format off
     V d = Make<V>({3.49f, 2.41f, 1.44f, 2.21f});
     d /= Make<V>({1.79f, 1.49f, 4.02f, -4.95f});
     EXPECT_BITS(d, Make<V>({FromBits(0x3ff99073), FromBits(0x3fcf0898), FromBits(0x3eb7672b),
+                            // clang-format on
                             FromBits(0xbee49704)}));
 }
 
@@ -133,9 +136,11 @@ TYPED_TEST(VectorCommon, DivisionByZeroFollowsIeee)
     V n = Make<V>({1.0f, -2.0f, 3.0f, 0.0f});
     n /= -0.0f;
     EXPECT_BITS(n, Make<V>({-Inf, Inf, -Inf, NaN}));
+    // clang-format off
     V c = Make<V>({1.0f, 0.0f, -1.0f, 2.0f});
     c /= Make<V>({0.0f, 0.0f, -0.0f, -0.0f});
     EXPECT_BITS(c, Make<V>({Inf, NaN, Inf, -Inf}));
+    // clang-format on
 }
 
 TYPED_TEST(VectorCommon, CompoundOperatorsWithItself)
@@ -152,7 +157,7 @@ TYPED_TEST(VectorCommon, CompoundOperatorsWithItself)
 
     V d = Make<V>({-1.0f, 2.0f, 3.0f, -7.0f});
     const V& dAlias = d; // the same object, named apart to keep compilers quiet
-    d -= dAlias; // x - x is +0 even for negative x
+    d -= dAlias;         // x - x is +0 even for negative x
     EXPECT_BITS(d, Make<V>({0.0f, 0.0f, 0.0f, 0.0f}));
 
     // The scalar is taken by value: changing X first must not change the operand.
@@ -170,9 +175,11 @@ TYPED_TEST(VectorCommon, CompoundOperatorsWithItself)
 TYPED_TEST(VectorCommon, IsNaNOrInf)
 {
     using V = TypeParam;
+    // clang-format off
     EXPECT_FALSE(Make<V>({FLT_MAX, -FLT_MAX, 1e-45f, -0.0f}).IsNaNOrInf());
     EXPECT_FALSE(Make<V>({0.0f, 0.0f, 0.0f, 0.0f}).IsNaNOrInf());
     const Four base = {1.0f, -2.0f, 3.0f, -4.0f};
+    // clang-format on
     for (int i = 0; i < Components<V>(); ++i) {
         SCOPED_TRACE(testing::Message() << "component " << i);
         EXPECT_TRUE(With<V>(base, i, NaN).IsNaNOrInf());
@@ -185,9 +192,11 @@ TYPED_TEST(VectorCommon, Print)
 {
     using V = TypeParam;
     const int n = Components<V>();
+    // clang-format off
     const V v = Make<V>({1.5f, -2.0f, 3.0f, 4.0f});
     const char* const shown[] = {"1.500000", "-2.000000", "3.000000", "4.000000"};
     const char* const short1[] = {"1.5", "-2.0", "3.0", "4.0"};
+    // clang-format on
     std::string defaultText;
     std::string format;
     std::string formatted;

@@ -55,8 +55,7 @@ class Shifted {
 public:
     Shifted(std::size_t count, std::size_t offset)
         : floats_(count * OrvixTest::FloatCount<T>() + offset + 16, 0.0f), offset_(offset), count_(count)
-    {
-    }
+    {}
     T* data() { return reinterpret_cast<T*>(floats_.data() + offset_); }
     T& operator[](std::size_t i) { return data()[i]; }
     std::size_t size() const { return count_; }
@@ -74,8 +73,8 @@ template <class T>
         const ::testing::AssertionResult r =
             OrvixTest::AssertSameBits("array form", "single calls", actual[i], expected[i]);
         if (!r) {
-            return ::testing::AssertionFailure() << what << ", count " << expected.size() << ", element "
-                                                 << i << ": " << r.message();
+            return ::testing::AssertionFailure()
+                   << what << ", count " << expected.size() << ", element " << i << ": " << r.message();
         }
     }
     return ::testing::AssertionSuccess();
@@ -100,8 +99,8 @@ Vector3 SkinNormalOne(const Vector3& v, const std::uint16_t* j, const float* w, 
     return r;
 }
 
-using SkinForm = bool (*)(Vector3*, const Vector3*, const std::uint16_t*, const float*, std::size_t,
-                          const Matrix*, std::size_t);
+using SkinForm = bool (*)(Vector3*, const Vector3*, const std::uint16_t*, const float*, std::size_t, const Matrix*,
+                          std::size_t);
 using SkinOne = Vector3 (*)(const Vector3&, const std::uint16_t*, const float*, const Matrix*);
 
 // A palette of ordinary matrices and matrices with specials, joints over the whole
@@ -112,10 +111,10 @@ void CheckSkin(std::uint32_t seed, SkinForm form, SkinOne one)
     Values values(seed);
     std::vector<Matrix> palette(37);
     for (std::size_t k = 0; k < palette.size(); ++k) {
-        palette[k] = k % 4 == 3 ? values.Make<Matrix>()
-                                : Matrix(SQTTransform(Vector3(1.0f, 2.0f, 0.5f),
-                                                      Quaternion::Normalize(values.Make<Quaternion>()),
-                                                      values.Make<Vector3>()));
+        palette[k] =
+            k % 4 == 3 ? values.Make<Matrix>()
+                       : Matrix(SQTTransform(Vector3(1.0f, 2.0f, 0.5f),
+                                             Quaternion::Normalize(values.Make<Quaternion>()), values.Make<Vector3>()));
     }
     for (std::size_t count : Counts()) {
         for (std::size_t offset : Offsets) {
@@ -142,11 +141,11 @@ void CheckSkin(std::uint32_t seed, SkinForm form, SkinOne one)
                 expected[i] = one(in[i], &joints[4 * i], &weights[4 * i], palette.data());
             }
             Shifted<Vector3> out(count, (offset + 2) % 4);
-            ASSERT_TRUE(form(out.data(), in.data(), joints.data(), weights.data(), count, palette.data(),
-                             palette.size()));
+            ASSERT_TRUE(
+                form(out.data(), in.data(), joints.data(), weights.data(), count, palette.data(), palette.size()));
             ASSERT_TRUE(SameArrays(out.data(), expected, "separate output"));
-            ASSERT_TRUE(form(in.data(), in.data(), joints.data(), weights.data(), count, palette.data(),
-                             palette.size()));
+            ASSERT_TRUE(
+                form(in.data(), in.data(), joints.data(), weights.data(), count, palette.data(), palette.size()));
             ASSERT_TRUE(SameArrays(in.data(), expected, "in place"));
         }
     }
@@ -170,19 +169,19 @@ void CheckSkinRefusesBadJoints(SkinForm form)
                 joints[4 * bad + slot] = 5;
                 const Vector3 sentinel(7.0f, 7.0f, 7.0f);
                 std::vector<Vector3> out(count, sentinel);
-                EXPECT_FALSE(form(out.data(), in.data(), joints.data(), weights.data(), count,
-                                  palette.data(), palette.size()));
+                EXPECT_FALSE(
+                    form(out.data(), in.data(), joints.data(), weights.data(), count, palette.data(), palette.size()));
                 for (const Vector3& v : out) {
                     ASSERT_BITS(v, sentinel);
                 }
                 // In place: the input is the output and stays as it was.
                 const std::vector<Vector3> before = in;
-                EXPECT_FALSE(form(in.data(), in.data(), joints.data(), weights.data(), count,
-                                  palette.data(), palette.size()));
+                EXPECT_FALSE(
+                    form(in.data(), in.data(), joints.data(), weights.data(), count, palette.data(), palette.size()));
                 EXPECT_TRUE(SameArrays(in.data(), before, "refused in place"));
                 joints[4 * bad + slot] = std::numeric_limits<std::uint16_t>::max();
-                EXPECT_FALSE(form(out.data(), in.data(), joints.data(), weights.data(), count,
-                                  palette.data(), palette.size()));
+                EXPECT_FALSE(
+                    form(out.data(), in.data(), joints.data(), weights.data(), count, palette.data(), palette.size()));
             }
         }
     }
@@ -261,8 +260,7 @@ TEST(Workloads, PlaneDotCoordArrayMatchesTheSingleCall)
 namespace {
 
 // The culling rule through the single call.
-std::vector<std::uint32_t> VisibleBySingleCalls(const std::vector<Vector4>& spheres,
-                                                const std::vector<Plane>& planes)
+std::vector<std::uint32_t> VisibleBySingleCalls(const std::vector<Vector4>& spheres, const std::vector<Plane>& planes)
 {
     std::vector<std::uint32_t> visible;
     for (std::size_t i = 0; i < spheres.size(); ++i) {
@@ -335,11 +333,13 @@ TEST(Workloads, CullSpheresDecidesTheBoundaryAsTheRuleSays)
 {
     const Plane floor(0.0f, 1.0f, 0.0f, 0.0f); // y >= -radius
     const float r = 0.75f;
+    // clang-format off
     const std::vector<Vector4> spheres = {
         Vector4(0.0f, -r, 0.0f, r), Vector4(0.0f, OrvixTest::NextDown(-r), 0.0f, r),
         Vector4(0.0f, 0.0f, 0.0f, -0.0f), Vector4(0.0f, -0.0f, 0.0f, 0.0f),
         Vector4(0.0f, OrvixTest::NaN, 0.0f, 1.0f), Vector4(0.0f, 1.0f, 0.0f, OrvixTest::NaN),
         Vector4(0.0f, -OrvixTest::Inf, 0.0f, OrvixTest::Inf), Vector4(0.0f, 1.0f, 0.0f, -2.0f)};
+    // clang-format on
     const std::vector<Plane> planes = {floor};
     const std::vector<std::uint32_t> expected = VisibleBySingleCalls(spheres, planes);
     EXPECT_EQ(expected, (std::vector<std::uint32_t>{0, 2, 3, 6}));
@@ -406,8 +406,8 @@ TEST(Workloads, LocalToWorldFromRecordsMatchesTheSingleCalls)
             local[i] = MakeTransform(values, i);
             const std::uint32_t pick = values.Bits();
             parent[i] = (i == 0 || pick % 7 == 0) ? -1
-                        : pick % 2 == 0          ? static_cast<std::int32_t>(i - 1)
-                                                 : static_cast<std::int32_t>(pick % i);
+                        : pick % 2 == 0           ? static_cast<std::int32_t>(i - 1)
+                                                  : static_cast<std::int32_t>(pick % i);
             const Matrix m = ByBuilders(local[i]);
             expected[i] = parent[i] < 0 ? m : Matrix::Multiply(m, expected[static_cast<std::size_t>(parent[i])]);
         }
@@ -420,8 +420,8 @@ TEST(Workloads, LocalToWorldFromRecordsMatchesTheSingleCalls)
 TEST(Workloads, LocalToWorldFromRecordsStopsAtABadParent)
 {
     Values values(7);
-    const Matrix sentinel(9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f,
-                          9.0f, 9.0f, 9.0f, 9.0f);
+    const Matrix sentinel(9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f, 9.0f,
+                          9.0f);
     std::vector<SQTTransform> local(4);
     for (std::size_t i = 0; i < 4; ++i) {
         local[i] = MakeTransform(values, 1);

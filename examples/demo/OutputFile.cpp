@@ -9,17 +9,17 @@
 #include <system_error>
 
 #if defined(_WIN32)
-#include <fcntl.h>
-#include <io.h>
-#include <process.h>
-#include <sys/stat.h>
+#  include <fcntl.h>
+#  include <io.h>
+#  include <process.h>
+#  include <sys/stat.h>
 #else
-#include <fcntl.h>
-#include <limits.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#  include <fcntl.h>
+#  include <limits.h>
+#  include <signal.h>
+#  include <stdlib.h>
+#  include <sys/stat.h>
+#  include <unistd.h>
 #endif
 
 namespace OrvixDemo {
@@ -73,22 +73,22 @@ extern "C" void RemoveTemporaryAndExit(int signalNumber)
 // (SIGRTMIN to SIGRTMAX) are added to them at run time. They are held back while the
 // temporary file's name changes.
 const int kEndingSignals[] = {
-    SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGPIPE, SIGVTALRM, SIGPROF, SIGXCPU,
-#if defined(SIGPOLL)
+    SIGHUP,    SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGPIPE, SIGVTALRM, SIGPROF, SIGXCPU,
+#  if defined(SIGPOLL)
     SIGPOLL,
-#endif
-#if defined(SIGSTKFLT)
+#  endif
+#  if defined(SIGSTKFLT)
     SIGSTKFLT,
-#endif
-#if defined(SIGPWR)
+#  endif
+#  if defined(SIGPWR)
     SIGPWR,
-#endif
-#if defined(SIGEMT)
+#  endif
+#  if defined(SIGEMT)
     SIGEMT,
-#endif
-#if defined(SIGLOST)
+#  endif
+#  if defined(SIGLOST)
     SIGLOST,
-#endif
+#  endif
 };
 
 // Signals raised by the run itself (abort, a fault). Handled the same way, but only where
@@ -104,11 +104,11 @@ void ForEachEndingSignal(F f)
     for (const int signalNumber : kEndingSignals) {
         f(signalNumber);
     }
-#if defined(SIGRTMIN) && defined(SIGRTMAX)
+#  if defined(SIGRTMIN) && defined(SIGRTMAX)
     for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) {
         f(signalNumber);
     }
-#endif
+#  endif
 }
 
 void Install(int signalNumber)
@@ -270,8 +270,7 @@ bool OutputFile::Open(const std::string& path, std::string* error)
         }
     }
     if (fd < 0) {
-        *error = "cannot create a temporary file in '" + Printable(FolderOf(final_).c_str()) +
-                 "': " + ErrorText(errno);
+        *error = "cannot create a temporary file in '" + Printable(FolderOf(final_).c_str()) + "': " + ErrorText(errno);
         return false;
     }
     replacing_ = true;
@@ -380,11 +379,9 @@ bool OutputFile::Open(const std::string& path, std::string* error)
     const fs::path folder = fs::path(path).parent_path();
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         char name[48];
-        std::snprintf(name, sizeof name, ".orvix-demo-%lx-%u",
-                      static_cast<unsigned long>(_getpid()), attempt);
+        std::snprintf(name, sizeof name, ".orvix-demo-%lx-%u", static_cast<unsigned long>(_getpid()), attempt);
         g_temporaryPath = (folder / name).string();
-        const int fd = _open(g_temporaryPath.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
-                             _S_IREAD | _S_IWRITE);
+        const int fd = _open(g_temporaryPath.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
         if (fd >= 0) {
             file_ = _fdopen(fd, "wb");
             if (file_ == nullptr) {

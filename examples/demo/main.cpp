@@ -91,8 +91,7 @@ bool ParseSize(const char* text, long* width, long* height)
         return false;
     }
     const char* end = text + std::strlen(text);
-    return ParsePositive(text, x, kMaxViewportSide, width) &&
-           ParsePositive(x + 1, end, kMaxViewportSide, height);
+    return ParsePositive(text, x, kMaxViewportSide, width) && ParsePositive(x + 1, end, kMaxViewportSide, height);
 }
 
 void PrintUsage(FILE* stream)
@@ -147,13 +146,13 @@ int ParseArguments(int argc, char** argv, Options* options)
             options->out = value;
         } else if (name == "--frames") {
             if (!ParsePositive(value, value + std::strlen(value), kMaxFrames, &options->frames)) {
-                return Fail("--frames needs an integer from 1 to " + std::to_string(kMaxFrames) +
-                            ", got '" + Printable(value) + "'");
+                return Fail("--frames needs an integer from 1 to " + std::to_string(kMaxFrames) + ", got '" +
+                            Printable(value) + "'");
             }
         } else {
             if (!ParseSize(value, &options->width, &options->height)) {
-                return Fail("--size needs WxH with each side an integer from 1 to " +
-                            std::to_string(kMaxViewportSide) + ", got '" + Printable(value) + "'");
+                return Fail("--size needs WxH with each side an integer from 1 to " + std::to_string(kMaxViewportSide) +
+                            ", got '" + Printable(value) + "'");
             }
         }
     }
@@ -163,9 +162,9 @@ int ParseArguments(int argc, char** argv, Options* options)
 // ---------------------------------------------------------------- SVG output
 
 #if defined(__GNUC__) || defined(__clang__)
-#define ORVIX_DEMO_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
+#  define ORVIX_DEMO_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
 #else
-#define ORVIX_DEMO_PRINTF(fmt, args)
+#  define ORVIX_DEMO_PRINTF(fmt, args)
 #endif
 
 // A FILE* that remembers whether any write failed, and why (the errno of the first
@@ -232,8 +231,8 @@ std::string Shade(const Color& color, float amount)
         return static_cast<int>(v);
     };
     char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", channel(color.R, paper.R),
-                  channel(color.G, paper.G), channel(color.B, paper.B));
+    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", channel(color.R, paper.R), channel(color.G, paper.G),
+                  channel(color.B, paper.B));
     return buffer;
 }
 
@@ -259,9 +258,7 @@ struct Box {
 std::vector<Segment> VisibleCubeEdges(const Vector3& eyeLocal)
 {
     const float eye[3] = {eyeLocal.X, eyeLocal.Y, eyeLocal.Z};
-    const auto faces = [&eye](int axis, bool positive) {
-        return positive ? eye[axis] > 0.5f : eye[axis] < -0.5f;
-    };
+    const auto faces = [&eye](int axis, bool positive) { return positive ? eye[axis] > 0.5f : eye[axis] < -0.5f; };
     const float h = 0.5f;
     const auto corner = [h](int i) {
         return Vector3((i & 1) != 0 ? h : -h, (i & 2) != 0 ? h : -h, (i & 4) != 0 ? h : -h);
@@ -307,14 +304,22 @@ std::vector<Box> SceneBoxes()
     const float deg = Math::PI / 180.0f;
     const Vector3 diagonal = Vector3::Normalize(1.0f, 1.0f, 0.0f);
     return {
-        {"tower", {31.0f, 94.0f, 176.0f}, Vector3(1.2f, 3.0f, 1.2f), Vector3(-3.0f, 1.5f, 1.5f),
+        {"tower",
+         {31.0f, 94.0f, 176.0f},
+         Vector3(1.2f, 3.0f, 1.2f),
+         Vector3(-3.0f, 1.5f, 1.5f),
          {Quaternion::Identity, Quaternion::RotationAxis(Vector3::UnitY, 60.0f * deg),
           Quaternion::RotationAxis(Vector3::UnitY, 150.0f * deg)}},
-        {"slab", {200.0f, 90.0f, 30.0f}, Vector3(2.6f, 0.8f, 1.6f), Vector3(2.2f, 0.4f, -1.8f),
-         {Quaternion::RotationAxis(Vector3::UnitY, 20.0f * deg),
-          Quaternion::RotationAxis(Vector3::UnitY, -40.0f * deg),
+        {"slab",
+         {200.0f, 90.0f, 30.0f},
+         Vector3(2.6f, 0.8f, 1.6f),
+         Vector3(2.2f, 0.4f, -1.8f),
+         {Quaternion::RotationAxis(Vector3::UnitY, 20.0f * deg), Quaternion::RotationAxis(Vector3::UnitY, -40.0f * deg),
           Quaternion::RotationAxis(Vector3::UnitY, 20.0f * deg)}},
-        {"tumbler", {40.0f, 150.0f, 80.0f}, Vector3(1.3f, 1.3f, 1.3f), Vector3(1.0f, 2.4f, 3.2f),
+        {"tumbler",
+         {40.0f, 150.0f, 80.0f},
+         Vector3(1.3f, 1.3f, 1.3f),
+         Vector3(1.0f, 2.4f, 3.2f),
          {Quaternion::Identity, Quaternion::RotationAxis(diagonal, 120.0f * deg),
           Quaternion::RotationYawPitchRoll(90.0f * deg, 45.0f * deg, 30.0f * deg)}},
     };
@@ -355,8 +360,8 @@ struct Camera {
 // dropped, one that crosses it is cut where its view depth reaches nearZ (a straight
 // cut in object space, since world x view is affine), so no vertex with w <= 0 is ever
 // divided by w.
-void AddObject(const std::vector<Segment>& segments, const Matrix& world, const Camera& camera,
-               const Viewport& vp, const Color& color, float width, std::vector<Stroke>* strokes)
+void AddObject(const std::vector<Segment>& segments, const Matrix& world, const Camera& camera, const Viewport& vp,
+               const Color& color, float width, std::vector<Stroke>* strokes)
 {
     const Matrix worldView = Matrix::Multiply(world, camera.View);
     const Matrix worldViewProj = Matrix::Multiply(worldView, camera.Projection);
@@ -391,31 +396,27 @@ struct Pick {
     Vector3 Screen; // the picked point, picture coordinates
     Vector3 Pixel;  // the same point in its frame's own pixels (origin at the frame's corner)
     bool Hit;
-    Vector3 Ground;   // where the ray meets the ground
+    Vector3 Ground;      // where the ray meets the ground
     Vector3 Reprojected; // the hit carried back to the screen
 };
 
 // Takes a screen point back into a ray and intersects it with the ground plane.
-Pick PickGround(const Vector3& screen, const Camera& camera, const Viewport& vp,
-                const Plane& ground)
+Pick PickGround(const Vector3& screen, const Camera& camera, const Viewport& vp, const Plane& ground)
 {
     const Matrix viewProj = Matrix::Multiply(camera.View, camera.Projection);
-    Pick pick{screen, Vector3(screen.X - vp.X, screen.Y - vp.Y, 0.0f), false, Vector3::Zero,
-              Vector3::Zero};
-    const Vector3 onNear = Vector3::Unproject(Vector3(screen.X, screen.Y, 0.0f), viewProj, vp.X,
-                                              vp.Y, vp.Width, vp.Height, 0.0f, 1.0f);
-    const Vector3 onFar = Vector3::Unproject(Vector3(screen.X, screen.Y, 1.0f), viewProj, vp.X,
-                                             vp.Y, vp.Width, vp.Height, 0.0f, 1.0f);
+    Pick pick{screen, Vector3(screen.X - vp.X, screen.Y - vp.Y, 0.0f), false, Vector3::Zero, Vector3::Zero};
+    const Vector3 onNear =
+        Vector3::Unproject(Vector3(screen.X, screen.Y, 0.0f), viewProj, vp.X, vp.Y, vp.Width, vp.Height, 0.0f, 1.0f);
+    const Vector3 onFar =
+        Vector3::Unproject(Vector3(screen.X, screen.Y, 1.0f), viewProj, vp.X, vp.Y, vp.Width, vp.Height, 0.0f, 1.0f);
     Vector3 hit;
     // Intersects works on the whole line: accept only a hit between the near and the far
     // plane, i.e. when the ray goes down through the ground in front of the camera.
-    const bool crosses = Plane::DotCoord(ground, onNear) > 0.0f &&
-                         Plane::DotCoord(ground, onFar) <= 0.0f;
+    const bool crosses = Plane::DotCoord(ground, onNear) > 0.0f && Plane::DotCoord(ground, onFar) <= 0.0f;
     if (crosses && ground.Intersects(onNear, onFar, &hit) && !hit.IsNaNOrInf()) {
         pick.Hit = true;
         pick.Ground = hit;
-        pick.Reprojected =
-            Vector3::Project(hit, viewProj, vp.X, vp.Y, vp.Width, vp.Height, 0.0f, 1.0f);
+        pick.Reprojected = Vector3::Project(hit, viewProj, vp.X, vp.Y, vp.Width, vp.Height, 0.0f, 1.0f);
     }
     return pick;
 }
@@ -425,8 +426,8 @@ void WriteStroke(Output& out, const Stroke& s)
     const float fade = Math::Clamp01((s.Depth - kShadeNear) / (kShadeFar - kShadeNear));
     const float width = Math::Lerp(s.Width, s.Width * 0.4f, fade);
     out.Write("<line x1=\"%s\" y1=\"%s\" x2=\"%s\" y2=\"%s\" stroke=\"%s\" stroke-width=\"%s\"/>\n",
-              Fixed(s.P.X).c_str(), Fixed(s.P.Y).c_str(), Fixed(s.Q.X).c_str(),
-              Fixed(s.Q.Y).c_str(), Shade(s.Base, fade * 0.8f).c_str(), Fixed(width).c_str());
+              Fixed(s.P.X).c_str(), Fixed(s.P.Y).c_str(), Fixed(s.Q.X).c_str(), Fixed(s.Q.Y).c_str(),
+              Shade(s.Base, fade * 0.8f).c_str(), Fixed(width).c_str());
 }
 
 struct FrameSummary {
@@ -445,8 +446,7 @@ FrameSummary RenderFrame(Output& out, int frame, int frames, const Viewport& vp)
     Camera camera;
     camera.Eye = Vector3::Transform(Vector3(0.0f, 5.0f, -9.0f), orbit);
     camera.View = Matrix::LookAtLH(camera.Eye, Vector3(0.0f, 0.8f, 0.0f), Vector3::UnitY);
-    camera.Projection = Matrix::PerspectiveFovLH(Math::ToRadians(kFovYDegrees),
-                                                 vp.Width / vp.Height, kNearZ, kFarZ);
+    camera.Projection = Matrix::PerspectiveFovLH(Math::ToRadians(kFovYDegrees), vp.Width / vp.Height, kNearZ, kFarZ);
 
     std::vector<Stroke> strokes;
     AddObject(GridLines(), Matrix::Identity, camera, vp, {70.0f, 78.0f, 90.0f}, 1.6f, &strokes);
@@ -467,9 +467,8 @@ FrameSummary RenderFrame(Output& out, int frame, int frames, const Viewport& vp)
         // A small cross on the ground at the hit, drawn through the same pipeline.
         const float r = 0.35f;
         const Vector3 g = pick.Ground;
-        const std::vector<Segment> cross = {
-            {Vector3(g.X - r, 0.0f, g.Z), Vector3(g.X + r, 0.0f, g.Z)},
-            {Vector3(g.X, 0.0f, g.Z - r), Vector3(g.X, 0.0f, g.Z + r)}};
+        const std::vector<Segment> cross = {{Vector3(g.X - r, 0.0f, g.Z), Vector3(g.X + r, 0.0f, g.Z)},
+                                            {Vector3(g.X, 0.0f, g.Z - r), Vector3(g.X, 0.0f, g.Z + r)}};
         AddObject(cross, Matrix::Identity, camera, vp, {210.0f, 30.0f, 40.0f}, 3.0f, &strokes);
     }
 
@@ -478,9 +477,8 @@ FrameSummary RenderFrame(Output& out, int frame, int frames, const Viewport& vp)
                      [](const Stroke& a, const Stroke& b) { return a.Depth > b.Depth; });
 
     out.Write("<g clip-path=\"url(#frame%d)\">\n", frame);
-    out.Write("<rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" fill=\"#fafaf7\"/>\n",
-              Fixed(vp.X).c_str(), Fixed(vp.Y).c_str(), Fixed(vp.Width).c_str(),
-              Fixed(vp.Height).c_str());
+    out.Write("<rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" fill=\"#fafaf7\"/>\n", Fixed(vp.X).c_str(),
+              Fixed(vp.Y).c_str(), Fixed(vp.Width).c_str(), Fixed(vp.Height).c_str());
     out.Text("<g stroke-linecap=\"round\">\n");
     for (const Stroke& s : strokes) {
         WriteStroke(out, s);
@@ -496,8 +494,7 @@ FrameSummary RenderFrame(Output& out, int frame, int frames, const Viewport& vp)
     if (pick.Hit) {
         const std::string px = Fixed(pick.Reprojected.X);
         const std::string py = Fixed(pick.Reprojected.Y);
-        out.Write("<circle cx=\"%s\" cy=\"%s\" r=\"2.5\" fill=\"#d21e28\"/>\n", px.c_str(),
-                  py.c_str());
+        out.Write("<circle cx=\"%s\" cy=\"%s\" r=\"2.5\" fill=\"#d21e28\"/>\n", px.c_str(), py.c_str());
     }
     out.Text("</g>\n");
     // The captions sit on bands of paper at the top and bottom of the frame, over the
@@ -506,9 +503,9 @@ FrameSummary RenderFrame(Output& out, int frame, int frames, const Viewport& vp)
     out.Write("<g fill=\"#fafaf7\" fill-opacity=\"0.94\" stroke=\"#d8d8d0\">\n"
               "<rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\"/>\n"
               "<rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\"/>\n</g>\n",
-              Fixed(vp.X).c_str(), Fixed(vp.Y - 1.0f).c_str(), Fixed(vp.Width).c_str(),
-              Fixed(band + 1.0f).c_str(), Fixed(vp.X).c_str(), Fixed(vp.Y + vp.Height - band).c_str(),
-              Fixed(vp.Width).c_str(), Fixed(band + 1.0f).c_str());
+              Fixed(vp.X).c_str(), Fixed(vp.Y - 1.0f).c_str(), Fixed(vp.Width).c_str(), Fixed(band + 1.0f).c_str(),
+              Fixed(vp.X).c_str(), Fixed(vp.Y + vp.Height - band).c_str(), Fixed(vp.Width).c_str(),
+              Fixed(band + 1.0f).c_str());
     const std::string labelX = Fixed(vp.X + 12.0f);
     const std::string pixelX = Fixed(pick.Pixel.X);
     const std::string pixelY = Fixed(pick.Pixel.Y);
@@ -519,26 +516,23 @@ FrameSummary RenderFrame(Output& out, int frame, int frames, const Viewport& vp)
     if (pick.Hit) {
         out.Write("<text x=\"%s\" y=\"%s\" font-family=\"monospace\" font-size=\"14\" "
                   "fill=\"#d21e28\">pixel (%s, %s) of this frame picks ground (%s, %s, %s)</text>\n",
-                  labelX.c_str(), Fixed(vp.Y + vp.Height - 11.0f).c_str(), pixelX.c_str(),
-                  pixelY.c_str(), Fixed(pick.Ground.X).c_str(), Fixed(pick.Ground.Y).c_str(),
-                  Fixed(pick.Ground.Z).c_str());
+                  labelX.c_str(), Fixed(vp.Y + vp.Height - 11.0f).c_str(), pixelX.c_str(), pixelY.c_str(),
+                  Fixed(pick.Ground.X).c_str(), Fixed(pick.Ground.Y).c_str(), Fixed(pick.Ground.Z).c_str());
     } else {
         out.Write("<text x=\"%s\" y=\"%s\" font-family=\"monospace\" font-size=\"14\" "
                   "fill=\"#d21e28\">pixel (%s, %s) of this frame misses the ground</text>\n",
-                  labelX.c_str(), Fixed(vp.Y + vp.Height - 11.0f).c_str(), pixelX.c_str(),
-                  pixelY.c_str());
+                  labelX.c_str(), Fixed(vp.Y + vp.Height - 11.0f).c_str(), pixelX.c_str(), pixelY.c_str());
     }
     out.Write("<rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" fill=\"none\" "
               "stroke=\"#999999\"/>\n",
-              Fixed(vp.X + 0.5f).c_str(), Fixed(vp.Y + 0.5f).c_str(),
-              Fixed(vp.Width - 1.0f).c_str(), Fixed(vp.Height - 1.0f).c_str());
+              Fixed(vp.X + 0.5f).c_str(), Fixed(vp.Y + 0.5f).c_str(), Fixed(vp.Width - 1.0f).c_str(),
+              Fixed(vp.Height - 1.0f).c_str());
     out.Text("</g>\n");
     return {t, cameraDegrees, pick};
 }
 
 // Writes the whole picture; false when a write failed, with its errno in *error.
-bool WritePicture(FILE* file, const Options& options, std::vector<FrameSummary>* summaries,
-                  int* error)
+bool WritePicture(FILE* file, const Options& options, std::vector<FrameSummary>* summaries, int* error)
 {
     Output out(file);
     const int frames = static_cast<int>(options.frames);
@@ -560,14 +554,13 @@ bool WritePicture(FILE* file, const Options& options, std::vector<FrameSummary>*
     for (int f = 0; f < frames; ++f) {
         out.Write("<clipPath id=\"frame%d\"><rect x=\"%ld\" y=\"%ld\" width=\"%ld\" "
                   "height=\"%ld\"/></clipPath>\n",
-                  f, options.width * (f % columns), options.height * (f / columns),
-                  options.width, options.height);
+                  f, options.width * (f % columns), options.height * (f / columns), options.width, options.height);
     }
     out.Text("</defs>\n");
     for (int f = 0; f < frames; ++f) {
         const Viewport vp{static_cast<float>(options.width * (f % columns)),
-                          static_cast<float>(options.height * (f / columns)),
-                          static_cast<float>(options.width), static_cast<float>(options.height)};
+                          static_cast<float>(options.height * (f / columns)), static_cast<float>(options.width),
+                          static_cast<float>(options.height)};
         summaries->push_back(RenderFrame(out, f, frames, vp));
     }
     out.Text("</svg>\n");
@@ -611,8 +604,7 @@ int main(int argc, char** argv)
     int writeError = 0;
     if (!WritePicture(picture.Stream(), options, &summaries, &writeError)) {
         picture.Abandon();
-        return Fail("cannot write '" + Printable(options.out.c_str()) + "': " +
-                    ErrorText(writeError));
+        return Fail("cannot write '" + Printable(options.out.c_str()) + "': " + ErrorText(writeError));
     }
     if (!picture.Commit(&reason)) {
         return Fail("cannot write '" + Printable(options.out.c_str()) + "': " + reason);
@@ -620,21 +612,18 @@ int main(int argc, char** argv)
 
     // The report goes to standard error when the picture took standard output.
     FILE* report = picture.SharesStandardOutput() ? stderr : stdout;
-    std::fprintf(report,
-                 "orvix-demo: %ld frame(s) of %ldx%ld, world x view x projection per box\n",
-                 options.frames, options.width, options.height);
+    std::fprintf(report, "orvix-demo: %ld frame(s) of %ldx%ld, world x view x projection per box\n", options.frames,
+                 options.width, options.height);
     for (std::size_t i = 0; i < summaries.size(); ++i) {
         const FrameSummary& s = summaries[i];
         if (s.Picked.Hit) {
-            std::fprintf(report,
-                         "  frame %zu: t=%s, pixel (%s, %s) picks ground point (%s, %s, %s)\n",
-                         i + 1, Fixed(s.T).c_str(), Fixed(s.Picked.Pixel.X).c_str(),
-                         Fixed(s.Picked.Pixel.Y).c_str(), Fixed(s.Picked.Ground.X).c_str(),
-                         Fixed(s.Picked.Ground.Y).c_str(), Fixed(s.Picked.Ground.Z).c_str());
+            std::fprintf(report, "  frame %zu: t=%s, pixel (%s, %s) picks ground point (%s, %s, %s)\n", i + 1,
+                         Fixed(s.T).c_str(), Fixed(s.Picked.Pixel.X).c_str(), Fixed(s.Picked.Pixel.Y).c_str(),
+                         Fixed(s.Picked.Ground.X).c_str(), Fixed(s.Picked.Ground.Y).c_str(),
+                         Fixed(s.Picked.Ground.Z).c_str());
         } else {
-            std::fprintf(report, "  frame %zu: t=%s, pixel (%s, %s) misses the ground\n",
-                         i + 1, Fixed(s.T).c_str(), Fixed(s.Picked.Pixel.X).c_str(),
-                         Fixed(s.Picked.Pixel.Y).c_str());
+            std::fprintf(report, "  frame %zu: t=%s, pixel (%s, %s) misses the ground\n", i + 1, Fixed(s.T).c_str(),
+                         Fixed(s.Picked.Pixel.X).c_str(), Fixed(s.Picked.Pixel.Y).c_str());
         }
     }
     if (picture.ToStandardOutput()) {
@@ -643,8 +632,7 @@ int main(int argc, char** argv)
         std::error_code ignored;
         const std::filesystem::path target(options.out);
         const std::filesystem::path shown = std::filesystem::absolute(target, ignored);
-        std::fprintf(report, "wrote %s\n",
-                     Printable((ignored ? target : shown).string().c_str()).c_str());
+        std::fprintf(report, "wrote %s\n", Printable((ignored ? target : shown).string().c_str()).c_str());
     }
     return FinishReport(report);
 }

@@ -115,11 +115,10 @@ public:
     /// @{
 
     /// out[i] = boxes[i].Classify(planes, planeCount): a frame's visibility test.
-    static void Classify(Containment* out, const BoundingBox* boxes, std::size_t count,
-                         const Plane* planes, std::size_t planeCount);
+    static void Classify(Containment* out, const BoundingBox* boxes, std::size_t count, const Plane* planes,
+                         std::size_t planeCount);
     /// out[i] = Transform(in[i], mat).
-    static void Transform(BoundingBox* out, const BoundingBox* in, std::size_t count,
-                          const Matrix& mat);
+    static void Transform(BoundingBox* out, const BoundingBox* in, std::size_t count, const Matrix& mat);
     /// @}
 
     /// Min (+inf, +inf, +inf), Max (-inf, -inf, -inf): the empty box Merge starts from.

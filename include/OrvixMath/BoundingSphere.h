@@ -110,11 +110,10 @@ public:
     /// @{
 
     /// out[i] = spheres[i].Classify(planes, planeCount): a frame's visibility test.
-    static void Classify(Containment* out, const BoundingSphere* spheres, std::size_t count,
-                         const Plane* planes, std::size_t planeCount);
+    static void Classify(Containment* out, const BoundingSphere* spheres, std::size_t count, const Plane* planes,
+                         std::size_t planeCount);
     /// out[i] = Transform(in[i], mat).
-    static void Transform(BoundingSphere* out, const BoundingSphere* in, std::size_t count,
-                          const Matrix& mat);
+    static void Transform(BoundingSphere* out, const BoundingSphere* in, std::size_t count, const Matrix& mat);
     /// @}
 };
 

@@ -32,8 +32,8 @@
 // instead of a PLT stub, one jump fewer per call. GCC on x86-64 ELF only; the library's
 // own calls and those of static-library users are direct anyway.
 // Defining ORVIX_MATH_NO_PLT empty before the first include keeps the PLT stubs.
-#if !defined(ORVIX_MATH_NO_PLT) && !defined(ORVIX_MATH_STATIC) && !defined(ORVIX_MATH_BUILDING) && \
-    defined(__ELF__) && defined(__x86_64__) && defined(__has_attribute)
+#if !defined(ORVIX_MATH_NO_PLT) && !defined(ORVIX_MATH_STATIC) && !defined(ORVIX_MATH_BUILDING) && defined(__ELF__) && \
+    defined(__x86_64__) && defined(__has_attribute)
 #  if __has_attribute(noplt)
 #    define ORVIX_MATH_NO_PLT __attribute__((noplt))
 #  endif

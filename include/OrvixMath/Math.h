@@ -203,7 +203,7 @@ public:
         FloatEnvironmentGuard& operator=(const FloatEnvironmentGuard&) = delete;
 
     private:
-        int rounding_;             // fegetround() of the caller
+        int rounding_;               // fegetround() of the caller
         unsigned long long control_; // MXCSR or FPCR of the caller (0 where there is none)
     };
 

@@ -37,26 +37,29 @@ public:
 
     /// The identity, not a zero matrix.
     constexpr Matrix()
+        // clang-format off
         : M11(1.0f), M12(0.0f), M13(0.0f), M14(0.0f),
           M21(0.0f), M22(1.0f), M23(0.0f), M24(0.0f),
           M31(0.0f), M32(0.0f), M33(1.0f), M34(0.0f),
           M41(0.0f), M42(0.0f), M43(0.0f), M44(1.0f) {}
+    // clang-format on
     /// The sixteen elements row by row.
-    constexpr Matrix(float m11, float m12, float m13, float m14,
-                     float m21, float m22, float m23, float m24,
-                     float m31, float m32, float m33, float m34,
-                     float m41, float m42, float m43, float m44)
+    constexpr Matrix(float m11, float m12, float m13, float m14, float m21, float m22, float m23, float m24, float m31,
+                     float m32, float m33, float m34, float m41, float m42, float m43, float m44)
+        // clang-format off
         : M11(m11), M12(m12), M13(m13), M14(m14),
           M21(m21), M22(m22), M23(m23), M24(m24),
           M31(m31), M32(m32), M33(m33), M34(m34),
           M41(m41), M42(m42), M43(m43), M44(m44) {}
+    // clang-format on
     /// The four rows.
-    constexpr Matrix(const Vector4& row1, const Vector4& row2, const Vector4& row3,
-                     const Vector4& row4)
+    constexpr Matrix(const Vector4& row1, const Vector4& row2, const Vector4& row3, const Vector4& row4)
+        // clang-format off
         : M11(row1.X), M12(row1.Y), M13(row1.Z), M14(row1.W),
           M21(row2.X), M22(row2.Y), M23(row2.Z), M24(row2.W),
           M31(row3.X), M32(row3.Y), M33(row3.Z), M34(row3.W),
           M41(row4.X), M42(row4.Y), M43(row4.Z), M44(row4.W) {}
+    // clang-format on
     /// @}
     /// Scaling(Scale), then RotateQuaternion(Rotation), then Translate(Translation).
     Matrix(const SQTTransform& transform);
@@ -71,27 +74,31 @@ public:
     /// @}
 
     /// Sets the sixteen elements row by row.
+    // clang-format off
     void Set(float m11, float m12, float m13, float m14,
              float m21, float m22, float m23, float m24,
              float m31, float m32, float m33, float m34,
              float m41, float m42, float m43, float m44)
+    // clang-format on
     {
+        // clang-format off
         M11 = m11; M12 = m12; M13 = m13; M14 = m14;
         M21 = m21; M22 = m22; M23 = m23; M24 = m24;
         M31 = m31; M32 = m32; M33 = m33; M34 = m34;
         M41 = m41; M42 = m42; M43 = m43; M44 = m44;
+        // clang-format on
     }
 
     /// Row index (0 to 3, unchecked) viewed as a Vector4 of this matrix's own storage.
-    const Vector4& GetRow(int index) const
-    {
-        return *reinterpret_cast<const Vector4*>(&M11 + 4 * index);
-    }
+    const Vector4& GetRow(int index) const { return *reinterpret_cast<const Vector4*>(&M11 + 4 * index); }
     /// Copies row into row index (0 to 3, unchecked).
     void SetRow(int index, const Vector4& row)
     {
         float* r = &M11 + 4 * index;
-        r[0] = row.X; r[1] = row.Y; r[2] = row.Z; r[3] = row.W;
+        r[0] = row.X;
+        r[1] = row.Y;
+        r[2] = row.Z;
+        r[3] = row.W;
     }
     /// @name Axis and position views
     /// @{
@@ -396,10 +403,8 @@ public:
     /// (bottom - top) (RH: M31 = (left + right) / (right - left), M32 = (top + bottom) /
     /// (top - bottom)). All other elements +0. A symmetric window gives the elements of
     /// PerspectiveFovLH (RH) up to rounding, with M31 and M32 +0 or -0.
-    static Matrix PerspectiveOffCenterLH(float left, float right, float bottom, float top,
-                                         float nearZ, float farZ);
-    static Matrix PerspectiveOffCenterRH(float left, float right, float bottom, float top,
-                                         float nearZ, float farZ);
+    static Matrix PerspectiveOffCenterLH(float left, float right, float bottom, float top, float nearZ, float farZ);
+    static Matrix PerspectiveOffCenterRH(float left, float right, float bottom, float top, float nearZ, float farZ);
     /// @}
     /// @name Off-centre orthographic projections
     /// @{
@@ -411,10 +416,8 @@ public:
     /// M43 = nearZ / (nearZ - farZ), M44 = 1, all other elements +0 (a shadow map's
     /// bounds). OrthoOffCenterLH(-w/2, w/2, -h/2, h/2, n, f) equals OrthoLH(w, h, n, f)
     /// as values; its M41 and M42 are -0.
-    static Matrix OrthoOffCenterLH(float left, float right, float bottom, float top,
-                                   float nearZ, float farZ);
-    static Matrix OrthoOffCenterRH(float left, float right, float bottom, float top,
-                                   float nearZ, float farZ);
+    static Matrix OrthoOffCenterLH(float left, float right, float bottom, float top, float nearZ, float farZ);
+    static Matrix OrthoOffCenterRH(float left, float right, float bottom, float top, float nearZ, float farZ);
     /// @}
 
     /// Mirror in plane (normalised first): p goes to p - 2 (n.p + d) n.
@@ -442,13 +445,11 @@ public:
     /// (parent[i] < i). At the first index that is neither -1 nor below i, nothing more is
     /// written and false is returned (the earlier elements are done); true otherwise.
     /// world may be exactly local.
-    static bool LocalToWorld(Matrix* world, const Matrix* local, const std::int32_t* parent,
-                             std::size_t count);
+    static bool LocalToWorld(Matrix* world, const Matrix* local, const std::int32_t* parent, std::size_t count);
     /// The same from scale-rotation-translation records: local[i] is Matrix(local[i]).
     /// Each local matrix is built in registers and multiplied by its parent's world matrix
     /// at once, never stored: the bits are those of the two single calls.
-    static bool LocalToWorld(Matrix* world, const SQTTransform* local,
-                             const std::int32_t* parent, std::size_t count);
+    static bool LocalToWorld(Matrix* world, const SQTTransform* local, const std::int32_t* parent, std::size_t count);
     /// @}
 
     /// fprintf(stream, format, M11, ..., M44); a null format prints four rows of
@@ -497,25 +498,26 @@ public:
 
     /// Reads values[0] to values[15] row by row; values must point to at least 16 floats.
     constexpr explicit Matrix(const float* values)
+        // clang-format off
         : M11(values[0]), M12(values[1]), M13(values[2]), M14(values[3]),
           M21(values[4]), M22(values[5]), M23(values[6]), M24(values[7]),
           M31(values[8]), M32(values[9]), M33(values[10]), M34(values[11]),
           M41(values[12]), M42(values[13]), M43(values[14]), M44(values[15]) {}
+    // clang-format on
     /// A null pointer literal is rejected at compile time rather than read.
     Matrix(std::nullptr_t) = delete;
     /// values row by row.
     constexpr explicit Matrix(const std::array<float, 16>& values)
+        // clang-format off
         : M11(values[0]), M12(values[1]), M13(values[2]), M14(values[3]),
           M21(values[4]), M22(values[5]), M23(values[6]), M24(values[7]),
           M31(values[8]), M32(values[9]), M33(values[10]), M34(values[11]),
           M41(values[12]), M42(values[13]), M43(values[14]), M44(values[15]) {}
+    // clang-format on
     /// Row index (0 to 3, not checked) as a Vector4 of this matrix's own storage, so
     /// m[r][c] is the element in row r + 1, column c + 1 (m[3][0] is M41).
     Vector4& operator[](std::size_t row) { return *reinterpret_cast<Vector4*>(data() + 4 * row); }
-    const Vector4& operator[](std::size_t row) const
-    {
-        return *reinterpret_cast<const Vector4*>(data() + 4 * row);
-    }
+    const Vector4& operator[](std::size_t row) const { return *reinterpret_cast<const Vector4*>(data() + 4 * row); }
     /// M11; the other fifteen elements follow it row by row.
     float* data() { return &M11; }
     const float* data() const { return &M11; }
@@ -553,7 +555,8 @@ class Vector2;
 /// @{
 
 /// Deleted: call Vector3::TransformCoord(point, mat) for a point, Vector3::TransformNormal(direction, mat) for a direction, or Vector3::Transform(vec, mat) for (x, y, z, 1) * mat.
-Vector3 operator*(const Vector3& vec, const Matrix& mat) = delete; // use Vector3::TransformCoord(point, mat) / TransformNormal(direction, mat)
+Vector3 operator*(const Vector3& vec, const Matrix& mat) =
+    delete; // use Vector3::TransformCoord(point, mat) / TransformNormal(direction, mat)
 /// Deleted: call vec.TransformCoord(mat) (a point) or vec.TransformNormal(mat) (a direction).
 Vector3& operator*=(Vector3& vec, const Matrix& mat) = delete; // use vec.TransformCoord(mat) / vec.TransformNormal(mat)
 /// Deleted: call Vector4::Transform(vec, mat).
@@ -563,7 +566,8 @@ Vector4& operator*=(Vector4& vec, const Matrix& mat) = delete; // use vec = Vect
 /// Deleted: call Vector2::TransformCoord(point, mat) or Vector2::Transform(vec, mat).
 Vector2 operator*(const Vector2& vec, const Matrix& mat) = delete; // use Vector2::TransformCoord(point, mat)
 /// Deleted: row vectors go on the left; call Vector3::TransformCoord(point, mat).
-Vector3 operator*(const Matrix& mat, const Vector3& vec) = delete; // row vectors: use Vector3::TransformCoord(point, mat)
+Vector3 operator*(const Matrix& mat,
+                  const Vector3& vec) = delete; // row vectors: use Vector3::TransformCoord(point, mat)
 /// Deleted: row vectors go on the left; call Vector4::Transform(vec, mat).
 Vector4 operator*(const Matrix& mat, const Vector4& vec) = delete; // row vectors: use Vector4::Transform(vec, mat)
 /// @}

@@ -27,5 +27,4 @@
 /// documents the order of its operations, which fixes its result bits; the sine, cosine,
 /// tangent and arc functions are the library's own, correctly rounded. Stream.h adds
 /// operator<< for std::ostream.
-namespace Orvix {
-}
+namespace Orvix {}

@@ -44,7 +44,13 @@ public:
     Quaternion& operator=(const Quaternion&) = default;
     Quaternion& operator=(Quaternion&&) = default;
     /// Sets all four fields.
-    void Set(float x, float y, float z, float w) { X = x; Y = y; Z = z; W = w; }
+    void Set(float x, float y, float z, float w)
+    {
+        X = x;
+        Y = y;
+        Z = z;
+        W = w;
+    }
     /// @}
 
     /// @name Comparison
@@ -161,14 +167,11 @@ public:
     /// @{
 
     /// out[i] = Multiply(qua1[i], qua2[i]) for i < count.
-    static void Multiply(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2,
-                         std::size_t count);
+    static void Multiply(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2, std::size_t count);
     /// out[i] = Multiply(qua1[i], qua2): each rotation followed by the same qua2.
-    static void Multiply(Quaternion* out, const Quaternion* qua1, std::size_t count,
-                         const Quaternion& qua2);
+    static void Multiply(Quaternion* out, const Quaternion* qua1, std::size_t count, const Quaternion& qua2);
     /// out[i] = Slerp(qua1[i], qua2[i], amount).
-    static void Slerp(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2,
-                      std::size_t count, float amount);
+    static void Slerp(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2, std::size_t count, float amount);
     /// @}
 
     /// fprintf(stream, format, X, Y, Z, W); a null format means "%f, %f, %f, %f\n", a
@@ -209,13 +212,13 @@ public:
     /// @{
 
     /// Reads values[0] to values[3] as X, Y, Z, W; values must point to at least 4 floats.
-    constexpr explicit Quaternion(const float* values)
-        : X(values[0]), Y(values[1]), Z(values[2]), W(values[3]) {}
+    constexpr explicit Quaternion(const float* values) : X(values[0]), Y(values[1]), Z(values[2]), W(values[3]) {}
     /// A null pointer literal is rejected at compile time rather than read.
     Quaternion(std::nullptr_t) = delete;
     /// values as X, Y, Z, W.
     constexpr explicit Quaternion(const std::array<float, 4>& values)
-        : X(values[0]), Y(values[1]), Z(values[2]), W(values[3]) {}
+        : X(values[0]), Y(values[1]), Z(values[2]), W(values[3])
+    {}
     /// Field index (0 = X, 1 = Y, 2 = Z, 3 = W), not checked.
     float& operator[](std::size_t index) { return data()[index]; }
     const float& operator[](std::size_t index) const { return data()[index]; }

@@ -22,9 +22,9 @@ public:
     /// Scale (1, 1, 1), Rotation (0, 0, 0, 1), Translation (0, 0, 0).
     constexpr SQTTransform() : Scale(1.0f, 1.0f, 1.0f), Rotation(), Translation() {}
     /// The three parts as given.
-    constexpr SQTTransform(const Vector3& scale, const Quaternion& rotation,
-                           const Vector3& translation)
-        : Scale(scale), Rotation(rotation), Translation(translation) {}
+    constexpr SQTTransform(const Vector3& scale, const Quaternion& rotation, const Vector3& translation)
+        : Scale(scale), Rotation(rotation), Translation(translation)
+    {}
     /// @}
 
     /// @name Copying

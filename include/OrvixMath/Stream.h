@@ -85,8 +85,7 @@ inline std::ostream& operator<<(std::ostream& stream, const Plane& plane)
 /// (Scale, Rotation, Translation), each written as above.
 inline std::ostream& operator<<(std::ostream& stream, const SQTTransform& transform)
 {
-    return stream << '(' << transform.Scale << ", " << transform.Rotation << ", "
-                  << transform.Translation << ')';
+    return stream << '(' << transform.Scale << ", " << transform.Rotation << ", " << transform.Translation << ')';
 }
 
 } // namespace Orvix

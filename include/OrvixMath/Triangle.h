@@ -23,8 +23,7 @@ public:
     /// All three corners (0, 0, 0).
     constexpr Triangle() : V0(), V1(), V2() {}
     /// The corners as given.
-    constexpr Triangle(const Vector3& v0, const Vector3& v1, const Vector3& v2)
-        : V0(v0), V1(v1), V2(v2) {}
+    constexpr Triangle(const Vector3& v0, const Vector3& v1, const Vector3& v2) : V0(v0), V1(v1), V2(v2) {}
     /// Member-wise copies.
     constexpr Triangle(const Triangle&) = default;
     /// Member-wise copies.
@@ -45,8 +44,7 @@ public:
     /// triangle's plane (det exactly 0), a degenerate triangle and any NaN miss. True,
     /// writing t through distance (may be null), on a hit; false, writing nothing,
     /// otherwise.
-    bool IntersectsRay(const Vector3& origin, const Vector3& direction, bool frontOnly,
-                       float* distance) const;
+    bool IntersectsRay(const Vector3& origin, const Vector3& direction, bool frontOnly, float* distance) const;
 };
 
 static_assert(std::is_standard_layout<Triangle>::value, "Triangle must stay standard-layout");

@@ -29,7 +29,11 @@ public:
     Vector2& operator=(const Vector2&) = default;
     Vector2& operator=(Vector2&&) = default;
     /// Sets both components.
-    void Set(float x, float y) { X = x; Y = y; }
+    void Set(float x, float y)
+    {
+        X = x;
+        Y = y;
+    }
     /// @}
 
     /// @name Comparison
@@ -94,10 +98,10 @@ public:
 
     /// Math::Lerp, Math::Hermite, Math::CatmullRom per component, X then Y.
     static Vector2 Lerp(const Vector2& start, const Vector2& end, float amount);
-    static Vector2 Hermite(const Vector2& vec1, const Vector2& tangent1, const Vector2& vec2,
-                           const Vector2& tangent2, float amount);
-    static Vector2 CatmullRom(const Vector2& vec1, const Vector2& vec2, const Vector2& vec3,
-                              const Vector2& vec4, float amount);
+    static Vector2 Hermite(const Vector2& vec1, const Vector2& tangent1, const Vector2& vec2, const Vector2& tangent2,
+                           float amount);
+    static Vector2 CatmullRom(const Vector2& vec1, const Vector2& vec2, const Vector2& vec3, const Vector2& vec4,
+                              float amount);
     /// @}
 
     /// True when X or Y is NaN or infinite.

@@ -35,7 +35,12 @@ public:
     Vector3& operator=(Vector3&&) = default;
 
     /// Sets all three components.
-    void Set(float x, float y, float z) { X = x; Y = y; Z = z; }
+    void Set(float x, float y, float z)
+    {
+        X = x;
+        Y = y;
+        Z = z;
+    }
     /// @}
 
     /// A view of this object's own X and Y (no copy): it shows later changes.
@@ -112,10 +117,10 @@ public:
 
     /// Math::Lerp, Math::Hermite, Math::CatmullRom per component, X, Y, Z in turn.
     static Vector3 Lerp(const Vector3& start, const Vector3& end, float amount);
-    static Vector3 Hermite(const Vector3& vec1, const Vector3& tangent1, const Vector3& vec2,
-                           const Vector3& tangent2, float amount);
-    static Vector3 CatmullRom(const Vector3& vec1, const Vector3& vec2, const Vector3& vec3,
-                              const Vector3& vec4, float amount);
+    static Vector3 Hermite(const Vector3& vec1, const Vector3& tangent1, const Vector3& vec2, const Vector3& tangent2,
+                           float amount);
+    static Vector3 CatmullRom(const Vector3& vec1, const Vector3& vec2, const Vector3& vec3, const Vector3& vec4,
+                              float amount);
     /// @}
     /// Mirror image of vec in the plane through the origin perpendicular to normal
     /// (any non-zero length); a zero normal gives NaN.
@@ -149,15 +154,13 @@ public:
     /// @}
     /// Maps a point through worldViewProj to the viewport: x from viewportX to
     /// viewportX + viewportWidth, y flipped (clip y = 1 is viewportY), z from minZ to maxZ.
-    static Vector3 Project(const Vector3& vec, const Matrix& worldViewProj, float viewportX,
-                           float viewportY, float viewportWidth, float viewportHeight,
-                           float minZ, float maxZ);
+    static Vector3 Project(const Vector3& vec, const Matrix& worldViewProj, float viewportX, float viewportY,
+                           float viewportWidth, float viewportHeight, float minZ, float maxZ);
     /// The inverse of Project, through Matrix::Inverse(worldViewProj) (with its
     /// double-precision fallback outside single precision's range, and the identity for a
     /// singular matrix). A zero viewport size or minZ == maxZ gives infinities or NaN.
-    static Vector3 Unproject(const Vector3& vec, const Matrix& worldViewProj, float viewportX,
-                             float viewportY, float viewportWidth, float viewportHeight,
-                             float minZ, float maxZ);
+    static Vector3 Unproject(const Vector3& vec, const Matrix& worldViewProj, float viewportX, float viewportY,
+                             float viewportWidth, float viewportHeight, float minZ, float maxZ);
 
     /// fprintf(stream, format, X, Y, Z); a null format means "%f, %f, %f\n", a null
     /// stream stdout. Other formats as in @ref print_formats (at most three conversions).
@@ -173,33 +176,31 @@ public:
     /// @{
 
     /// out[i] = TransformCoord(in[i], mat) for i < count.
-    static void TransformCoord(Vector3* out, const Vector3* in, std::size_t count,
-                               const Matrix& mat);
+    static void TransformCoord(Vector3* out, const Vector3* in, std::size_t count, const Matrix& mat);
     /// The same over positions inside larger records: the i-th input is the Vector3 at byte
     /// offset i * inStride from in, the i-th output at i * outStride from out (no alignment
     /// needed). The strides are signed byte counts: a negative one walks down from in or
     /// out (which then point at the record of index 0, the highest address), so a caller
     /// can run over records in reverse; every record read or written must lie inside the
     /// caller's buffers. In place means out == in with equal strides.
-    static void TransformCoord(void* out, std::ptrdiff_t outStride, const void* in,
-                               std::ptrdiff_t inStride, std::size_t count, const Matrix& mat);
+    static void TransformCoord(void* out, std::ptrdiff_t outStride, const void* in, std::ptrdiff_t inStride,
+                               std::size_t count, const Matrix& mat);
     /// out[i] = Transform(in[i], mat) (homogeneous, no division).
     static void Transform(Vector4* out, const Vector3* in, std::size_t count, const Matrix& mat);
     /// Byte-stride form of the above: a Vector3 read at in + i * inStride, a Vector4
     /// written at out + i * outStride (signed strides, as for TransformCoord).
-    static void Transform(void* out, std::ptrdiff_t outStride, const void* in,
-                          std::ptrdiff_t inStride, std::size_t count, const Matrix& mat);
+    static void Transform(void* out, std::ptrdiff_t outStride, const void* in, std::ptrdiff_t inStride,
+                          std::size_t count, const Matrix& mat);
     /// out[i] = Transform(in[i], qua).
-    static void Transform(Vector3* out, const Vector3* in, std::size_t count,
-                          const Quaternion& qua);
+    static void Transform(Vector3* out, const Vector3* in, std::size_t count, const Quaternion& qua);
     /// Byte-stride form of the above (normals or directions inside vertex records; signed
     /// strides, as for TransformCoord).
-    static void Transform(void* out, std::ptrdiff_t outStride, const void* in,
-                          std::ptrdiff_t inStride, std::size_t count, const Quaternion& qua);
+    static void Transform(void* out, std::ptrdiff_t outStride, const void* in, std::ptrdiff_t inStride,
+                          std::size_t count, const Quaternion& qua);
     /// out[i] = Project(in[i], worldViewProj, viewportX, ..., maxZ).
-    static void Project(Vector3* out, const Vector3* in, std::size_t count,
-                        const Matrix& worldViewProj, float viewportX, float viewportY,
-                        float viewportWidth, float viewportHeight, float minZ, float maxZ);
+    static void Project(Vector3* out, const Vector3* in, std::size_t count, const Matrix& worldViewProj,
+                        float viewportX, float viewportY, float viewportWidth, float viewportHeight, float minZ,
+                        float maxZ);
     /// out[i] = Dot(vec1[i], vec2[i]).
     static void Dot(float* out, const Vector3* vec1, const Vector3* vec2, std::size_t count);
     /// Linear blend skinning with four influences per vertex: with jk = joints[4*i + k]
@@ -209,14 +210,12 @@ public:
     /// are used as given, whatever their sum). Returns false, having written nothing, when
     /// any of the 4 * count joints is paletteSize or more; true otherwise. out may be in;
     /// it must not overlap joints, weights or palette.
-    static bool SkinPoints(Vector3* out, const Vector3* in, const std::uint16_t* joints,
-                           const float* weights, std::size_t count, const Matrix* palette,
-                           std::size_t paletteSize);
+    static bool SkinPoints(Vector3* out, const Vector3* in, const std::uint16_t* joints, const float* weights,
+                           std::size_t count, const Matrix* palette, std::size_t paletteSize);
     /// The same for normals and directions, with TransformNormal(in[i], palette[jk]) in
     /// place of the point transform (no translation, no normalisation of the result).
-    static bool SkinNormals(Vector3* out, const Vector3* in, const std::uint16_t* joints,
-                            const float* weights, std::size_t count, const Matrix* palette,
-                            std::size_t paletteSize);
+    static bool SkinNormals(Vector3* out, const Vector3* in, const std::uint16_t* joints, const float* weights,
+                            std::size_t count, const Matrix* palette, std::size_t paletteSize);
     /// @}
 
     /// @name Constants

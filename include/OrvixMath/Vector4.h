@@ -36,7 +36,13 @@ public:
     Vector4& operator=(Vector4&&) = default;
 
     /// Sets all four components.
-    void Set(float x, float y, float z, float w) { X = x; Y = y; Z = z; W = w; }
+    void Set(float x, float y, float z, float w)
+    {
+        X = x;
+        Y = y;
+        Z = z;
+        W = w;
+    }
     /// @}
 
     /// @name Views
@@ -109,10 +115,10 @@ public:
 
     /// Math::Lerp, Math::Hermite, Math::CatmullRom per component, X, Y, Z, W in turn.
     static Vector4 Lerp(const Vector4& start, const Vector4& end, float amount);
-    static Vector4 Hermite(const Vector4& vec1, const Vector4& tangent1, const Vector4& vec2,
-                           const Vector4& tangent2, float amount);
-    static Vector4 CatmullRom(const Vector4& vec1, const Vector4& vec2, const Vector4& vec3,
-                              const Vector4& vec4, float amount);
+    static Vector4 Hermite(const Vector4& vec1, const Vector4& tangent1, const Vector4& vec2, const Vector4& tangent2,
+                           float amount);
+    static Vector4 CatmullRom(const Vector4& vec1, const Vector4& vec2, const Vector4& vec3, const Vector4& vec4,
+                              float amount);
     /// @}
 
     /// True when any component is NaN or infinite.
@@ -170,7 +176,9 @@ public:
     constexpr explicit Vector4(const float* values) : X(values[0]), Y(values[1]), Z(values[2]), W(values[3]) {}
     /// A null pointer literal is rejected at compile time rather than read.
     Vector4(std::nullptr_t) = delete;
-    constexpr explicit Vector4(const std::array<float, 4>& values) : X(values[0]), Y(values[1]), Z(values[2]), W(values[3]) {}
+    constexpr explicit Vector4(const std::array<float, 4>& values)
+        : X(values[0]), Y(values[1]), Z(values[2]), W(values[3])
+    {}
     /// Component index (0 = X ... 3 = W), not checked.
     float& operator[](std::size_t index) { return data()[index]; }
     const float& operator[](std::size_t index) const { return data()[index]; }

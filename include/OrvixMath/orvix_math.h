@@ -191,11 +191,9 @@ ORVIX_MATH_API float orvix_math_lerp(float value1, float value2, float amount);
 /** Math::QuadAccel: ((acceleration * 0.5) * time) * time + (velocity * time + start). */
 ORVIX_MATH_API float orvix_math_quad_accel(float start, float velocity, float acceleration, float time);
 /** Math::Hermite: cubic Hermite from value1 to value2. */
-ORVIX_MATH_API float orvix_math_hermite(float value1, float tangent1, float value2, float tangent2,
-                                        float amount);
+ORVIX_MATH_API float orvix_math_hermite(float value1, float tangent1, float value2, float tangent2, float amount);
 /** Math::CatmullRom: the segment from value2 (amount 0) to value3 (amount 1). */
-ORVIX_MATH_API float orvix_math_catmull_rom(float value1, float value2, float value3, float value4,
-                                            float amount);
+ORVIX_MATH_API float orvix_math_catmull_rom(float value1, float value2, float value3, float value4, float amount);
 /** Math::Sin, correctly rounded in the portable mode. */
 ORVIX_MATH_API float orvix_math_sin(float angle);
 /** Math::Cos, correctly rounded in the portable mode. */
@@ -256,9 +254,9 @@ ORVIX_MATH_API void orvix_math_hypot_array(float* out, const float* x, const flo
  * in the results, as ORVIX_FLOAT_ENVIRONMENT_* bits; 0 is the environment they assume. */
 ORVIX_MATH_API int orvix_math_check_float_environment(void);
 /** The rounding mode is not to nearest. */
-#define ORVIX_FLOAT_ENVIRONMENT_ROUNDING 1
+#define ORVIX_FLOAT_ENVIRONMENT_ROUNDING           1
 /** Subnormal results are flushed to zero. */
-#define ORVIX_FLOAT_ENVIRONMENT_FLUSH_TO_ZERO 2
+#define ORVIX_FLOAT_ENVIRONMENT_FLUSH_TO_ZERO      2
 /** Subnormal operands are read as zero. */
 #define ORVIX_FLOAT_ENVIRONMENT_DENORMALS_ARE_ZERO 4
 
@@ -300,11 +298,9 @@ ORVIX_MATH_API void orvix_vector2_divide_scalar_assign(OrvixVector2* vec, float 
 /** Vector2::operator+(const Vector2&). */
 ORVIX_MATH_API void orvix_vector2_add(OrvixVector2* out, const OrvixVector2* vec1, const OrvixVector2* vec2);
 /** Vector2::operator-(const Vector2&). */
-ORVIX_MATH_API void orvix_vector2_subtract(OrvixVector2* out, const OrvixVector2* vec1,
-                                           const OrvixVector2* vec2);
+ORVIX_MATH_API void orvix_vector2_subtract(OrvixVector2* out, const OrvixVector2* vec1, const OrvixVector2* vec2);
 /** Vector2::operator*(const Vector2&), component-wise. */
-ORVIX_MATH_API void orvix_vector2_multiply(OrvixVector2* out, const OrvixVector2* vec1,
-                                           const OrvixVector2* vec2);
+ORVIX_MATH_API void orvix_vector2_multiply(OrvixVector2* out, const OrvixVector2* vec1, const OrvixVector2* vec2);
 /** Vector2::operator/(const Vector2&), one division per component. */
 ORVIX_MATH_API void orvix_vector2_divide(OrvixVector2* out, const OrvixVector2* vec1, const OrvixVector2* vec2);
 /** Vector2::operator+(float). */
@@ -335,13 +331,11 @@ ORVIX_MATH_API void orvix_vector2_max(OrvixVector2* out, const OrvixVector2* vec
 ORVIX_MATH_API void orvix_vector2_lerp(OrvixVector2* out, const OrvixVector2* start, const OrvixVector2* end,
                                        float amount);
 /** Vector2::Hermite. */
-ORVIX_MATH_API void orvix_vector2_hermite(OrvixVector2* out, const OrvixVector2* vec1,
-                                          const OrvixVector2* tangent1, const OrvixVector2* vec2,
-                                          const OrvixVector2* tangent2, float amount);
+ORVIX_MATH_API void orvix_vector2_hermite(OrvixVector2* out, const OrvixVector2* vec1, const OrvixVector2* tangent1,
+                                          const OrvixVector2* vec2, const OrvixVector2* tangent2, float amount);
 /** Vector2::CatmullRom. */
-ORVIX_MATH_API void orvix_vector2_catmull_rom(OrvixVector2* out, const OrvixVector2* vec1,
-                                              const OrvixVector2* vec2, const OrvixVector2* vec3,
-                                              const OrvixVector2* vec4, float amount);
+ORVIX_MATH_API void orvix_vector2_catmull_rom(OrvixVector2* out, const OrvixVector2* vec1, const OrvixVector2* vec2,
+                                              const OrvixVector2* vec3, const OrvixVector2* vec4, float amount);
 /** Vector2::IsNaNOrInf. */
 ORVIX_MATH_API int orvix_vector2_is_nan_or_inf(const OrvixVector2* vec);
 /** Vector2::Transform: (x, y, 1) through rows 1, 2 and 4 of mat, kept homogeneous. */
@@ -349,8 +343,7 @@ ORVIX_MATH_API void orvix_vector2_transform(OrvixVector4* out, const OrvixVector
 /** Vector2::TransformCoord(const Matrix&): in place. */
 ORVIX_MATH_API void orvix_vector2_transform_coord_in_place(OrvixVector2* vec, const OrvixMatrix* mat);
 /** Vector2::TransformCoord(const Vector2&, const Matrix&): divided by w. */
-ORVIX_MATH_API void orvix_vector2_transform_coord(OrvixVector2* out, const OrvixVector2* vec,
-                                                  const OrvixMatrix* mat);
+ORVIX_MATH_API void orvix_vector2_transform_coord(OrvixVector2* out, const OrvixVector2* vec, const OrvixMatrix* mat);
 /** Vector2::DistanceSquared. */
 ORVIX_MATH_API float orvix_vector2_distance_squared(const OrvixVector2* vec1, const OrvixVector2* vec2);
 /** Vector2::Distance. */
@@ -401,11 +394,9 @@ ORVIX_MATH_API void orvix_vector3_divide_scalar_assign(OrvixVector3* vec, float 
 /** Vector3::operator+(const Vector3&). */
 ORVIX_MATH_API void orvix_vector3_add(OrvixVector3* out, const OrvixVector3* vec1, const OrvixVector3* vec2);
 /** Vector3::operator-(const Vector3&). */
-ORVIX_MATH_API void orvix_vector3_subtract(OrvixVector3* out, const OrvixVector3* vec1,
-                                           const OrvixVector3* vec2);
+ORVIX_MATH_API void orvix_vector3_subtract(OrvixVector3* out, const OrvixVector3* vec1, const OrvixVector3* vec2);
 /** Vector3::operator*(const Vector3&), component-wise. */
-ORVIX_MATH_API void orvix_vector3_multiply(OrvixVector3* out, const OrvixVector3* vec1,
-                                           const OrvixVector3* vec2);
+ORVIX_MATH_API void orvix_vector3_multiply(OrvixVector3* out, const OrvixVector3* vec1, const OrvixVector3* vec2);
 /** Vector3::operator/(const Vector3&), one division per component. */
 ORVIX_MATH_API void orvix_vector3_divide(OrvixVector3* out, const OrvixVector3* vec1, const OrvixVector3* vec2);
 /** Vector3::operator+(float). */
@@ -437,19 +428,16 @@ ORVIX_MATH_API void orvix_vector3_min(OrvixVector3* out, const OrvixVector3* vec
 /** Vector3::Max: ties and NaN give vec2's component. */
 ORVIX_MATH_API void orvix_vector3_max(OrvixVector3* out, const OrvixVector3* vec1, const OrvixVector3* vec2);
 /** Vector3::Clamp(const Vector3&, const Vector3&): in place, Math::Clamp per component. */
-ORVIX_MATH_API void orvix_vector3_clamp(OrvixVector3* vec, const OrvixVector3* min_vec,
-                                        const OrvixVector3* max_vec);
+ORVIX_MATH_API void orvix_vector3_clamp(OrvixVector3* vec, const OrvixVector3* min_vec, const OrvixVector3* max_vec);
 /** Vector3::Lerp. */
 ORVIX_MATH_API void orvix_vector3_lerp(OrvixVector3* out, const OrvixVector3* start, const OrvixVector3* end,
                                        float amount);
 /** Vector3::Hermite. */
-ORVIX_MATH_API void orvix_vector3_hermite(OrvixVector3* out, const OrvixVector3* vec1,
-                                          const OrvixVector3* tangent1, const OrvixVector3* vec2,
-                                          const OrvixVector3* tangent2, float amount);
+ORVIX_MATH_API void orvix_vector3_hermite(OrvixVector3* out, const OrvixVector3* vec1, const OrvixVector3* tangent1,
+                                          const OrvixVector3* vec2, const OrvixVector3* tangent2, float amount);
 /** Vector3::CatmullRom. */
-ORVIX_MATH_API void orvix_vector3_catmull_rom(OrvixVector3* out, const OrvixVector3* vec1,
-                                              const OrvixVector3* vec2, const OrvixVector3* vec3,
-                                              const OrvixVector3* vec4, float amount);
+ORVIX_MATH_API void orvix_vector3_catmull_rom(OrvixVector3* out, const OrvixVector3* vec1, const OrvixVector3* vec2,
+                                              const OrvixVector3* vec3, const OrvixVector3* vec4, float amount);
 /** Vector3::Reflect: mirror image in the plane perpendicular to normal. */
 ORVIX_MATH_API void orvix_vector3_reflect(OrvixVector3* out, const OrvixVector3* vec, const OrvixVector3* normal);
 /** Vector3::Slide: vec with its part along normal removed. */
@@ -464,23 +452,19 @@ ORVIX_MATH_API void orvix_vector3_transform_quaternion(OrvixVector3* out, const 
 /** Vector3::TransformCoord(const Matrix&): in place. */
 ORVIX_MATH_API void orvix_vector3_transform_coord_in_place(OrvixVector3* vec, const OrvixMatrix* mat);
 /** Vector3::TransformCoord(const Vector3&, const Matrix&): (x, y, z, 1) * mat divided by w. */
-ORVIX_MATH_API void orvix_vector3_transform_coord(OrvixVector3* out, const OrvixVector3* vec,
-                                                  const OrvixMatrix* mat);
+ORVIX_MATH_API void orvix_vector3_transform_coord(OrvixVector3* out, const OrvixVector3* vec, const OrvixMatrix* mat);
 /** Vector3::TransformNormal(const Matrix&): in place. */
 ORVIX_MATH_API void orvix_vector3_transform_normal_in_place(OrvixVector3* vec, const OrvixMatrix* mat);
 /** Vector3::TransformNormal(const Vector3&, const Matrix&): through the upper-left 3x3 block. */
-ORVIX_MATH_API void orvix_vector3_transform_normal(OrvixVector3* out, const OrvixVector3* vec,
-                                                   const OrvixMatrix* mat);
+ORVIX_MATH_API void orvix_vector3_transform_normal(OrvixVector3* out, const OrvixVector3* vec, const OrvixMatrix* mat);
 /** Vector3::Project: a point through world_view_proj to the viewport. */
 ORVIX_MATH_API void orvix_vector3_project(OrvixVector3* out, const OrvixVector3* vec,
-                                          const OrvixMatrix* world_view_proj, float viewport_x,
-                                          float viewport_y, float viewport_width, float viewport_height,
-                                          float min_z, float max_z);
+                                          const OrvixMatrix* world_view_proj, float viewport_x, float viewport_y,
+                                          float viewport_width, float viewport_height, float min_z, float max_z);
 /** Vector3::Unproject: the inverse of Project. */
 ORVIX_MATH_API void orvix_vector3_unproject(OrvixVector3* out, const OrvixVector3* vec,
-                                            const OrvixMatrix* world_view_proj, float viewport_x,
-                                            float viewport_y, float viewport_width, float viewport_height,
-                                            float min_z, float max_z);
+                                            const OrvixMatrix* world_view_proj, float viewport_x, float viewport_y,
+                                            float viewport_width, float viewport_height, float min_z, float max_z);
 /** Vector3::DistanceSquared. */
 ORVIX_MATH_API float orvix_vector3_distance_squared(const OrvixVector3* vec1, const OrvixVector3* vec2);
 /** Vector3::Distance. */
@@ -504,8 +488,7 @@ ORVIX_MATH_API void orvix_vector3_transform_coord_array(OrvixVector3* out, const
  * the i-th position read at in + i * in_stride bytes, written at out + i * out_stride
  * (strides may be negative). */
 ORVIX_MATH_API void orvix_vector3_transform_coord_strided(void* out, ptrdiff_t out_stride, const void* in,
-                                                          ptrdiff_t in_stride, size_t count,
-                                                          const OrvixMatrix* mat);
+                                                          ptrdiff_t in_stride, size_t count, const OrvixMatrix* mat);
 /** Vector3::Transform(Vector4*, const Vector3*, size_t, const Matrix&):
  * out[i] = Transform(in[i], mat). */
 ORVIX_MATH_API void orvix_vector3_transform_array(OrvixVector4* out, const OrvixVector3* in, size_t count,
@@ -516,8 +499,8 @@ ORVIX_MATH_API void orvix_vector3_transform_strided(void* out, ptrdiff_t out_str
                                                     ptrdiff_t in_stride, size_t count, const OrvixMatrix* mat);
 /** Vector3::Transform(Vector3*, const Vector3*, size_t, const Quaternion&):
  * out[i] = Transform(in[i], qua). */
-ORVIX_MATH_API void orvix_vector3_transform_quaternion_array(OrvixVector3* out, const OrvixVector3* in,
-                                                             size_t count, const OrvixQuaternion* qua);
+ORVIX_MATH_API void orvix_vector3_transform_quaternion_array(OrvixVector3* out, const OrvixVector3* in, size_t count,
+                                                             const OrvixQuaternion* qua);
 /** Vector3::Transform(void*, ptrdiff_t, const void*, ptrdiff_t, size_t, const Quaternion&):
  * the byte-stride form of the above. */
 ORVIX_MATH_API void orvix_vector3_transform_quaternion_strided(void* out, ptrdiff_t out_stride, const void* in,
@@ -525,9 +508,8 @@ ORVIX_MATH_API void orvix_vector3_transform_quaternion_strided(void* out, ptrdif
                                                                const OrvixQuaternion* qua);
 /** Vector3::Project(Vector3*, const Vector3*, size_t, ...): out[i] = Project(in[i], ...). */
 ORVIX_MATH_API void orvix_vector3_project_array(OrvixVector3* out, const OrvixVector3* in, size_t count,
-                                                const OrvixMatrix* world_view_proj, float viewport_x,
-                                                float viewport_y, float viewport_width,
-                                                float viewport_height, float min_z, float max_z);
+                                                const OrvixMatrix* world_view_proj, float viewport_x, float viewport_y,
+                                                float viewport_width, float viewport_height, float min_z, float max_z);
 /** Vector3::Dot(float*, const Vector3*, const Vector3*, size_t): out[i] = Dot(vec1[i], vec2[i]). */
 ORVIX_MATH_API void orvix_vector3_dot_array(float* out, const OrvixVector3* vec1, const OrvixVector3* vec2,
                                             size_t count);
@@ -576,11 +558,9 @@ ORVIX_MATH_API void orvix_vector4_divide_scalar_assign(OrvixVector4* vec, float 
 /** Vector4::operator+(const Vector4&). */
 ORVIX_MATH_API void orvix_vector4_add(OrvixVector4* out, const OrvixVector4* vec1, const OrvixVector4* vec2);
 /** Vector4::operator-(const Vector4&). */
-ORVIX_MATH_API void orvix_vector4_subtract(OrvixVector4* out, const OrvixVector4* vec1,
-                                           const OrvixVector4* vec2);
+ORVIX_MATH_API void orvix_vector4_subtract(OrvixVector4* out, const OrvixVector4* vec1, const OrvixVector4* vec2);
 /** Vector4::operator*(const Vector4&), component-wise. */
-ORVIX_MATH_API void orvix_vector4_multiply(OrvixVector4* out, const OrvixVector4* vec1,
-                                           const OrvixVector4* vec2);
+ORVIX_MATH_API void orvix_vector4_multiply(OrvixVector4* out, const OrvixVector4* vec1, const OrvixVector4* vec2);
 /** Vector4::operator/(const Vector4&), one division per component. */
 ORVIX_MATH_API void orvix_vector4_divide(OrvixVector4* out, const OrvixVector4* vec1, const OrvixVector4* vec2);
 /** Vector4::operator+(float). */
@@ -606,21 +586,18 @@ ORVIX_MATH_API void orvix_vector4_min(OrvixVector4* out, const OrvixVector4* vec
 /** Vector4::Max: ties and NaN give vec2's component. */
 ORVIX_MATH_API void orvix_vector4_max(OrvixVector4* out, const OrvixVector4* vec1, const OrvixVector4* vec2);
 /** Vector4::Clamp(const Vector4&, const Vector4&): in place. */
-ORVIX_MATH_API void orvix_vector4_clamp(OrvixVector4* vec, const OrvixVector4* min_vec,
-                                        const OrvixVector4* max_vec);
+ORVIX_MATH_API void orvix_vector4_clamp(OrvixVector4* vec, const OrvixVector4* min_vec, const OrvixVector4* max_vec);
 /** Vector4::Clamp(float, float): in place, the same bounds for every component. */
 ORVIX_MATH_API void orvix_vector4_clamp_scalar(OrvixVector4* vec, float min_value, float max_value);
 /** Vector4::Lerp. */
 ORVIX_MATH_API void orvix_vector4_lerp(OrvixVector4* out, const OrvixVector4* start, const OrvixVector4* end,
                                        float amount);
 /** Vector4::Hermite. */
-ORVIX_MATH_API void orvix_vector4_hermite(OrvixVector4* out, const OrvixVector4* vec1,
-                                          const OrvixVector4* tangent1, const OrvixVector4* vec2,
-                                          const OrvixVector4* tangent2, float amount);
+ORVIX_MATH_API void orvix_vector4_hermite(OrvixVector4* out, const OrvixVector4* vec1, const OrvixVector4* tangent1,
+                                          const OrvixVector4* vec2, const OrvixVector4* tangent2, float amount);
 /** Vector4::CatmullRom. */
-ORVIX_MATH_API void orvix_vector4_catmull_rom(OrvixVector4* out, const OrvixVector4* vec1,
-                                              const OrvixVector4* vec2, const OrvixVector4* vec3,
-                                              const OrvixVector4* vec4, float amount);
+ORVIX_MATH_API void orvix_vector4_catmull_rom(OrvixVector4* out, const OrvixVector4* vec1, const OrvixVector4* vec2,
+                                              const OrvixVector4* vec3, const OrvixVector4* vec4, float amount);
 /** Vector4::IsNaNOrInf. */
 ORVIX_MATH_API int orvix_vector4_is_nan_or_inf(const OrvixVector4* vec);
 /** Vector4::Transform(const Vector4&, const Matrix&): vec * mat, no division. */
@@ -642,8 +619,7 @@ ORVIX_MATH_API void orvix_vector4_print(const OrvixVector4* vec, const char* for
 /** Quaternion::Identity, (0, 0, 0, 1). */
 ORVIX_MATH_API void orvix_quaternion_identity(OrvixQuaternion* out);
 /** Quaternion(const Vector3& axis, float angle): the rotation by angle about axis. */
-ORVIX_MATH_API void orvix_quaternion_from_axis_angle(OrvixQuaternion* out, const OrvixVector3* axis,
-                                                     float angle);
+ORVIX_MATH_API void orvix_quaternion_from_axis_angle(OrvixQuaternion* out, const OrvixVector3* axis, float angle);
 /** Quaternion::operator==: IEEE comparison of each field. */
 ORVIX_MATH_API int orvix_quaternion_equals(const OrvixQuaternion* qua1, const OrvixQuaternion* qua2);
 /** Quaternion::operator!=. */
@@ -676,14 +652,11 @@ ORVIX_MATH_API void orvix_quaternion_multiply_operator(OrvixQuaternion* out, con
 /** Quaternion::operator+(float), on all four fields. */
 ORVIX_MATH_API void orvix_quaternion_add_scalar(OrvixQuaternion* out, const OrvixQuaternion* qua, float value);
 /** Quaternion::operator-(float), on all four fields. */
-ORVIX_MATH_API void orvix_quaternion_subtract_scalar(OrvixQuaternion* out, const OrvixQuaternion* qua,
-                                                     float value);
+ORVIX_MATH_API void orvix_quaternion_subtract_scalar(OrvixQuaternion* out, const OrvixQuaternion* qua, float value);
 /** Quaternion::operator*(float); also `value * qua`, which gives the same bits. */
-ORVIX_MATH_API void orvix_quaternion_multiply_scalar(OrvixQuaternion* out, const OrvixQuaternion* qua,
-                                                     float value);
+ORVIX_MATH_API void orvix_quaternion_multiply_scalar(OrvixQuaternion* out, const OrvixQuaternion* qua, float value);
 /** Quaternion::operator/(float): multiplies by 1 / value, formed once. */
-ORVIX_MATH_API void orvix_quaternion_divide_scalar(OrvixQuaternion* out, const OrvixQuaternion* qua,
-                                                   float value);
+ORVIX_MATH_API void orvix_quaternion_divide_scalar(OrvixQuaternion* out, const OrvixQuaternion* qua, float value);
 /** Quaternion::operator-(): (-X, -Y, -Z, -W), the same rotation. */
 ORVIX_MATH_API void orvix_quaternion_negate(OrvixQuaternion* out, const OrvixQuaternion* qua);
 /** Quaternion::GetLength. */
@@ -718,8 +691,7 @@ ORVIX_MATH_API void orvix_quaternion_rotate_y(OrvixQuaternion* qua, float angle)
 /** Quaternion::RotateZ: in place, followed by a rotation about Z. */
 ORVIX_MATH_API void orvix_quaternion_rotate_z(OrvixQuaternion* qua, float angle);
 /** Quaternion::RotationYawPitchRoll: roll about Z, then pitch about X, then yaw about Y. */
-ORVIX_MATH_API void orvix_quaternion_rotation_yaw_pitch_roll(OrvixQuaternion* out, float yaw, float pitch,
-                                                             float roll);
+ORVIX_MATH_API void orvix_quaternion_rotation_yaw_pitch_roll(OrvixQuaternion* out, float yaw, float pitch, float roll);
 /** Quaternion::RotationEulerAngles; an unknown order gives the identity. */
 ORVIX_MATH_API void orvix_quaternion_rotation_euler_angles(OrvixQuaternion* out, const OrvixVector3* angles,
                                                            OrvixRotationOrder order);
@@ -748,8 +720,8 @@ ORVIX_MATH_API void orvix_quaternion_multiply_array(OrvixQuaternion* out, const 
                                                     const OrvixQuaternion* qua2, size_t count);
 /** Quaternion::Multiply(Quaternion*, const Quaternion*, size_t, const Quaternion&):
  * out[i] = Multiply(qua1[i], *qua2). */
-ORVIX_MATH_API void orvix_quaternion_multiply_array_by(OrvixQuaternion* out, const OrvixQuaternion* qua1,
-                                                       size_t count, const OrvixQuaternion* qua2);
+ORVIX_MATH_API void orvix_quaternion_multiply_array_by(OrvixQuaternion* out, const OrvixQuaternion* qua1, size_t count,
+                                                       const OrvixQuaternion* qua2);
 /** Quaternion::Slerp(Quaternion*, const Quaternion*, const Quaternion*, size_t, float):
  * out[i] = Slerp(qua1[i], qua2[i], amount). */
 ORVIX_MATH_API void orvix_quaternion_slerp_array(OrvixQuaternion* out, const OrvixQuaternion* qua1,
@@ -791,8 +763,7 @@ ORVIX_MATH_API int orvix_matrix_not_equals(const OrvixMatrix* mat1, const OrvixM
 /** Matrix::Multiply(const Matrix&, const Matrix&): mat1 * mat2. */
 ORVIX_MATH_API void orvix_matrix_multiply(OrvixMatrix* out, const OrvixMatrix* mat1, const OrvixMatrix* mat2);
 /** Matrix::operator*: Multiply(mat1, mat2). */
-ORVIX_MATH_API void orvix_matrix_multiply_operator(OrvixMatrix* out, const OrvixMatrix* mat1,
-                                                   const OrvixMatrix* mat2);
+ORVIX_MATH_API void orvix_matrix_multiply_operator(OrvixMatrix* out, const OrvixMatrix* mat1, const OrvixMatrix* mat2);
 /** Matrix::operator*=: mat = mat * other. */
 ORVIX_MATH_API void orvix_matrix_multiply_assign(OrvixMatrix* mat, const OrvixMatrix* other);
 /** Matrix::Transpose(): in place. */
@@ -855,8 +826,8 @@ ORVIX_MATH_API void orvix_matrix_rotate_euler_angles_xyz(OrvixMatrix* mat, float
                                                          OrvixRotationOrder order);
 /** Matrix::ToEulerAngles: unique (may be null) receives 1, or 0 in gimbal lock; an unknown
  * order gives (0, 0, 0) and leaves *unique unwritten. */
-ORVIX_MATH_API void orvix_matrix_to_euler_angles(OrvixVector3* out, const OrvixMatrix* mat,
-                                                 OrvixRotationOrder order, int* unique);
+ORVIX_MATH_API void orvix_matrix_to_euler_angles(OrvixVector3* out, const OrvixMatrix* mat, OrvixRotationOrder order,
+                                                 int* unique);
 /** Matrix::Inverse(const Matrix&): Identity when the determinant is exactly 0. */
 ORVIX_MATH_API void orvix_matrix_inverse(OrvixMatrix* out, const OrvixMatrix* mat);
 /** Matrix::Inverse(): in place, the same bits. */
@@ -865,12 +836,12 @@ ORVIX_MATH_API void orvix_matrix_inverse_in_place(OrvixMatrix* mat);
 ORVIX_MATH_API float orvix_matrix_determinant(const OrvixMatrix* mat);
 /** Matrix::DecomposeMatrices: scale, rotation and translation factors through the non-null
  * pointers; any of them may be mat itself. */
-ORVIX_MATH_API void orvix_matrix_decompose_matrices(const OrvixMatrix* mat, OrvixMatrix* scale,
-                                                    OrvixMatrix* rotation, OrvixMatrix* translation);
+ORVIX_MATH_API void orvix_matrix_decompose_matrices(const OrvixMatrix* mat, OrvixMatrix* scale, OrvixMatrix* rotation,
+                                                    OrvixMatrix* translation);
 /** Matrix::Decompose: scale vector, rotation quaternion and translation vector through the
  * non-null pointers. */
-ORVIX_MATH_API void orvix_matrix_decompose(const OrvixMatrix* mat, OrvixVector3* scale,
-                                           OrvixQuaternion* rotation, OrvixVector3* translation);
+ORVIX_MATH_API void orvix_matrix_decompose(const OrvixMatrix* mat, OrvixVector3* scale, OrvixQuaternion* rotation,
+                                           OrvixVector3* translation);
 /** Matrix::GetRotationMatrix: the upper-left 3x3 block with an identity border. */
 ORVIX_MATH_API void orvix_matrix_get_rotation_matrix(OrvixMatrix* out, const OrvixMatrix* mat);
 /** Matrix::LookAtLH: points in front of the camera get positive view-space z. */
@@ -905,13 +876,12 @@ ORVIX_MATH_API void orvix_matrix_multiply_array(OrvixMatrix* out, const OrvixMat
 ORVIX_MATH_API void orvix_matrix_multiply_array_by(OrvixMatrix* out, const OrvixMatrix* mat1, size_t count,
                                                    const OrvixMatrix* mat2);
 /** Matrix::FromTransforms: out[i] = Matrix(transforms[i]). */
-ORVIX_MATH_API void orvix_matrix_from_transforms(OrvixMatrix* out, const OrvixSQTTransform* transforms,
-                                                 size_t count);
+ORVIX_MATH_API void orvix_matrix_from_transforms(OrvixMatrix* out, const OrvixSQTTransform* transforms, size_t count);
 /** Matrix::LocalToWorld(Matrix*, const Matrix*, const int32_t*, size_t): world matrices of
  * a hierarchy whose parents come before their children (parent -1 for a root); 0 at the
  * first bad parent index (nothing more written), 1 otherwise. */
-ORVIX_MATH_API int orvix_matrix_local_to_world(OrvixMatrix* world, const OrvixMatrix* local,
-                                               const int32_t* parent, size_t count);
+ORVIX_MATH_API int orvix_matrix_local_to_world(OrvixMatrix* world, const OrvixMatrix* local, const int32_t* parent,
+                                               size_t count);
 /** Matrix::LocalToWorld(Matrix*, const SQTTransform*, const int32_t*, size_t): the same from
  * scale-rotation-translation records. */
 ORVIX_MATH_API int orvix_matrix_local_to_world_sqt(OrvixMatrix* world, const OrvixSQTTransform* local,
@@ -928,17 +898,15 @@ ORVIX_MATH_API void orvix_matrix_inverse_affine_in_place(OrvixMatrix* mat);
 /** Matrix::InverseTranspose: Transpose(Inverse(mat)), the matrix that carries normals. */
 ORVIX_MATH_API void orvix_matrix_inverse_transpose(OrvixMatrix* out, const OrvixMatrix* mat);
 /** Matrix::PerspectiveFovReversedLH: depth near_z..far_z to 1..0. */
-ORVIX_MATH_API void orvix_matrix_perspective_fov_reversed_lh(OrvixMatrix* out, float fov_y, float aspect,
-                                                             float near_z, float far_z);
+ORVIX_MATH_API void orvix_matrix_perspective_fov_reversed_lh(OrvixMatrix* out, float fov_y, float aspect, float near_z,
+                                                             float far_z);
 /** Matrix::PerspectiveFovReversedRH. */
-ORVIX_MATH_API void orvix_matrix_perspective_fov_reversed_rh(OrvixMatrix* out, float fov_y, float aspect,
-                                                             float near_z, float far_z);
+ORVIX_MATH_API void orvix_matrix_perspective_fov_reversed_rh(OrvixMatrix* out, float fov_y, float aspect, float near_z,
+                                                             float far_z);
 /** Matrix::PerspectiveFovInfiniteLH: no far plane. */
-ORVIX_MATH_API void orvix_matrix_perspective_fov_infinite_lh(OrvixMatrix* out, float fov_y, float aspect,
-                                                             float near_z);
+ORVIX_MATH_API void orvix_matrix_perspective_fov_infinite_lh(OrvixMatrix* out, float fov_y, float aspect, float near_z);
 /** Matrix::PerspectiveFovInfiniteRH. */
-ORVIX_MATH_API void orvix_matrix_perspective_fov_infinite_rh(OrvixMatrix* out, float fov_y, float aspect,
-                                                             float near_z);
+ORVIX_MATH_API void orvix_matrix_perspective_fov_infinite_rh(OrvixMatrix* out, float fov_y, float aspect, float near_z);
 /** Matrix::PerspectiveFovInfiniteReversedLH: no far plane, depth reversed. */
 ORVIX_MATH_API void orvix_matrix_perspective_fov_infinite_reversed_lh(OrvixMatrix* out, float fov_y, float aspect,
                                                                       float near_z);
@@ -952,11 +920,11 @@ ORVIX_MATH_API void orvix_matrix_perspective_off_center_lh(OrvixMatrix* out, flo
 ORVIX_MATH_API void orvix_matrix_perspective_off_center_rh(OrvixMatrix* out, float left, float right, float bottom,
                                                            float top, float near_z, float far_z);
 /** Matrix::OrthoOffCenterLH: the box left..right, bottom..top, near_z..far_z. */
-ORVIX_MATH_API void orvix_matrix_ortho_off_center_lh(OrvixMatrix* out, float left, float right, float bottom,
-                                                     float top, float near_z, float far_z);
+ORVIX_MATH_API void orvix_matrix_ortho_off_center_lh(OrvixMatrix* out, float left, float right, float bottom, float top,
+                                                     float near_z, float far_z);
 /** Matrix::OrthoOffCenterRH. */
-ORVIX_MATH_API void orvix_matrix_ortho_off_center_rh(OrvixMatrix* out, float left, float right, float bottom,
-                                                     float top, float near_z, float far_z);
+ORVIX_MATH_API void orvix_matrix_ortho_off_center_rh(OrvixMatrix* out, float left, float right, float bottom, float top,
+                                                     float near_z, float far_z);
 /** Matrix::operator+(const Matrix&): element by element. */
 ORVIX_MATH_API void orvix_matrix_add(OrvixMatrix* out, const OrvixMatrix* mat1, const OrvixMatrix* mat2);
 /** Matrix::operator-(const Matrix&): element by element. */
@@ -980,8 +948,8 @@ ORVIX_MATH_API void orvix_matrix_print(const OrvixMatrix* mat, const char* forma
  */
 
 /** Plane(const Vector3&, const Vector3&, const Vector3&): through three points, unit normal. */
-ORVIX_MATH_API void orvix_plane_from_points(OrvixPlane* out, const OrvixVector3* point1,
-                                            const OrvixVector3* point2, const OrvixVector3* point3);
+ORVIX_MATH_API void orvix_plane_from_points(OrvixPlane* out, const OrvixVector3* point1, const OrvixVector3* point2,
+                                            const OrvixVector3* point3);
 /** Plane(const Vector3& point, const Vector3& normal): D = -Dot(normal, point). */
 ORVIX_MATH_API void orvix_plane_from_point_normal(OrvixPlane* out, const OrvixVector3* point,
                                                   const OrvixVector3* normal);
@@ -994,12 +962,11 @@ ORVIX_MATH_API float orvix_plane_dot_normal(const OrvixPlane* plane, const Orvix
 /** Plane::CheckInside(const Vector3&): DotCoord < 0. */
 ORVIX_MATH_API int orvix_plane_check_inside(const OrvixPlane* plane, const OrvixVector3* point);
 /** Plane::CheckInside(const Vector3&, float): DotCoord - radius < 0. */
-ORVIX_MATH_API int orvix_plane_check_inside_sphere(const OrvixPlane* plane, const OrvixVector3* point,
-                                                   float radius);
+ORVIX_MATH_API int orvix_plane_check_inside_sphere(const OrvixPlane* plane, const OrvixVector3* point, float radius);
 /** Plane::Intersects: the line through start and end; 0 when parallel (nothing written),
  * else 1 with the point through intersection (may be null). */
-ORVIX_MATH_API int orvix_plane_intersects(const OrvixPlane* plane, const OrvixVector3* start,
-                                          const OrvixVector3* end, OrvixVector3* intersection);
+ORVIX_MATH_API int orvix_plane_intersects(const OrvixPlane* plane, const OrvixVector3* start, const OrvixVector3* end,
+                                          OrvixVector3* intersection);
 /** Plane::IntersectsRay: 1 with t through parameter (may be null) when the ray meets the plane. */
 ORVIX_MATH_API int orvix_plane_intersects_ray(const OrvixPlane* plane, const OrvixVector3* origin,
                                               const OrvixVector3* direction, float* parameter);
@@ -1079,8 +1046,7 @@ ORVIX_MATH_API int orvix_bounding_box_contains_box(const OrvixBoundingBox* box, 
 /** BoundingBox::Intersects(const BoundingBox&). */
 ORVIX_MATH_API int orvix_bounding_box_intersects_box(const OrvixBoundingBox* box, const OrvixBoundingBox* other);
 /** BoundingBox::Intersects(const BoundingSphere&). */
-ORVIX_MATH_API int orvix_bounding_box_intersects_sphere(const OrvixBoundingBox* box,
-                                                        const OrvixBoundingSphere* sphere);
+ORVIX_MATH_API int orvix_bounding_box_intersects_sphere(const OrvixBoundingBox* box, const OrvixBoundingSphere* sphere);
 /** BoundingBox::Transform(const Matrix&): in place, the box around the transformed box. */
 ORVIX_MATH_API void orvix_bounding_box_transform_in_place(OrvixBoundingBox* box, const OrvixMatrix* mat);
 /** BoundingBox::Transform(const BoundingBox&, const Matrix&). */
@@ -1099,8 +1065,8 @@ ORVIX_MATH_API void orvix_bounding_box_classify_array(OrvixContainment* out, con
                                                       size_t count, const OrvixPlane* planes, size_t plane_count);
 /** BoundingBox::Transform(BoundingBox*, const BoundingBox*, size_t, const Matrix&):
  * out[i] = transform(in[i], mat). */
-ORVIX_MATH_API void orvix_bounding_box_transform_array(OrvixBoundingBox* out, const OrvixBoundingBox* in,
-                                                       size_t count, const OrvixMatrix* mat);
+ORVIX_MATH_API void orvix_bounding_box_transform_array(OrvixBoundingBox* out, const OrvixBoundingBox* in, size_t count,
+                                                       const OrvixMatrix* mat);
 
 /** @} */
 
@@ -1126,8 +1092,7 @@ ORVIX_MATH_API int orvix_bounding_sphere_contains_sphere(const OrvixBoundingSphe
 ORVIX_MATH_API int orvix_bounding_sphere_intersects_sphere(const OrvixBoundingSphere* sphere,
                                                            const OrvixBoundingSphere* other);
 /** BoundingSphere::Intersects(const BoundingBox&): box.Intersects(sphere), bit for bit. */
-ORVIX_MATH_API int orvix_bounding_sphere_intersects_box(const OrvixBoundingSphere* sphere,
-                                                        const OrvixBoundingBox* box);
+ORVIX_MATH_API int orvix_bounding_sphere_intersects_box(const OrvixBoundingSphere* sphere, const OrvixBoundingBox* box);
 /** BoundingSphere::Transform(const Matrix&): in place. */
 ORVIX_MATH_API void orvix_bounding_sphere_transform_in_place(OrvixBoundingSphere* sphere, const OrvixMatrix* mat);
 /** BoundingSphere::Transform(const BoundingSphere&, const Matrix&). */
@@ -1193,8 +1158,7 @@ ORVIX_MATH_API float orvix_randomizer_get_float(OrvixRandomizer* randomizer);
 /** Randomizer::GetFloat(float): GetFloat() * max_value. */
 ORVIX_MATH_API float orvix_randomizer_get_float_max(OrvixRandomizer* randomizer, float max_value);
 /** Randomizer::GetFloatRange: (max_value - min_value) * GetFloat() + min_value. */
-ORVIX_MATH_API float orvix_randomizer_get_float_range(OrvixRandomizer* randomizer, float min_value,
-                                                      float max_value);
+ORVIX_MATH_API float orvix_randomizer_get_float_range(OrvixRandomizer* randomizer, float min_value, float max_value);
 /** Randomizer::GetFloatWidth. */
 ORVIX_MATH_API float orvix_randomizer_get_float_width(OrvixRandomizer* randomizer, float center, float width);
 

@@ -17,25 +17,45 @@ namespace capi {
 template <class C>
 struct CppOf;
 template <>
-struct CppOf<OrvixVector2> { using type = Vector2; };
+struct CppOf<OrvixVector2> {
+    using type = Vector2;
+};
 template <>
-struct CppOf<OrvixVector3> { using type = Vector3; };
+struct CppOf<OrvixVector3> {
+    using type = Vector3;
+};
 template <>
-struct CppOf<OrvixVector4> { using type = Vector4; };
+struct CppOf<OrvixVector4> {
+    using type = Vector4;
+};
 template <>
-struct CppOf<OrvixQuaternion> { using type = Quaternion; };
+struct CppOf<OrvixQuaternion> {
+    using type = Quaternion;
+};
 template <>
-struct CppOf<OrvixMatrix> { using type = Matrix; };
+struct CppOf<OrvixMatrix> {
+    using type = Matrix;
+};
 template <>
-struct CppOf<OrvixPlane> { using type = Plane; };
+struct CppOf<OrvixPlane> {
+    using type = Plane;
+};
 template <>
-struct CppOf<OrvixSQTTransform> { using type = SQTTransform; };
+struct CppOf<OrvixSQTTransform> {
+    using type = SQTTransform;
+};
 template <>
-struct CppOf<OrvixBoundingBox> { using type = BoundingBox; };
+struct CppOf<OrvixBoundingBox> {
+    using type = BoundingBox;
+};
 template <>
-struct CppOf<OrvixBoundingSphere> { using type = BoundingSphere; };
+struct CppOf<OrvixBoundingSphere> {
+    using type = BoundingSphere;
+};
 template <>
-struct CppOf<OrvixTriangle> { using type = Triangle; };
+struct CppOf<OrvixTriangle> {
+    using type = Triangle;
+};
 
 // The C++ value of *value.
 template <class C>
@@ -68,20 +88,13 @@ const typename CppOf<C>::type* Array(const C* values)
     return reinterpret_cast<const typename CppOf<C>::type*>(values);
 }
 
-inline int Bool(bool value)
-{
-    return value ? 1 : 0;
-}
+inline int Bool(bool value) { return value ? 1 : 0; }
 
-inline RotationOrder Order(OrvixRotationOrder order)
-{
-    return static_cast<RotationOrder>(static_cast<int>(order));
-}
+inline RotationOrder Order(OrvixRotationOrder order) { return static_cast<RotationOrder>(static_cast<int>(order)); }
 
 inline bool KnownOrder(OrvixRotationOrder order)
 {
-    return order == ORVIX_ROTATION_ORDER_XYZ || order == ORVIX_ROTATION_ORDER_YZX ||
-           order == ORVIX_ROTATION_ORDER_ZXY;
+    return order == ORVIX_ROTATION_ORDER_XYZ || order == ORVIX_ROTATION_ORDER_YZX || order == ORVIX_ROTATION_ORDER_ZXY;
 }
 
 } // namespace capi
@@ -89,63 +102,57 @@ inline bool KnownOrder(OrvixRotationOrder order)
 
 // The operators every vector class (and, in part, Quaternion) has, as C functions named
 // <prefix>_<operation>. Each calls the C++ operator of the same meaning.
-#define ORVIX_CAPI_COMPARISONS(prefix, CType)                                                        \
-    int prefix##_equals(const CType* a, const CType* b) { return Bool(In(a) == In(b)); }              \
-    int prefix##_not_equals(const CType* a, const CType* b) { return Bool(In(a) != In(b)); }
+#define ORVIX_CAPI_COMPARISONS(prefix, CType)                                                                          \
+  int prefix##_equals(const CType* a, const CType* b) { return Bool(In(a) == In(b)); }                                 \
+  int prefix##_not_equals(const CType* a, const CType* b) { return Bool(In(a) != In(b)); }
 
-#define ORVIX_CAPI_COMPOUND(prefix, CType, name, op)                                                 \
-    void prefix##_##name##_assign(CType* vec, const CType* other)                                   \
-    {                                                                                                \
-        auto value = In(vec);                                                                        \
-        value op In(other);                                                                          \
-        Out(vec, value);                                                                             \
-    }
+#define ORVIX_CAPI_COMPOUND(prefix, CType, name, op)                                                                   \
+  void prefix##_##name##_assign(CType* vec, const CType* other)                                                        \
+  {                                                                                                                    \
+    auto value = In(vec);                                                                                              \
+    value op In(other);                                                                                                \
+    Out(vec, value);                                                                                                   \
+  }
 
-#define ORVIX_CAPI_COMPOUND_SCALAR(prefix, CType, name, op)                                          \
-    void prefix##_##name##_scalar_assign(CType* vec, float value)                                   \
-    {                                                                                                \
-        auto result = In(vec);                                                                       \
-        result op value;                                                                             \
-        Out(vec, result);                                                                            \
-    }
+#define ORVIX_CAPI_COMPOUND_SCALAR(prefix, CType, name, op)                                                            \
+  void prefix##_##name##_scalar_assign(CType* vec, float value)                                                        \
+  {                                                                                                                    \
+    auto result = In(vec);                                                                                             \
+    result op value;                                                                                                   \
+    Out(vec, result);                                                                                                  \
+  }
 
-#define ORVIX_CAPI_BINARY(prefix, CType, name, op)                                                   \
-    void prefix##_##name(CType* out, const CType* a, const CType* b) { Out(out, In(a) op In(b)); }
+#define ORVIX_CAPI_BINARY(prefix, CType, name, op)                                                                     \
+  void prefix##_##name(CType* out, const CType* a, const CType* b) { Out(out, In(a) op In(b)); }
 
-#define ORVIX_CAPI_BINARY_SCALAR(prefix, CType, name, op)                                            \
-    void prefix##_##name##_scalar(CType* out, const CType* vec, float value)                        \
-    {                                                                                                \
-        Out(out, In(vec) op value);                                                                  \
-    }
+#define ORVIX_CAPI_BINARY_SCALAR(prefix, CType, name, op)                                                              \
+  void prefix##_##name##_scalar(CType* out, const CType* vec, float value) { Out(out, In(vec) op value); }
 
-#define ORVIX_CAPI_NEGATE(prefix, CType)                                                             \
-    void prefix##_negate(CType* out, const CType* vec) { Out(out, -In(vec)); }
+#define ORVIX_CAPI_NEGATE(prefix, CType)                                                                               \
+  void prefix##_negate(CType* out, const CType* vec) { Out(out, -In(vec)); }
 
 // Everything a vector class's operators give: comparisons, the compound and binary forms
 // with a vector and with a scalar, and negation.
-#define ORVIX_CAPI_VECTOR_OPERATORS(prefix, CType)                                                   \
-    ORVIX_CAPI_COMPARISONS(prefix, CType)                                                            \
-    ORVIX_CAPI_COMPOUND(prefix, CType, add, +=)                                                      \
-    ORVIX_CAPI_COMPOUND(prefix, CType, subtract, -=)                                                 \
-    ORVIX_CAPI_COMPOUND(prefix, CType, multiply, *=)                                                 \
-    ORVIX_CAPI_COMPOUND(prefix, CType, divide, /=)                                                   \
-    ORVIX_CAPI_COMPOUND_SCALAR(prefix, CType, add, +=)                                               \
-    ORVIX_CAPI_COMPOUND_SCALAR(prefix, CType, subtract, -=)                                          \
-    ORVIX_CAPI_COMPOUND_SCALAR(prefix, CType, multiply, *=)                                          \
-    ORVIX_CAPI_COMPOUND_SCALAR(prefix, CType, divide, /=)                                            \
-    ORVIX_CAPI_BINARY(prefix, CType, add, +)                                                         \
-    ORVIX_CAPI_BINARY(prefix, CType, subtract, -)                                                    \
-    ORVIX_CAPI_BINARY(prefix, CType, multiply, *)                                                    \
-    ORVIX_CAPI_BINARY(prefix, CType, divide, /)                                                      \
-    ORVIX_CAPI_BINARY_SCALAR(prefix, CType, add, +)                                                  \
-    ORVIX_CAPI_BINARY_SCALAR(prefix, CType, subtract, -)                                             \
-    ORVIX_CAPI_BINARY_SCALAR(prefix, CType, multiply, *)                                             \
-    ORVIX_CAPI_BINARY_SCALAR(prefix, CType, divide, /)                                               \
-    ORVIX_CAPI_NEGATE(prefix, CType)
+#define ORVIX_CAPI_VECTOR_OPERATORS(prefix, CType)                                                                     \
+  ORVIX_CAPI_COMPARISONS(prefix, CType)                                                                                \
+  ORVIX_CAPI_COMPOUND(prefix, CType, add, +=)                                                                          \
+  ORVIX_CAPI_COMPOUND(prefix, CType, subtract, -=)                                                                     \
+  ORVIX_CAPI_COMPOUND(prefix, CType, multiply, *=)                                                                     \
+  ORVIX_CAPI_COMPOUND(prefix, CType, divide, /=)                                                                       \
+  ORVIX_CAPI_COMPOUND_SCALAR(prefix, CType, add, +=)                                                                   \
+  ORVIX_CAPI_COMPOUND_SCALAR(prefix, CType, subtract, -=)                                                              \
+  ORVIX_CAPI_COMPOUND_SCALAR(prefix, CType, multiply, *=)                                                              \
+  ORVIX_CAPI_COMPOUND_SCALAR(prefix, CType, divide, /=)                                                                \
+  ORVIX_CAPI_BINARY(prefix, CType, add, +)                                                                             \
+  ORVIX_CAPI_BINARY(prefix, CType, subtract, -)                                                                        \
+  ORVIX_CAPI_BINARY(prefix, CType, multiply, *)                                                                        \
+  ORVIX_CAPI_BINARY(prefix, CType, divide, /)                                                                          \
+  ORVIX_CAPI_BINARY_SCALAR(prefix, CType, add, +)                                                                      \
+  ORVIX_CAPI_BINARY_SCALAR(prefix, CType, subtract, -)                                                                 \
+  ORVIX_CAPI_BINARY_SCALAR(prefix, CType, multiply, *)                                                                 \
+  ORVIX_CAPI_BINARY_SCALAR(prefix, CType, divide, /)                                                                   \
+  ORVIX_CAPI_NEGATE(prefix, CType)
 
 // Print through the C++ member (which checks the format).
-#define ORVIX_CAPI_PRINT(prefix, CType, name)                                                        \
-    void prefix##_print(const CType* name, const char* format, FILE* stream)                        \
-    {                                                                                                \
-        In(name).Print(format, stream);                                                              \
-    }
+#define ORVIX_CAPI_PRINT(prefix, CType, name)                                                                          \
+  void prefix##_print(const CType* name, const char* format, FILE* stream) { In(name).Print(format, stream); }

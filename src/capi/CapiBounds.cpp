@@ -7,10 +7,7 @@ using namespace Orvix::capi;
 
 namespace {
 
-OrvixContainment C(Containment value)
-{
-    return static_cast<OrvixContainment>(static_cast<int>(value));
-}
+OrvixContainment C(Containment value) { return static_cast<OrvixContainment>(static_cast<int>(value)); }
 
 } // namespace
 

@@ -10,14 +10,13 @@ namespace {
 
 using namespace Orvix;
 
-#define ORVIX_CAPI_SAME_SIZE(C, Cpp)                                                                  \
-    static_assert(sizeof(C) == sizeof(Cpp), #C " and " #Cpp " differ in size");                      \
-    static_assert(alignof(C) == alignof(Cpp), #C " and " #Cpp " differ in alignment");                \
-    static_assert(std::is_standard_layout<C>::value && std::is_trivially_copyable<C>::value,          \
-                  #C " must stay a plain struct")
-#define ORVIX_CAPI_SAME_OFFSET(C, Cpp, field)                                                         \
-    static_assert(offsetof(C, field) == offsetof(Cpp, field), #C "." #field " is not where " #Cpp     \
-                                                                     "::" #field " is")
+#define ORVIX_CAPI_SAME_SIZE(C, Cpp)                                                                                   \
+  static_assert(sizeof(C) == sizeof(Cpp), #C " and " #Cpp " differ in size");                                          \
+  static_assert(alignof(C) == alignof(Cpp), #C " and " #Cpp " differ in alignment");                                   \
+  static_assert(std::is_standard_layout<C>::value && std::is_trivially_copyable<C>::value,                             \
+                #C " must stay a plain struct")
+#define ORVIX_CAPI_SAME_OFFSET(C, Cpp, field)                                                                          \
+  static_assert(offsetof(C, field) == offsetof(Cpp, field), #C "." #field " is not where " #Cpp "::" #field " is")
 
 ORVIX_CAPI_SAME_SIZE(OrvixVector2, Vector2);
 ORVIX_CAPI_SAME_OFFSET(OrvixVector2, Vector2, X);

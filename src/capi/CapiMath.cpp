@@ -5,15 +5,9 @@
 using namespace Orvix;
 using namespace Orvix::capi;
 
-const char* orvix_math_version(void)
-{
-    return ORVIX_MATH_VERSION_STRING;
-}
+const char* orvix_math_version(void) { return ORVIX_MATH_VERSION_STRING; }
 
-int orvix_math_portable_math(void)
-{
-    return ORVIX_MATH_PORTABLE_MATH ? 1 : 0;
-}
+int orvix_math_portable_math(void) { return ORVIX_MATH_PORTABLE_MATH ? 1 : 0; }
 
 float orvix_math_pi(void) { return Math::PI; }
 float orvix_math_pi_over_2(void) { return Math::PIOver2; }
@@ -51,12 +45,14 @@ float orvix_math_asin(float value) { return Math::Asin(value); }
 float orvix_math_acos(float value) { return Math::Acos(value); }
 float orvix_math_atan2(float y, float x) { return Math::Atan2(y, x); }
 unsigned int orvix_math_next_pow2(unsigned int value) { return Math::NextPow2(value); }
+// clang-format off
 void orvix_math_sin_array(float* out, const float* in, size_t count) { Math::Sin(out, in, count); }
 void orvix_math_cos_array(float* out, const float* in, size_t count) { Math::Cos(out, in, count); }
 void orvix_math_tan_array(float* out, const float* in, size_t count) { Math::Tan(out, in, count); }
 void orvix_math_asin_array(float* out, const float* in, size_t count) { Math::Asin(out, in, count); }
 void orvix_math_acos_array(float* out, const float* in, size_t count) { Math::Acos(out, in, count); }
 void orvix_math_atan2_array(float* out, const float* y, const float* x, size_t count) { Math::Atan2(out, y, x, count); }
+// clang-format on
 float orvix_math_atan(float value) { return Math::Atan(value); }
 float orvix_math_exp(float value) { return Math::Exp(value); }
 float orvix_math_exp2(float value) { return Math::Exp2(value); }

@@ -325,19 +325,21 @@ void orvix_matrix_perspective_off_center_rh(OrvixMatrix* out, float left, float 
 {
     Out(out, Matrix::PerspectiveOffCenterRH(left, right, bottom, top, near_z, far_z));
 }
-void orvix_matrix_ortho_off_center_lh(OrvixMatrix* out, float left, float right, float bottom, float top,
-                                      float near_z, float far_z)
+void orvix_matrix_ortho_off_center_lh(OrvixMatrix* out, float left, float right, float bottom, float top, float near_z,
+                                      float far_z)
 {
     Out(out, Matrix::OrthoOffCenterLH(left, right, bottom, top, near_z, far_z));
 }
-void orvix_matrix_ortho_off_center_rh(OrvixMatrix* out, float left, float right, float bottom, float top,
-                                      float near_z, float far_z)
+void orvix_matrix_ortho_off_center_rh(OrvixMatrix* out, float left, float right, float bottom, float top, float near_z,
+                                      float far_z)
 {
     Out(out, Matrix::OrthoOffCenterRH(left, right, bottom, top, near_z, far_z));
 }
+// clang-format off
 ORVIX_CAPI_BINARY(orvix_matrix, OrvixMatrix, add, +)
 ORVIX_CAPI_BINARY(orvix_matrix, OrvixMatrix, subtract, -)
 ORVIX_CAPI_BINARY_SCALAR(orvix_matrix, OrvixMatrix, multiply, *)
 ORVIX_CAPI_COMPOUND(orvix_matrix, OrvixMatrix, add, +=)
 ORVIX_CAPI_COMPOUND(orvix_matrix, OrvixMatrix, subtract, -=)
 ORVIX_CAPI_COMPOUND_SCALAR(orvix_matrix, OrvixMatrix, multiply, *=)
+// clang-format on

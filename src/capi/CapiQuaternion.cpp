@@ -13,6 +13,7 @@ void orvix_quaternion_from_axis_angle(OrvixQuaternion* out, const OrvixVector3* 
 
 ORVIX_CAPI_COMPARISONS(orvix_quaternion, OrvixQuaternion)
 int orvix_quaternion_is_identity(const OrvixQuaternion* qua) { return Bool(In(qua).IsIdentity()); }
+// clang-format off
 ORVIX_CAPI_COMPOUND(orvix_quaternion, OrvixQuaternion, add, +=)
 ORVIX_CAPI_COMPOUND(orvix_quaternion, OrvixQuaternion, subtract, -=)
 ORVIX_CAPI_COMPOUND(orvix_quaternion, OrvixQuaternion, multiply, *=)
@@ -27,6 +28,7 @@ ORVIX_CAPI_BINARY_SCALAR(orvix_quaternion, OrvixQuaternion, add, +)
 ORVIX_CAPI_BINARY_SCALAR(orvix_quaternion, OrvixQuaternion, subtract, -)
 ORVIX_CAPI_BINARY_SCALAR(orvix_quaternion, OrvixQuaternion, multiply, *)
 ORVIX_CAPI_BINARY_SCALAR(orvix_quaternion, OrvixQuaternion, divide, /)
+// clang-format on
 ORVIX_CAPI_NEGATE(orvix_quaternion, OrvixQuaternion)
 
 float orvix_quaternion_get_length(const OrvixQuaternion* qua) { return In(qua).GetLength(); }
@@ -96,8 +98,7 @@ void orvix_quaternion_rotation_yaw_pitch_roll(OrvixQuaternion* out, float yaw, f
 {
     Out(out, Quaternion::RotationYawPitchRoll(yaw, pitch, roll));
 }
-void orvix_quaternion_rotation_euler_angles(OrvixQuaternion* out, const OrvixVector3* angles,
-                                            OrvixRotationOrder order)
+void orvix_quaternion_rotation_euler_angles(OrvixQuaternion* out, const OrvixVector3* angles, OrvixRotationOrder order)
 {
     Out(out, Quaternion::RotationEulerAngles(In(angles), Order(order)));
 }
@@ -145,8 +146,8 @@ void orvix_quaternion_look_rotation_rh(OrvixQuaternion* out, const OrvixVector3*
 {
     Out(out, Quaternion::LookRotationRH(In(forward), In(up)));
 }
-void orvix_quaternion_multiply_array(OrvixQuaternion* out, const OrvixQuaternion* qua1,
-                                     const OrvixQuaternion* qua2, size_t count)
+void orvix_quaternion_multiply_array(OrvixQuaternion* out, const OrvixQuaternion* qua1, const OrvixQuaternion* qua2,
+                                     size_t count)
 {
     Quaternion::Multiply(Array(out), Array(qua1), Array(qua2), count);
 }

@@ -12,29 +12,17 @@ struct OrvixRandomizer {
 
 namespace {
 
-Randomizer& Get(OrvixRandomizer* randomizer)
-{
-    return randomizer->generator;
-}
+Randomizer& Get(OrvixRandomizer* randomizer) { return randomizer->generator; }
 
 } // namespace
 
-OrvixRandomizer* orvix_randomizer_create(int seed)
-{
-    return new (std::nothrow) OrvixRandomizer{Randomizer(seed)};
-}
-OrvixRandomizer* orvix_randomizer_create_from_time(void)
-{
-    return new (std::nothrow) OrvixRandomizer{Randomizer()};
-}
+OrvixRandomizer* orvix_randomizer_create(int seed) { return new (std::nothrow) OrvixRandomizer{Randomizer(seed)}; }
+OrvixRandomizer* orvix_randomizer_create_from_time(void) { return new (std::nothrow) OrvixRandomizer{Randomizer()}; }
 OrvixRandomizer* orvix_randomizer_clone(const OrvixRandomizer* randomizer)
 {
     return new (std::nothrow) OrvixRandomizer{randomizer->generator};
 }
-void orvix_randomizer_destroy(OrvixRandomizer* randomizer)
-{
-    delete randomizer;
-}
+void orvix_randomizer_destroy(OrvixRandomizer* randomizer) { delete randomizer; }
 void orvix_randomizer_set_seed(OrvixRandomizer* randomizer, int seed) { Get(randomizer).SetSeed(seed); }
 int orvix_randomizer_get_int(OrvixRandomizer* randomizer) { return Get(randomizer).GetInt(); }
 int orvix_randomizer_get_int_max(OrvixRandomizer* randomizer, int max_value)

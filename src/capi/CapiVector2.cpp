@@ -21,10 +21,7 @@ void orvix_vector2_normalize_in_place(OrvixVector2* vec)
     Out(vec, value);
 }
 void orvix_vector2_normalize(OrvixVector2* out, const OrvixVector2* vec) { Out(out, Vector2::Normalize(In(vec))); }
-float orvix_vector2_dot(const OrvixVector2* vec1, const OrvixVector2* vec2)
-{
-    return Vector2::Dot(In(vec1), In(vec2));
-}
+float orvix_vector2_dot(const OrvixVector2* vec1, const OrvixVector2* vec2) { return Vector2::Dot(In(vec1), In(vec2)); }
 void orvix_vector2_min(OrvixVector2* out, const OrvixVector2* vec1, const OrvixVector2* vec2)
 {
     Out(out, Vector2::Min(In(vec1), In(vec2)));

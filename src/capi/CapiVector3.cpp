@@ -31,10 +31,7 @@ void orvix_vector3_normalize_xyz(OrvixVector3* out, float x, float y, float z)
 {
     Out(out, Vector3::Normalize(x, y, z));
 }
-float orvix_vector3_dot(const OrvixVector3* vec1, const OrvixVector3* vec2)
-{
-    return Vector3::Dot(In(vec1), In(vec2));
-}
+float orvix_vector3_dot(const OrvixVector3* vec1, const OrvixVector3* vec2) { return Vector3::Dot(In(vec1), In(vec2)); }
 void orvix_vector3_cross(OrvixVector3* out, const OrvixVector3* vec1, const OrvixVector3* vec2)
 {
     Out(out, Vector3::Cross(In(vec1), In(vec2)));
@@ -105,18 +102,18 @@ void orvix_vector3_transform_normal(OrvixVector3* out, const OrvixVector3* vec, 
     Out(out, Vector3::TransformNormal(In(vec), In(mat)));
 }
 void orvix_vector3_project(OrvixVector3* out, const OrvixVector3* vec, const OrvixMatrix* world_view_proj,
-                           float viewport_x, float viewport_y, float viewport_width, float viewport_height,
-                           float min_z, float max_z)
+                           float viewport_x, float viewport_y, float viewport_width, float viewport_height, float min_z,
+                           float max_z)
 {
-    Out(out, Vector3::Project(In(vec), In(world_view_proj), viewport_x, viewport_y, viewport_width,
-                              viewport_height, min_z, max_z));
+    Out(out, Vector3::Project(In(vec), In(world_view_proj), viewport_x, viewport_y, viewport_width, viewport_height,
+                              min_z, max_z));
 }
 void orvix_vector3_unproject(OrvixVector3* out, const OrvixVector3* vec, const OrvixMatrix* world_view_proj,
                              float viewport_x, float viewport_y, float viewport_width, float viewport_height,
                              float min_z, float max_z)
 {
-    Out(out, Vector3::Unproject(In(vec), In(world_view_proj), viewport_x, viewport_y, viewport_width,
-                                viewport_height, min_z, max_z));
+    Out(out, Vector3::Unproject(In(vec), In(world_view_proj), viewport_x, viewport_y, viewport_width, viewport_height,
+                                min_z, max_z));
 }
 float orvix_vector3_distance_squared(const OrvixVector3* vec1, const OrvixVector3* vec2)
 {
@@ -143,8 +140,8 @@ void orvix_vector3_transform_array(OrvixVector4* out, const OrvixVector3* in, si
 {
     Vector3::Transform(Array(out), Array(in), count, In(mat));
 }
-void orvix_vector3_transform_strided(void* out, ptrdiff_t out_stride, const void* in, ptrdiff_t in_stride,
-                                     size_t count, const OrvixMatrix* mat)
+void orvix_vector3_transform_strided(void* out, ptrdiff_t out_stride, const void* in, ptrdiff_t in_stride, size_t count,
+                                     const OrvixMatrix* mat)
 {
     Vector3::Transform(out, out_stride, in, in_stride, count, In(mat));
 }

@@ -21,10 +21,7 @@ ORVIX_CAPI_VECTOR_OPERATORS(orvix_vector4, OrvixVector4)
 float orvix_vector4_get_length(const OrvixVector4* vec) { return In(vec).GetLength(); }
 float orvix_vector4_get_length_squared(const OrvixVector4* vec) { return In(vec).GetLengthSquared(); }
 void orvix_vector4_normalize(OrvixVector4* out, const OrvixVector4* vec) { Out(out, Vector4::Normalize(In(vec))); }
-float orvix_vector4_dot(const OrvixVector4* vec1, const OrvixVector4* vec2)
-{
-    return Vector4::Dot(In(vec1), In(vec2));
-}
+float orvix_vector4_dot(const OrvixVector4* vec1, const OrvixVector4* vec2) { return Vector4::Dot(In(vec1), In(vec2)); }
 void orvix_vector4_min(OrvixVector4* out, const OrvixVector4* vec1, const OrvixVector4* vec2)
 {
     Out(out, Vector4::Min(In(vec1), In(vec2)));

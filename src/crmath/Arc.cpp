@@ -56,8 +56,7 @@ namespace {
 //   1: asin x, x > 1/2: pi/2 - 2 asin s          4: acos x, x > 1/2: 2 asin s
 //   2: asin x, x < -1/2: -pi/2 + 2 asin s        5: acos x, x < -1/2: pi - 2 asin s
 // with s = sqrt((1 - |x|) / 2) in forms 1, 2, 4 and 5 (1 - |x| and the halving are exact).
-constexpr DD kArcOffset[6] = {{0.0, 0.0}, kPiOver2, {-kPiOver2.hi, -kPiOver2.lo},
-                              kPiOver2, {0.0, 0.0}, kPi};
+constexpr DD kArcOffset[6] = {{0.0, 0.0}, kPiOver2, {-kPiOver2.hi, -kPiOver2.lo}, kPiOver2, {0.0, 0.0}, kPi};
 constexpr double kArcFactor[6] = {1.0, -2.0, 2.0, -1.0, 2.0, -2.0};
 // s = x * kArcInner[outer] + root * kArcInner[1 - outer], exactly.
 constexpr double kArcInner[2] = {1.0, 0.0};

@@ -27,8 +27,7 @@ double AtanKernel(double t)
     const double z2 = z * z;
     const double z4 = z2 * z2;
     const double* c = kAtanPoly;
-    const double p = ((c[0] + z * c[1]) + z2 * (c[2] + z * c[3])) +
-                     z4 * ((c[4] + z * c[5]) + z2 * (c[6] + z * c[7]));
+    const double p = ((c[0] + z * c[1]) + z2 * (c[2] + z * c[3])) + z4 * ((c[4] + z * c[5]) + z2 * (c[6] + z * c[7]));
     return t + t * z * p;
 }
 
@@ -54,9 +53,8 @@ namespace {
 constexpr DD kOctantBase[4] = {{0.0, 0.0}, kPiOver2, kPi, kPiOver2};
 constexpr double kOctantSign[4] = {1.0, -1.0, -1.0, 1.0};
 // The same bases with pi/4 added or subtracted (phi = pi/4 + atan u), index octant + 4.
-constexpr DD kOctantBaseQuarter[8] = {
-    {0.0, 0.0}, kPiOver2, kPi, kPiOver2,
-    kPiOver4, kPiOver4, kThreePiOver4, kThreePiOver4};
+constexpr DD kOctantBaseQuarter[8] = {{0.0, 0.0}, kPiOver2, kPi,           kPiOver2,
+                                      kPiOver4,   kPiOver4, kThreePiOver4, kThreePiOver4};
 
 } // namespace
 
@@ -111,8 +109,7 @@ float CrAtan2(float y, float x)
     const double angle = base.hi + (kOctantSign[octant] * AtanKernel(u) + base.lo);
     if (NearHalfway(angle)) {
         // phi0 = atan(num / den) in double, the start of the refinement.
-        const double phi0 = quarter * 0x1.921fb54442d18p-1 +
-                            (AtanKernel(u) + quarter * 0x1.1a62633145c07p-55);
+        const double phi0 = quarter * 0x1.921fb54442d18p-1 + (AtanKernel(u) + quarter * 0x1.1a62633145c07p-55);
         const DD phi = AtanRatioPrecise(num, den, phi0);
         const DD v = Add(kOctantBase[octant], Mul(phi, kOctantSign[octant]));
         return FlipSign(RoundToFloat(v), BitsOf(y));

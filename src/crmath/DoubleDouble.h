@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
-#include <emmintrin.h>
+#  include <emmintrin.h>
 #endif
 
 namespace Orvix::detail {
@@ -46,7 +46,10 @@ struct DD {
     double lo;
 };
 
-inline DD Neg(DD a) { return DD{-a.hi, -a.lo}; }
+inline DD Neg(DD a)
+{
+    return DD{-a.hi, -a.lo};
+}
 
 // a + b exactly, when |a| >= |b| or a is zero.
 inline DD FastTwoSum(double a, double b)

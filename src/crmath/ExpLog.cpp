@@ -17,9 +17,9 @@
 #include <limits>
 
 #if defined(_MSC_VER)
-#define ORVIX_NOINLINE __declspec(noinline)
+#  define ORVIX_NOINLINE __declspec(noinline)
 #else
-#define ORVIX_NOINLINE __attribute__((noinline))
+#  define ORVIX_NOINLINE __attribute__((noinline))
 #endif
 
 namespace Orvix::detail {
@@ -146,9 +146,21 @@ float LogEval(float x)
 
 } // namespace
 
-float CrExp(float x) { return ExpEval<Base::E>(x); }
-float CrExp2(float x) { return ExpEval<Base::Two>(x); }
-float CrLog(float x) { return LogEval<LogBase::E>(x); }
-float CrLog2(float x) { return LogEval<LogBase::Two>(x); }
+float CrExp(float x)
+{
+    return ExpEval<Base::E>(x);
+}
+float CrExp2(float x)
+{
+    return ExpEval<Base::Two>(x);
+}
+float CrLog(float x)
+{
+    return LogEval<LogBase::E>(x);
+}
+float CrLog2(float x)
+{
+    return LogEval<LogBase::Two>(x);
+}
 
 } // namespace Orvix::detail

@@ -14,6 +14,7 @@ namespace Orvix::detail::explog {
 
 // 2^(j/256), j = 0 to 255, rounded to double, as bit patterns less j 2^44: adding n 2^44 for
 // n = 256 k + j gives the bits of 2^k 2^(j/256).
+// clang-format off
 inline constexpr std::uint64_t kExp2Bits[256] = {
     0x3ff0000000000000ull, 0x3feffb1afa5abcbfull, 0x3feff63da9fb3335ull, 0x3feff168143b0281ull,
     0x3fefec9a3e778061ull, 0x3fefe7d42e11bbccull, 0x3fefe315e86e7f85ull, 0x3fefde5f72f654b1ull,
@@ -80,6 +81,7 @@ inline constexpr std::uint64_t kExp2Bits[256] = {
     0x3fefd0765b6e4540ull, 0x3fefd632798844f8ull, 0x3fefdbfdad9cbe14ull, 0x3fefe1d802243c89ull,
     0x3fefe7c1819e90d8ull, 0x3fefedba3692d514ull, 0x3feff3c22b8f71f1ull, 0x3feff9d96b2a23d9ull,
 };
+// clang-format on
 // 2^(r/256) = 1 + sum c_k r^k for |r| <= 1/2: c_k = (ln 2 / 256)^k / k!, k = 1 to 3 (the
 // truncation is below 2^-42.7 relative).
 inline constexpr double kExp2Poly[3] = {0x1.62e42fefa39efp-9, 0x1.ebfbdff82c58fp-19, 0x1.c6b08d704a0c0p-29};
@@ -91,6 +93,7 @@ inline constexpr double kExp2Poly[3] = {0x1.62e42fefa39efp-9, 0x1.ebfbdff82c58fp
 // the interval around 1 has 1/c = 1. kLogC[j] = -log(kLogInvC[j]) and
 // kLog2C[j] = -log2(kLogInvC[j]), rounded to double.
 inline constexpr std::uint32_t kLogOffset = 0x3f338000u;
+// clang-format off
 inline constexpr double kLogInvC[128] = {
     0x1.6c16c17000000p+0, 0x1.6a13cd1000000p+0, 0x1.6816817000000p+0, 0x1.661ec6a000000p+0,
     0x1.642c859000000p+0, 0x1.623fa77000000p+0, 0x1.6058160000000p+0, 0x1.5e75bb9000000p+0,
@@ -125,6 +128,8 @@ inline constexpr double kLogInvC[128] = {
     0x1.7d05f42000000p-1, 0x1.7ad2208000000p-1, 0x1.78a4c82000000p-1, 0x1.767dce4000000p-1,
     0x1.745d174000000p-1, 0x1.7242880000000p-1, 0x1.702e05c000000p-1, 0x1.6e1f76c000000p-1,
 };
+// clang-format on
+// clang-format off
 inline constexpr double kLogC[128] = {
     -0x1.68ac83f4c6a14p-2, -0x1.630030a4eac49p-2, -0x1.5d5bde0c15f30p-2, -0x1.57bf752e0d1fbp-2,
     -0x1.522ae0718a3d8p-2, -0x1.4c9e09e132c3cp-2, -0x1.4718dc171c41bp-2, -0x1.419b42461e8c7p-2,
@@ -159,6 +164,8 @@ inline constexpr double kLogC[128] = {
     0x1.2e8e2b9811d31p-2, 0x1.347dd9cf87d55p-2, 0x1.3a64c53f945eap-2, 0x1.404308716a7e4p-2,
     0x1.4618bc31c5ec2p-2, 0x1.4be5f937778a1p-2, 0x1.51aad874df82dp-2, 0x1.5767715355a6cp-2,
 };
+// clang-format on
+// clang-format off
 inline constexpr double kLog2C[128] = {
     -0x1.042bd4c1971a1p-1, -0x1.001433213c344p-1, -0x1.f804aead82bc8p-2, -0x1.efec619b26afap-2,
     -0x1.e7df5fe256025p-2, -0x1.dfdd89d52a8d9p-2, -0x1.d7e6c094ae102p-2, -0x1.cffae61e4cb5cp-2,
@@ -193,10 +200,12 @@ inline constexpr double kLog2C[128] = {
     0x1.b47ebf53cae7ep-2, 0x1.bd0f2ed54b8cap-2, 0x1.c592fab1671ecp-2, 0x1.ce0a4930a17ffp-2,
     0x1.d6753e1a43e85p-2, 0x1.ded3fd15f8d60p-2, 0x1.e726aa2157f61p-2, 0x1.ef6d6702f23ecp-2,
 };
+// clang-format on
 
 inline constexpr DD kLn2{0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56};
 inline constexpr DD kInvLn2{0x1.71547652b82fep+0, 0x1.777d0ffda0d24p-56};
 // 1/k!, k = 0 to 23.
+// clang-format off
 inline constexpr DD kExpTaylor[24] = {
     {0x1.0000000000000p+0, 0x0.0p+0},
     {0x1.0000000000000p+0, 0x0.0p+0},
@@ -223,7 +232,9 @@ inline constexpr DD kExpTaylor[24] = {
     {0x1.0ce396db7f853p-70, -0x1.aebcdbd20331cp-124},
     {0x1.761b41316381ap-75, -0x1.3423c7d91404fp-130},
 };
+// clang-format on
 // 1/(2k + 1), k = 0 to 23.
+// clang-format off
 inline constexpr DD kAtanhTaylor[24] = {
     {0x1.0000000000000p+0, 0x0.0p+0},
     {0x1.5555555555555p-2, 0x1.5555555555555p-56},
@@ -250,6 +261,7 @@ inline constexpr DD kAtanhTaylor[24] = {
     {0x1.6c16c16c16c17p-6, -0x1.f49f49f49f49fp-61},
     {0x1.5c9882b931057p-6, 0x1.310572620ae4cp-61},
 };
+// clang-format on
 
 // ---------------------------------------------------------------------------------
 // Fast paths.
@@ -262,7 +274,7 @@ inline double Exp2Scaled(double z)
     constexpr double kShift = 0x1.8p52;
     const double shifted = z + kShift;
     const std::uint64_t n = BitsOf(shifted) - BitsOf(kShift); // round(z), two's complement
-    const double r = z - (shifted - kShift);                 // exact
+    const double r = z - (shifted - kShift);                  // exact
     const double* c = kExp2Poly;
     const double q = r * c[0] + (r * r) * (c[1] + r * c[2]);
     const std::uint64_t scaleBits = kExp2Bits[n & 255u] + (n << 44);

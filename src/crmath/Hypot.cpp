@@ -18,9 +18,9 @@
 #include <limits>
 
 #if defined(_MSC_VER)
-#define ORVIX_NOINLINE __declspec(noinline)
+#  define ORVIX_NOINLINE __declspec(noinline)
 #else
-#define ORVIX_NOINLINE __attribute__((noinline))
+#  define ORVIX_NOINLINE __attribute__((noinline))
 #endif
 
 namespace Orvix::detail {
@@ -40,7 +40,7 @@ double ValueOf(std::uint32_t bits)
 double CompareWithHalfway(DD s, std::uint32_t b)
 {
     const double h = 0.5 * (ValueOf(b) + ValueOf(b + 1u)); // exact: 25 bits
-    const double h2 = h * h;                                // exact: 50 bits
+    const double h2 = h * h;                               // exact: 50 bits
     return (s.hi - h2) + s.lo;
 }
 

@@ -224,9 +224,11 @@ inline D ArcLanes(const ArcForm& form, D x, D ax)
     const D half = Mul(Sub(K<D>(1.0), ax), K<D>(0.5));
     const D z = Select(outer, half, Mul(x, x));
     const D s = Select(outer, Sqrt(half), x);
+    // clang-format off
     const D arc = Add(s, Mul(s, Mul(z, AsinPolyLanes(z))));
     return Add(ByForm<D>(form.offsetHi, outer, negative),
                Add(Mul(ByForm<D>(form.factor, outer, negative), arc), ByForm<D>(form.offsetLo, outer, negative)));
+    // clang-format on
 }
 
 // Arc sine: |x| >= 1 and NaN by the scalar function, tiny x is its own result.
@@ -264,9 +266,11 @@ inline D AtanKernelLanes(D t)
     for (int i = 0; i < 8; ++i) {
         c[i] = K<D>(kAtanPoly[i]);
     }
+    // clang-format off
     const D p = Add(Add(Add(c[0], Mul(z, c[1])), Mul(z2, Add(c[2], Mul(z, c[3])))),
                     Mul(z4, Add(Add(c[4], Mul(z, c[5])), Mul(z2, Add(c[6], Mul(z, c[7]))))));
     return Add(t, Mul(Mul(t, z), p));
+    // clang-format on
 }
 
 template <class D>
@@ -361,8 +365,8 @@ void Atan2ArrayLanes(float* out, const float* y, const float* x, std::size_t cou
 template <class D>
 constexpr FunctionKernels MakeFunctionTable(const char* name)
 {
-    return FunctionKernels{name,          SinLanes<D>,       CosLanes<D>,      TanArrayLanes<D>,
-                           AsinArrayLanes<D>, AcosArrayLanes<D>, Atan2ArrayLanes<D>};
+    return FunctionKernels{
+        name, SinLanes<D>, CosLanes<D>, TanArrayLanes<D>, AsinArrayLanes<D>, AcosArrayLanes<D>, Atan2ArrayLanes<D>};
 }
 
 } // namespace

@@ -24,9 +24,9 @@
 #include <limits>
 
 #if defined(_MSC_VER)
-#define ORVIX_NOINLINE __declspec(noinline)
+#  define ORVIX_NOINLINE __declspec(noinline)
 #else
-#define ORVIX_NOINLINE __attribute__((noinline))
+#  define ORVIX_NOINLINE __attribute__((noinline))
 #endif
 
 namespace Orvix::detail {

@@ -11,9 +11,9 @@
 #include <cstring>
 
 #if defined(_MSC_VER)
-#define ORVIX_NOINLINE __declspec(noinline)
+#  define ORVIX_NOINLINE __declspec(noinline)
 #else
-#define ORVIX_NOINLINE __attribute__((noinline))
+#  define ORVIX_NOINLINE __attribute__((noinline))
 #endif
 
 namespace Orvix::detail {
@@ -23,6 +23,7 @@ namespace {
 constexpr std::uint32_t kTinyLimit = 0x39800000u;
 
 // Taylor coefficients as double-doubles: (-1)^k / (2k + 1)! and (-1)^k / (2k)!, k = 1 to 13.
+// clang-format off
 constexpr DD kSinTaylor[13] = {
     {-0x1.5555555555555p-3, -0x1.5555555555555p-57}, {0x1.1111111111111p-7, 0x1.1111111111111p-63},
     {-0x1.a01a01a01a01ap-13, -0x1.a01a01a01a01ap-73}, {0x1.71de3a556c734p-19, -0x1.c154f8ddc6c00p-73},
@@ -32,6 +33,8 @@ constexpr DD kSinTaylor[13] = {
     {-0x1.761b41316381ap-75, 0x1.3423c7d91404fp-130}, {0x1.3f3ccdd165fa9p-84, -0x1.58ddadf344487p-139},
     {-0x1.d1ab1c2dccea3p-94, -0x1.054d0c78aea14p-149}
 };
+// clang-format on
+// clang-format off
 constexpr DD kCosTaylor[13] = {
     {-0x1.0000000000000p-1, 0x0.0p+0}, {0x1.5555555555555p-5, 0x1.5555555555555p-59},
     {-0x1.6c16c16c16c17p-10, 0x1.f49f49f49f49fp-65}, {0x1.a01a01a01a01ap-16, 0x1.a01a01a01a01ap-76},
@@ -41,6 +44,7 @@ constexpr DD kCosTaylor[13] = {
     {-0x1.0ce396db7f853p-70, 0x1.aebcdbd20331cp-124}, {0x1.f2cf01972f578p-80, -0x1.9ada5fcc1ab14p-135},
     {-0x1.88e85fc6a4e5ap-89, 0x1.71c37ebd16540p-143}
 };
+// clang-format on
 
 // a when select is 0, b when it is 1, without a branch (the quadrant of an angle is as
 // good as random, and a mispredicted branch costs more than both kernels).

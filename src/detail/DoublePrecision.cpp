@@ -31,32 +31,40 @@ template <class T>
 T CofactorsOf(const Matrix& mat, T adj[16])
 {
     const auto W = [](float value) { return static_cast<T>(value); };
+    // clang-format off
     const auto minor = [](T aj, T bk, T ak, T bj) { return aj * bk - ak * bj; };
     const T m11 = W(mat.M11), m12 = W(mat.M12), m13 = W(mat.M13), m14 = W(mat.M14);
     const T m21 = W(mat.M21), m22 = W(mat.M22), m23 = W(mat.M23), m24 = W(mat.M24);
     const T m31 = W(mat.M31), m32 = W(mat.M32), m33 = W(mat.M33), m34 = W(mat.M34);
     const T m41 = W(mat.M41), m42 = W(mat.M42), m43 = W(mat.M43), m44 = W(mat.M44);
+    // clang-format on
 
+    // clang-format off
     const T d34_12 = minor(m31, m42, m32, m41);
     const T d34_13 = minor(m31, m43, m33, m41);
     const T d34_14 = minor(m31, m44, m34, m41);
     const T d34_23 = minor(m32, m43, m33, m42);
     const T d34_24 = minor(m32, m44, m34, m42);
     const T d34_34 = minor(m33, m44, m34, m43);
+    // clang-format on
 
+    // clang-format off
     const T d24_12 = minor(m21, m42, m22, m41);
     const T d24_13 = minor(m21, m43, m23, m41);
     const T d24_14 = minor(m21, m44, m24, m41);
     const T d24_23 = minor(m22, m43, m23, m42);
     const T d24_24 = minor(m22, m44, m24, m42);
     const T d24_34 = minor(m23, m44, m24, m43);
+    // clang-format on
 
+    // clang-format off
     const T d23_12 = minor(m21, m32, m22, m31);
     const T d23_13 = minor(m21, m33, m23, m31);
     const T d23_14 = minor(m21, m34, m24, m31);
     const T d23_23 = minor(m22, m33, m23, m32);
     const T d23_24 = minor(m22, m34, m24, m32);
     const T d23_34 = minor(m23, m34, m24, m33);
+    // clang-format on
 
     const T c11 = (m22 * d34_34 - m23 * d34_24) + m24 * d34_23;
     const T c12 = -((m21 * d34_34 - m23 * d34_14) + m24 * d34_13);

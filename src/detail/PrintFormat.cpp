@@ -11,7 +11,10 @@ namespace {
 
 constexpr int MaxDigits = 4;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Skips up to MaxDigits digits; false when more follow.
 bool SkipNumber(const char*& p)
@@ -68,13 +71,13 @@ namespace {
 
 // One conversion of an accepted format.
 struct Conversion {
-    bool left = false;   // '-'
-    bool plus = false;   // '+'
-    bool space = false;  // ' '
+    bool left = false;      // '-'
+    bool plus = false;      // '+'
+    bool space = false;     // ' '
     bool alternate = false; // '#'
-    bool zero = false;   // '0'
+    bool zero = false;      // '0'
     int width = 0;
-    int precision = -1;  // -1: none given
+    int precision = -1; // -1: none given
     char type = 'f';
 };
 
@@ -290,8 +293,7 @@ void AppendExponent(std::string& out, char letter, int exponent)
     }
 }
 
-void AppendScientific(std::string& out, const Decimal& value, int precision, bool alternate,
-                      bool upper)
+void AppendScientific(std::string& out, const Decimal& value, int precision, bool alternate, bool upper)
 {
     const Decimal d = value.length == 0 ? value : RoundDigits(value, precision + 1);
     out += d.At(0);
@@ -304,8 +306,7 @@ void AppendScientific(std::string& out, const Decimal& value, int precision, boo
     AppendExponent(out, upper ? 'E' : 'e', d.length == 0 ? 0 : d.exponent);
 }
 
-void AppendGeneral(std::string& out, const Decimal& value, int precision, bool alternate,
-                   bool upper)
+void AppendGeneral(std::string& out, const Decimal& value, int precision, bool alternate, bool upper)
 {
     const int p = precision < 0 ? 6 : (precision == 0 ? 1 : precision);
     const int x = value.length == 0 ? 0 : RoundDigits(value, p).exponent;
@@ -461,8 +462,7 @@ std::string FormatComponents(const char* format, const float* values, int count)
     return out;
 }
 
-void PrintComponents(const char* format, const char* defaultFormat, std::FILE* stream,
-                     const float* values, int count)
+void PrintComponents(const char* format, const char* defaultFormat, std::FILE* stream, const float* values, int count)
 {
     if (format == nullptr) {
         format = defaultFormat;

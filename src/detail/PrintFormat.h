@@ -20,7 +20,6 @@ std::string FormatComponents(const char* format, const float* values, int count)
 // The Print convention of every class: format (or defaultFormat when null) applied to
 // the count values, as FormatComponents writes them, on stream (or stdout when null).
 // A caller's format that IsSafeFormat refuses writes nothing. Output errors are ignored.
-void PrintComponents(const char* format, const char* defaultFormat, std::FILE* stream,
-                     const float* values, int count);
+void PrintComponents(const char* format, const char* defaultFormat, std::FILE* stream, const float* values, int count);
 
 } // namespace Orvix::detail

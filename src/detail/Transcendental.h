@@ -16,24 +16,51 @@
 #include <OrvixMath/Config.h>
 
 #if ORVIX_MATH_PORTABLE_MATH
-#include "crmath/CorrectlyRounded.h"
+#  include "crmath/CorrectlyRounded.h"
 #else
-#include <cmath>
+#  include <cmath>
 #endif
 
 namespace Orvix::detail {
 
 #if ORVIX_MATH_PORTABLE_MATH
 
-inline float SinF(float angle) { return CrSin(angle); }
-inline float CosF(float angle) { return CrCos(angle); }
-inline void SinCosF(float angle, float& s, float& c) { CrSinCos(angle, &s, &c); }
-inline float SinD(float value) { return CrSin(value); }
-inline float CosD(float value) { return CrCos(value); }
-inline float TanD(float value) { return CrTan(value); }
-inline float AsinD(float value) { return CrAsin(value); }
-inline float AcosD(float value) { return CrAcos(value); }
-inline float Atan2D(float y, float x) { return CrAtan2(y, x); }
+inline float SinF(float angle)
+{
+    return CrSin(angle);
+}
+inline float CosF(float angle)
+{
+    return CrCos(angle);
+}
+inline void SinCosF(float angle, float& s, float& c)
+{
+    CrSinCos(angle, &s, &c);
+}
+inline float SinD(float value)
+{
+    return CrSin(value);
+}
+inline float CosD(float value)
+{
+    return CrCos(value);
+}
+inline float TanD(float value)
+{
+    return CrTan(value);
+}
+inline float AsinD(float value)
+{
+    return CrAsin(value);
+}
+inline float AcosD(float value)
+{
+    return CrAcos(value);
+}
+inline float Atan2D(float y, float x)
+{
+    return CrAtan2(y, x);
+}
 
 #else
 

@@ -28,36 +28,38 @@ struct Viewport {
 
 struct ArrayKernels {
     const char* name;
+    // clang-format off
     void (*transformCoord)(Vector3* out, const Vector3* in, std::size_t count, const Matrix& mat);
     void (*transformPoint4)(Vector4* out, const Vector3* in, std::size_t count, const Matrix& mat);
     void (*rotate)(Vector3* out, const Vector3* in, std::size_t count, const Quaternion& qua);
     void (*project)(Vector3* out, const Vector3* in, std::size_t count, const Matrix& mat,
+                    // clang-format on
                     const Viewport& viewport);
+    // clang-format off
     void (*dot3)(float* out, const Vector3* a, const Vector3* b, std::size_t count);
     void (*transform4)(Vector4* out, const Vector4* in, std::size_t count, const Matrix& mat);
     void (*matrixPairs)(Matrix* out, const Matrix* a, const Matrix* b, std::size_t count);
     void (*matrixByOne)(Matrix* out, const Matrix* a, std::size_t count, const Matrix& b);
     void (*quaternionPairs)(Quaternion* out, const Quaternion* a, const Quaternion* b,
+                            // clang-format on
                             std::size_t count);
-    void (*quaternionByOne)(Quaternion* out, const Quaternion* a, std::size_t count,
-                            const Quaternion& b);
-    void (*slerp)(Quaternion* out, const Quaternion* a, const Quaternion* b, std::size_t count,
-                  float amount);
+    void (*quaternionByOne)(Quaternion* out, const Quaternion* a, std::size_t count, const Quaternion& b);
+    void (*slerp)(Quaternion* out, const Quaternion* a, const Quaternion* b, std::size_t count, float amount);
     void (*fromTransforms)(Matrix* out, const SQTTransform* in, std::size_t count);
     // The single matrix product a * b: the body Matrix::Multiply jumps to, and the hierarchy
     // helper's product.
     Matrix (*multiply)(const Matrix& a, const Matrix& b);
     // Vector3::SkinPoints and SkinNormals, every joint already checked against the palette.
-    void (*skinPoints)(Vector3* out, const Vector3* in, const std::uint16_t* joints,
-                       const float* weights, std::size_t count, const Matrix* palette);
-    void (*skinNormals)(Vector3* out, const Vector3* in, const std::uint16_t* joints,
-                        const float* weights, std::size_t count, const Matrix* palette);
+    void (*skinPoints)(Vector3* out, const Vector3* in, const std::uint16_t* joints, const float* weights,
+                       std::size_t count, const Matrix* palette);
+    void (*skinNormals)(Vector3* out, const Vector3* in, const std::uint16_t* joints, const float* weights,
+                        std::size_t count, const Matrix* palette);
     void (*dotCoord)(float* out, const Plane& plane, const Vector3* in, std::size_t count);
-    std::size_t (*cullSpheres)(std::uint32_t* visible, const Vector4* spheres, std::size_t count,
-                               const Plane* planes, std::size_t planeCount);
+    std::size_t (*cullSpheres)(std::uint32_t* visible, const Vector4* spheres, std::size_t count, const Plane* planes,
+                               std::size_t planeCount);
     // Matrix::LocalToWorld from scale-rotation-translation records.
-    bool (*localToWorldTransforms)(Matrix* world, const SQTTransform* local,
-                                   const std::int32_t* parent, std::size_t count);
+    bool (*localToWorldTransforms)(Matrix* world, const SQTTransform* local, const std::int32_t* parent,
+                                   std::size_t count);
     // The single inverse: the body Matrix::Inverse jumps to.
     Matrix (*inverse)(const Matrix& mat);
 };
@@ -97,7 +99,7 @@ void UseKernelsForTesting(const ArrayKernels& kernels);
 // Matrix::Inverse through the table's single inverse; elsewhere each
 // is an ordinary call through Kernels(), and also in builds whose namespace a macro renames
 // (the assembly names the symbol, and its pointer, for the namespace Orvix).
-#if defined(ORVIX_MATH_DISPATCH_X86) && defined(__x86_64__) && defined(__ELF__) && \
+#if defined(ORVIX_MATH_DISPATCH_X86) && defined(__x86_64__) && defined(__ELF__) &&                                     \
     (defined(__GNUC__) || defined(__clang__)) && !defined(Orvix)
 #  define ORVIX_MATH_MULTIPLY_JUMP 1
 #endif

@@ -110,12 +110,15 @@ void TransformCoordWide(Vector3* out, const Vector3* in, std::size_t count, cons
 {
     constexpr std::size_t n = LaneCount<V>;
     const PointSums<V> s(mat);
-    ForBlocks<V, n, 3, 3>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
-        V x, y, z;
+    ForBlocks<V, n, 3, 3>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count,
+                          [&](const float* src, float* dst) {
+                              V x, y, z;
+                              // clang-format off
         LoadComponents3(src, x, y, z);
         const Coord<V> p = TransformCoordLanes(s, x, y, z);
         StoreComponents3(dst, p.x, p.y, p.z);
-    });
+                              // clang-format on
+                          });
 }
 
 template <class V>
@@ -123,27 +126,30 @@ void TransformPoint4Wide(Vector4* out, const Vector3* in, std::size_t count, con
 {
     constexpr std::size_t n = LaneCount<V>;
     const PointSums<V> s(mat);
-    ForBlocks<V, n, 3, 4>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
-        V x, y, z;
-        LoadComponents3(src, x, y, z);
-        StoreComponents4(dst, s.Sum(0, x, y, z), s.Sum(1, x, y, z), s.Sum(2, x, y, z), s.Sum(3, x, y, z));
-    });
+    ForBlocks<V, n, 3, 4>(
+        reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
+            V x, y, z;
+            LoadComponents3(src, x, y, z);
+            StoreComponents4(dst, s.Sum(0, x, y, z), s.Sum(1, x, y, z), s.Sum(2, x, y, z), s.Sum(3, x, y, z));
+        });
 }
 
 // Vector3::Project: the point transform, then the viewport mapping (MatrixKernels.h).
 template <class V>
-void ProjectWide(Vector3* out, const Vector3* in, std::size_t count, const Matrix& mat,
-                 const Viewport& v)
+void ProjectWide(Vector3* out, const Vector3* in, std::size_t count, const Matrix& mat, const Viewport& v)
 {
     constexpr std::size_t n = LaneCount<V>;
     const PointSums<V> s(mat);
     const ViewportMapping<V> map(v.x, v.y, v.width, v.height, v.minZ, v.maxZ);
-    ForBlocks<V, n, 3, 3>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
-        V x, y, z;
+    ForBlocks<V, n, 3, 3>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count,
+                          [&](const float* src, float* dst) {
+                              V x, y, z;
+                              // clang-format off
         LoadComponents3(src, x, y, z);
         const Coord<V> p = TransformCoordLanes(s, x, y, z);
         StoreComponents3(dst, map.X(p.x), map.Y(p.y), map.Z(p.z));
-    });
+                              // clang-format on
+                          });
 }
 
 // Vector3::Transform by a quaternion: RotationSums (QuaternionKernels.h), one point per
@@ -153,11 +159,12 @@ void RotateWide(Vector3* out, const Vector3* in, std::size_t count, const Quater
 {
     constexpr std::size_t n = LaneCount<V>;
     const RotationSums<V> r(QuaternionRotationCoefficients(qua));
-    ForBlocks<V, n, 3, 3>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
-        V x, y, z;
-        LoadComponents3(src, x, y, z);
-        StoreComponents3(dst, r.X(x, y, z), r.Y(x, y, z), r.Z(x, y, z));
-    });
+    ForBlocks<V, n, 3, 3>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count,
+                          [&](const float* src, float* dst) {
+                              V x, y, z;
+                              LoadComponents3(src, x, y, z);
+                              StoreComponents3(dst, r.X(x, y, z), r.Y(x, y, z), r.Z(x, y, z));
+                          });
 }
 
 template <class V>
@@ -168,9 +175,11 @@ void Dot3Wide(float* out, const Vector3* a, const Vector3* b, std::size_t count)
     const float* pb = reinterpret_cast<const float*>(b);
     auto body = [](const float* sa, const float* sb, float* dst) {
         V x1, y1, z1, x2, y2, z2;
+        // clang-format off
         LoadComponents3(sa, x1, y1, z1);
         LoadComponents3(sb, x2, y2, z2);
         Store(dst, DotDouble3(x1, y1, z1, x2, y2, z2));
+        // clang-format on
     };
     std::size_t i = 0;
     for (; i + n <= count; i += n) {
@@ -198,9 +207,8 @@ void Transform4Wide(Vector4* out, const Vector4* in, std::size_t count, const Ma
     const V m2 = LoadGroup<V>(&mat.M21);
     const V m3 = LoadGroup<V>(&mat.M31);
     const V m4 = LoadGroup<V>(&mat.M41);
-    ForBlocks<V, n, 4, 4>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
-        Store(dst, ProductRow(V::Load(src), m1, m2, m3, m4));
-    });
+    ForBlocks<V, n, 4, 4>(reinterpret_cast<const float*>(in), reinterpret_cast<float*>(out), count,
+                          [&](const float* src, float* dst) { Store(dst, ProductRow(V::Load(src), m1, m2, m3, m4)); });
 }
 
 // Matrix::Multiply: every row of the left operands times the one right operand, its rows
@@ -290,9 +298,8 @@ void QuaternionByOneWide(Quaternion* out, const Quaternion* a, std::size_t count
 {
     constexpr std::size_t n = LaneCount<V> / 4;
     const QuaternionRight<V> right(LoadGroup<V>(&b.X));
-    ForBlocks<V, n, 4, 4>(reinterpret_cast<const float*>(a), reinterpret_cast<float*>(out), count, [&](const float* src, float* dst) {
-        Store(dst, QuaternionProduct(V::Load(src), right));
-    });
+    ForBlocks<V, n, 4, 4>(reinterpret_cast<const float*>(a), reinterpret_cast<float*>(out), count,
+                          [&](const float* src, float* dst) { Store(dst, QuaternionProduct(V::Load(src), right)); });
 }
 
 // Matrix(SQTTransform) per record: the rows of TransformRows (WorkloadWide.h), stored.

@@ -19,11 +19,11 @@
 // The chosen table's single matrix product, read by Matrix::Multiply's jump below; the
 // scalar body until the table is chosen. A plain name, as the assembly refers to it.
 extern "C" {
-__attribute__((visibility("hidden"), used)) Orvix::Matrix (*orvix_math_multiply)(
-    const Orvix::Matrix&, const Orvix::Matrix&) = Orvix::detail::MultiplyOne;
+__attribute__((visibility("hidden"), used))
+Orvix::Matrix (*orvix_math_multiply)(const Orvix::Matrix&, const Orvix::Matrix&) = Orvix::detail::MultiplyOne;
 // The chosen table's single inverse, read by Matrix::Inverse's jump below likewise.
-__attribute__((visibility("hidden"), used)) Orvix::Matrix (*orvix_math_inverse)(const Orvix::Matrix&) =
-    Orvix::detail::InverseOne;
+__attribute__((visibility("hidden"), used))
+Orvix::Matrix (*orvix_math_inverse)(const Orvix::Matrix&) = Orvix::detail::InverseOne;
 }
 #endif
 
@@ -168,10 +168,7 @@ const Chooser g_chooser;
 
 } // namespace
 
-const ArrayKernels& Kernels()
-{
-    return *g_kernels;
-}
+const ArrayKernels& Kernels() { return *g_kernels; }
 
 std::size_t RunnableKernels(const ArrayKernels** tables, std::size_t capacity)
 {
@@ -184,15 +181,9 @@ std::size_t RunnableKernels(const ArrayKernels** tables, std::size_t capacity)
     return n;
 }
 
-void UseKernelsForTesting(const ArrayKernels& kernels)
-{
-    MakeCurrent(&kernels);
-}
+void UseKernelsForTesting(const ArrayKernels& kernels) { MakeCurrent(&kernels); }
 
-const FunctionKernels& Functions()
-{
-    return *g_functions;
-}
+const FunctionKernels& Functions() { return *g_functions; }
 
 } // namespace detail
 } // namespace Orvix

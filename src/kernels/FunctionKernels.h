@@ -47,7 +47,6 @@ class Quaternion;
 namespace Orvix::detail {
 
 // Quaternion::Slerp's array form through the chosen table (ArrayFunctions.cpp).
-void SlerpArray(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2, std::size_t count,
-                float amount);
+void SlerpArray(Quaternion* out, const Quaternion* qua1, const Quaternion* qua2, std::size_t count, float amount);
 
 } // namespace Orvix::detail

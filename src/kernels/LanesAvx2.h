@@ -19,7 +19,10 @@ struct F32x8Avx2 {
 
     static F32x8Avx2 Load(const float* p) { return F32x8Avx2{_mm256_loadu_ps(p)}; }
     // The four floats at p in every group.
-    static F32x8Avx2 LoadGroup(const float* p) { return F32x8Avx2{_mm256_broadcast_ps(reinterpret_cast<const __m128*>(p))}; }
+    static F32x8Avx2 LoadGroup(const float* p)
+    {
+        return F32x8Avx2{_mm256_broadcast_ps(reinterpret_cast<const __m128*>(p))};
+    }
     // The eight floats at p through two 16-byte loads (see LoadByGroups in LanesRecords.h).
     static F32x8Avx2 LoadByGroups(const float* p)
     {
@@ -36,16 +39,16 @@ struct F32x8Avx2 {
     {
         return _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(k)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
     }
-    static F32x8Avx2 LoadPartial(const float* p, std::size_t k) { return F32x8Avx2{_mm256_maskload_ps(p, FirstLanes(k))}; }
+    static F32x8Avx2 LoadPartial(const float* p, std::size_t k)
+    {
+        return F32x8Avx2{_mm256_maskload_ps(p, FirstLanes(k))};
+    }
     static void StorePartial(float* p, F32x8Avx2 a, std::size_t k) { _mm256_maskstore_ps(p, FirstLanes(k), a.v); }
     static F32x8Avx2 Splat(float x) { return F32x8Avx2{_mm256_set1_ps(x)}; }
     static F32x8Avx2 Zero() { return F32x8Avx2{_mm256_setzero_ps()}; }
 };
 
-inline void Store(float* p, F32x8Avx2 a)
-{
-    _mm256_storeu_ps(p, a.v);
-}
+inline void Store(float* p, F32x8Avx2 a) { _mm256_storeu_ps(p, a.v); }
 
 inline F32x8Avx2 Add(F32x8Avx2 a, F32x8Avx2 b) { return F32x8Avx2{_mm256_add_ps(a.v, b.v)}; }
 inline F32x8Avx2 Sub(F32x8Avx2 a, F32x8Avx2 b) { return F32x8Avx2{_mm256_sub_ps(a.v, b.v)}; }
@@ -77,16 +80,10 @@ F32x8Avx2 Broadcast(F32x8Avx2 a)
 }
 
 // Lane 3 of each group from e, the others from r.
-inline F32x8Avx2 KeepLane3(F32x8Avx2 r, F32x8Avx2 e)
-{
-    return F32x8Avx2{_mm256_blend_ps(r.v, e.v, 0x88)};
-}
+inline F32x8Avx2 KeepLane3(F32x8Avx2 r, F32x8Avx2 e) { return F32x8Avx2{_mm256_blend_ps(r.v, e.v, 0x88)}; }
 
 // Lanes 0 to 2 of the last group from added, the others from r.
-inline F32x8Avx2 LastGroupXYZ(F32x8Avx2 r, F32x8Avx2 added)
-{
-    return F32x8Avx2{_mm256_blend_ps(r.v, added.v, 0x70)};
-}
+inline F32x8Avx2 LastGroupXYZ(F32x8Avx2 r, F32x8Avx2 added) { return F32x8Avx2{_mm256_blend_ps(r.v, added.v, 0x70)}; }
 
 // Eight consecutive (x, y, z) records at p as one register per component.
 inline void LoadComponents3(const float* p, F32x8Avx2& x, F32x8Avx2& y, F32x8Avx2& z)
@@ -99,9 +96,11 @@ inline void LoadComponents3(const float* p, F32x8Avx2& x, F32x8Avx2& y, F32x8Avx
     const __m256 bx = _mm256_blend_ps(_mm256_blend_ps(v0, v1, 0x92), v2, 0x24);
     const __m256 by = _mm256_blend_ps(_mm256_blend_ps(v0, v1, 0x24), v2, 0x49);
     const __m256 bz = _mm256_blend_ps(_mm256_blend_ps(v0, v1, 0x49), v2, 0x92);
+    // clang-format off
     x.v = _mm256_permutevar8x32_ps(bx, _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5));
     y.v = _mm256_permutevar8x32_ps(by, _mm256_setr_epi32(1, 4, 7, 2, 5, 0, 3, 6));
     z.v = _mm256_permutevar8x32_ps(bz, _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7));
+    // clang-format on
 }
 
 // The inverse of LoadComponents3.
@@ -110,9 +109,11 @@ inline void StoreComponents3(float* p, F32x8Avx2 x, F32x8Avx2 y, F32x8Avx2 z)
     const __m256 bx = _mm256_permutevar8x32_ps(x.v, _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5));
     const __m256 by = _mm256_permutevar8x32_ps(y.v, _mm256_setr_epi32(5, 0, 3, 6, 1, 4, 7, 2));
     const __m256 bz = _mm256_permutevar8x32_ps(z.v, _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7));
+    // clang-format off
     _mm256_storeu_ps(p, _mm256_blend_ps(_mm256_blend_ps(bx, by, 0x92), bz, 0x24));
     _mm256_storeu_ps(p + 8, _mm256_blend_ps(_mm256_blend_ps(bx, by, 0x24), bz, 0x49));
     _mm256_storeu_ps(p + 16, _mm256_blend_ps(_mm256_blend_ps(bx, by, 0x49), bz, 0x92));
+    // clang-format on
 }
 
 // Eight (x, y, z, w) records from one register per component.
@@ -126,16 +127,17 @@ inline void StoreComponents4(float* p, F32x8Avx2 x, F32x8Avx2 y, F32x8Avx2 z, F3
     const __m256 r1 = _mm256_shuffle_ps(xy0, zw0, _MM_SHUFFLE(3, 2, 3, 2)); // records 1 | 5
     const __m256 r2 = _mm256_shuffle_ps(xy1, zw1, _MM_SHUFFLE(1, 0, 1, 0)); // records 2 | 6
     const __m256 r3 = _mm256_shuffle_ps(xy1, zw1, _MM_SHUFFLE(3, 2, 3, 2)); // records 3 | 7
+    // clang-format off
     _mm256_storeu_ps(p, _mm256_permute2f128_ps(r0, r1, 0x20));
     _mm256_storeu_ps(p + 8, _mm256_permute2f128_ps(r2, r3, 0x20));
     _mm256_storeu_ps(p + 16, _mm256_permute2f128_ps(r0, r1, 0x31));
     _mm256_storeu_ps(p + 24, _mm256_permute2f128_ps(r2, r3, 0x31));
+    // clang-format on
 }
 
 // Per lane float((double(y1)*y2 + double(x1)*x2) + double(z1)*z2): the products are
 // exact in double, the two sums are rounded in double, the result once to float.
-inline F32x8Avx2 DotDouble3(F32x8Avx2 x1, F32x8Avx2 y1, F32x8Avx2 z1, F32x8Avx2 x2, F32x8Avx2 y2,
-                            F32x8Avx2 z2)
+inline F32x8Avx2 DotDouble3(F32x8Avx2 x1, F32x8Avx2 y1, F32x8Avx2 z1, F32x8Avx2 x2, F32x8Avx2 y2, F32x8Avx2 z2)
 {
     auto half = [](__m128 ax, __m128 ay, __m128 az, __m128 bx, __m128 by, __m128 bz) {
         const __m256d yy = _mm256_mul_pd(_mm256_cvtps_pd(ay), _mm256_cvtps_pd(by));
@@ -143,12 +145,13 @@ inline F32x8Avx2 DotDouble3(F32x8Avx2 x1, F32x8Avx2 y1, F32x8Avx2 z1, F32x8Avx2 
         const __m256d zz = _mm256_mul_pd(_mm256_cvtps_pd(az), _mm256_cvtps_pd(bz));
         return _mm256_cvtpd_ps(_mm256_add_pd(_mm256_add_pd(yy, xx), zz));
     };
-    const __m128 lo = half(_mm256_castps256_ps128(x1.v), _mm256_castps256_ps128(y1.v),
-                           _mm256_castps256_ps128(z1.v), _mm256_castps256_ps128(x2.v),
-                           _mm256_castps256_ps128(y2.v), _mm256_castps256_ps128(z2.v));
+    const __m128 lo = half(_mm256_castps256_ps128(x1.v), _mm256_castps256_ps128(y1.v), _mm256_castps256_ps128(z1.v),
+                           _mm256_castps256_ps128(x2.v), _mm256_castps256_ps128(y2.v), _mm256_castps256_ps128(z2.v));
+    // clang-format off
     const __m128 hi = half(_mm256_extractf128_ps(x1.v, 1), _mm256_extractf128_ps(y1.v, 1),
                            _mm256_extractf128_ps(z1.v, 1), _mm256_extractf128_ps(x2.v, 1),
                            _mm256_extractf128_ps(y2.v, 1), _mm256_extractf128_ps(z2.v, 1));
+    // clang-format on
     return F32x8Avx2{_mm256_insertf128_ps(_mm256_castps128_ps256(lo), hi, 1)};
 }
 
@@ -173,8 +176,10 @@ struct F32x16Avx2 {
     template <int r0, int r1, int r2, int r3>
     static F32x16Avx2 LoadGroups(const float* p)
     {
-        const __m256 lo = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(p + 4 * r0)), _mm_loadu_ps(p + 4 * r1), 1);
-        const __m256 hi = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(p + 4 * r2)), _mm_loadu_ps(p + 4 * r3), 1);
+        const __m256 lo =
+            _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(p + 4 * r0)), _mm_loadu_ps(p + 4 * r1), 1);
+        const __m256 hi =
+            _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(p + 4 * r2)), _mm_loadu_ps(p + 4 * r3), 1);
         return F32x16Avx2{F32x8Avx2{lo}, F32x8Avx2{hi}};
     }
 };
@@ -185,11 +190,13 @@ inline void Store(float* p, F32x16Avx2 a)
     Store(p + 8, a.hi);
 }
 
+// clang-format off
 inline F32x16Avx2 Add(F32x16Avx2 a, F32x16Avx2 b) { return F32x16Avx2{Add(a.lo, b.lo), Add(a.hi, b.hi)}; }
 inline F32x16Avx2 Sub(F32x16Avx2 a, F32x16Avx2 b) { return F32x16Avx2{Sub(a.lo, b.lo), Sub(a.hi, b.hi)}; }
 inline F32x16Avx2 Mul(F32x16Avx2 a, F32x16Avx2 b) { return F32x16Avx2{Mul(a.lo, b.lo), Mul(a.hi, b.hi)}; }
 inline F32x16Avx2 Div(F32x16Avx2 a, F32x16Avx2 b) { return F32x16Avx2{Div(a.lo, b.lo), Div(a.hi, b.hi)}; }
 inline F32x16Avx2 Xor(F32x16Avx2 a, F32x16Avx2 b) { return F32x16Avx2{Xor(a.lo, b.lo), Xor(a.hi, b.hi)}; }
+// clang-format on
 
 template <int n0, int n1, int n2, int n3>
 F32x16Avx2 FlipSigns(F32x16Avx2 a)
@@ -214,8 +221,8 @@ F32x16Avx2 Broadcast(F32x16Avx2 a)
 inline void StoreTransposed(float* p, F32x16Avx2 a)
 {
     // g0 = a.lo's low half, g1 its high half, g2 and g3 those of a.hi.
-    const __m256 t0 = _mm256_unpacklo_ps(a.lo.v, a.hi.v); // g0[0] g2[0] g0[1] g2[1] | g1[0] g3[0] g1[1] g3[1]
-    const __m256 t1 = _mm256_unpackhi_ps(a.lo.v, a.hi.v); // g0[2] g2[2] g0[3] g2[3] | g1[2] g3[2] g1[3] g3[3]
+    const __m256 t0 = _mm256_unpacklo_ps(a.lo.v, a.hi.v);   // g0[0] g2[0] g0[1] g2[1] | g1[0] g3[0] g1[1] g3[1]
+    const __m256 t1 = _mm256_unpackhi_ps(a.lo.v, a.hi.v);   // g0[2] g2[2] g0[3] g2[3] | g1[2] g3[2] g1[3] g3[3]
     const __m256 u0 = _mm256_permute2f128_ps(t0, t1, 0x20); // the low halves of t0 and t1
     const __m256 u1 = _mm256_permute2f128_ps(t0, t1, 0x31); // their high halves
     const __m256 rows02 = _mm256_unpacklo_ps(u0, u1);       // row 1 | row 3
@@ -235,10 +242,7 @@ inline bool HasNonFinite(F32x16Avx2 a)
     return _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_or_si256(lo, hi))) != 0;
 }
 
-inline float GetFirstLane(F32x16Avx2 a)
-{
-    return _mm_cvtss_f32(_mm256_castps256_ps128(a.lo.v));
-}
+inline float GetFirstLane(F32x16Avx2 a) { return _mm_cvtss_f32(_mm256_castps256_ps128(a.lo.v)); }
 
 } // namespace
 } // namespace Orvix::detail

@@ -31,9 +31,11 @@ inline void LoadMatrixRowsOf(const float* const* m, F32x8Avx2* rows)
 // Lanes 0 to 2 of the groups of r[0] and r[1] as twelve consecutive floats.
 inline void StoreGroupsXYZ(float* p, const F32x8Avx2* r)
 {
+    // clang-format off
     const __m256 a = _mm256_permutevar8x32_ps(r[0].v, _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 0, 0));
     const __m256 b = _mm256_permutevar8x32_ps(r[1].v, _mm256_setr_epi32(2, 4, 5, 6, 0, 0, 0, 1));
     _mm256_storeu_ps(p, _mm256_blend_ps(a, b, 0xC0));
+    // clang-format on
     _mm_storeu_ps(p + 8, _mm256_castps256_ps128(b));
 }
 
@@ -49,10 +51,12 @@ inline void Transpose4(F32x8Avx2& a, F32x8Avx2& b, F32x8Avx2& c, F32x8Avx2& d)
     const __m256 ab1 = _mm256_unpackhi_ps(a.v, b.v); // a2 b2 a3 b3
     const __m256 cd0 = _mm256_unpacklo_ps(c.v, d.v);
     const __m256 cd1 = _mm256_unpackhi_ps(c.v, d.v);
+    // clang-format off
     a.v = _mm256_shuffle_ps(ab0, cd0, _MM_SHUFFLE(1, 0, 1, 0));
     b.v = _mm256_shuffle_ps(ab0, cd0, _MM_SHUFFLE(3, 2, 3, 2));
     c.v = _mm256_shuffle_ps(ab1, cd1, _MM_SHUFFLE(1, 0, 1, 0));
     d.v = _mm256_shuffle_ps(ab1, cd1, _MM_SHUFFLE(3, 2, 3, 2));
+    // clang-format on
 }
 
 } // namespace

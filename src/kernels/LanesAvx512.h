@@ -20,10 +20,7 @@ struct F32x16Avx512 {
 
     static F32x16Avx512 Load(const float* p) { return F32x16Avx512{_mm512_loadu_ps(p)}; }
     // The four floats at p in every group.
-    static F32x16Avx512 LoadGroup(const float* p)
-    {
-        return F32x16Avx512{_mm512_broadcast_f32x4(_mm_loadu_ps(p))};
-    }
+    static F32x16Avx512 LoadGroup(const float* p) { return F32x16Avx512{_mm512_broadcast_f32x4(_mm_loadu_ps(p))}; }
     // The sixteen floats at p through four 16-byte loads (see LoadByGroups in LanesRecords.h).
     static F32x16Avx512 LoadByGroups(const float* p)
     {
@@ -48,10 +45,7 @@ struct F32x16Avx512 {
     static F32x16Avx512 Zero() { return F32x16Avx512{_mm512_setzero_ps()}; }
 };
 
-inline void Store(float* p, F32x16Avx512 a)
-{
-    _mm512_storeu_ps(p, a.v);
-}
+inline void Store(float* p, F32x16Avx512 a) { _mm512_storeu_ps(p, a.v); }
 
 inline F32x16Avx512 Add(F32x16Avx512 a, F32x16Avx512 b) { return F32x16Avx512{_mm512_add_ps(a.v, b.v)}; }
 inline F32x16Avx512 Sub(F32x16Avx512 a, F32x16Avx512 b) { return F32x16Avx512{_mm512_sub_ps(a.v, b.v)}; }
@@ -61,8 +55,7 @@ inline F32x16Avx512 Div(F32x16Avx512 a, F32x16Avx512 b) { return F32x16Avx512{_m
 inline F32x16Avx512 Xor(F32x16Avx512 a, F32x16Avx512 b)
 {
     // AVX-512F has no float xor; the integer one gives the same bits.
-    return F32x16Avx512{_mm512_castsi512_ps(
-        _mm512_xor_si512(_mm512_castps_si512(a.v), _mm512_castps_si512(b.v)))};
+    return F32x16Avx512{_mm512_castsi512_ps(_mm512_xor_si512(_mm512_castps_si512(a.v), _mm512_castps_si512(b.v)))};
 }
 
 template <int n0, int n1, int n2, int n3>
@@ -92,43 +85,50 @@ F32x16Avx512 Broadcast(F32x16Avx512 a)
 // Component c of record j of sixteen (x, y, z) records: element 3j + c of the three
 // registers, taken from the first two (index mod 32) or, in the lanes of the mask, from
 // the third (index mod 16).
+// clang-format off
 alignas(64) constexpr std::int32_t kGather3First[3][16] = {
     {0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 1, 4, 7, 10, 13},
     {1, 4, 7, 10, 13, 16, 19, 22, 25, 28, 31, 2, 5, 8, 11, 14},
     {2, 5, 8, 11, 14, 17, 20, 23, 26, 29, 0, 3, 6, 9, 12, 15},
 };
+// clang-format on
+// clang-format off
 alignas(64) constexpr std::int32_t kGather3Third[3][16] = {
     {0, 3, 6, 9, 12, 15, 2, 5, 8, 11, 14, 1, 4, 7, 10, 13},
     {1, 4, 7, 10, 13, 0, 3, 6, 9, 12, 15, 2, 5, 8, 11, 14},
     {2, 5, 8, 11, 14, 1, 4, 7, 10, 13, 0, 3, 6, 9, 12, 15},
 };
+// clang-format on
 constexpr __mmask16 kGather3ThirdLanes[3] = {0xf800, 0xf800, 0xfc00};
 // Element l of output register r is component (16r + l) % 3 of record (16r + l) / 3:
 // x or y (index 16 + record) through one two-register permute, z merged in the mask.
+// clang-format off
 alignas(64) constexpr std::int32_t kScatter3XY[3][16] = {
     {0, 16, 0, 1, 17, 1, 2, 18, 2, 3, 19, 3, 4, 20, 4, 5},
     {21, 5, 6, 22, 6, 7, 23, 7, 8, 24, 8, 9, 25, 9, 10, 26},
     {10, 11, 27, 11, 12, 28, 12, 13, 29, 13, 14, 30, 14, 15, 31, 15},
 };
+// clang-format on
+// clang-format off
 alignas(64) constexpr std::int32_t kScatter3Z[3][16] = {
     {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5},
     {5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10},
     {10, 11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15, 15},
 };
+// clang-format on
 constexpr __mmask16 kScatter3ZLanes[3] = {0x4924, 0x2492, 0x9249};
 // Element l of output register r of sixteen (x, y, z, w) records: record 4r + l / 4,
 // from x/z (even l) or y/w (odd l, index + 16); z and w in lanes l % 4 >= 2.
+// clang-format off
 alignas(64) constexpr std::int32_t kScatter4[4][16] = {
     {0, 16, 0, 16, 1, 17, 1, 17, 2, 18, 2, 18, 3, 19, 3, 19},
     {4, 20, 4, 20, 5, 21, 5, 21, 6, 22, 6, 22, 7, 23, 7, 23},
     {8, 24, 8, 24, 9, 25, 9, 25, 10, 26, 10, 26, 11, 27, 11, 27},
     {12, 28, 12, 28, 13, 29, 13, 29, 14, 30, 14, 30, 15, 31, 15, 31},
 };
+// clang-format on
 
-inline __m512i Index(const std::int32_t* table)
-{
-    return _mm512_load_si512(table);
-}
+inline __m512i Index(const std::int32_t* table) { return _mm512_load_si512(table); }
 
 // Sixteen consecutive (x, y, z) records at p as one register per component.
 inline void LoadComponents3(const float* p, F32x16Avx512& x, F32x16Avx512& y, F32x16Avx512& z)
@@ -155,8 +155,7 @@ inline void StoreComponents3(float* p, F32x16Avx512 x, F32x16Avx512 y, F32x16Avx
 }
 
 // Sixteen (x, y, z, w) records from one register per component.
-inline void StoreComponents4(float* p, F32x16Avx512 x, F32x16Avx512 y, F32x16Avx512 z,
-                             F32x16Avx512 w)
+inline void StoreComponents4(float* p, F32x16Avx512 x, F32x16Avx512 y, F32x16Avx512 z, F32x16Avx512 w)
 {
     for (int r = 0; r < 4; ++r) {
         const __m512i i = Index(kScatter4[r]);
@@ -180,8 +179,8 @@ inline F32x16Avx512 LastGroupXYZ(F32x16Avx512 r, F32x16Avx512 added)
 
 // Per lane float((double(y1)*y2 + double(x1)*x2) + double(z1)*z2): the products are
 // exact in double, the two sums are rounded in double, the result once to float.
-inline F32x16Avx512 DotDouble3(F32x16Avx512 x1, F32x16Avx512 y1, F32x16Avx512 z1, F32x16Avx512 x2,
-                               F32x16Avx512 y2, F32x16Avx512 z2)
+inline F32x16Avx512 DotDouble3(F32x16Avx512 x1, F32x16Avx512 y1, F32x16Avx512 z1, F32x16Avx512 x2, F32x16Avx512 y2,
+                               F32x16Avx512 z2)
 {
     auto half = [](__m256 ax, __m256 ay, __m256 az, __m256 bx, __m256 by, __m256 bz) {
         const __m512d yy = _mm512_mul_pd(_mm512_cvtps_pd(ay), _mm512_cvtps_pd(by));
@@ -190,13 +189,11 @@ inline F32x16Avx512 DotDouble3(F32x16Avx512 x1, F32x16Avx512 y1, F32x16Avx512 z1
         return _mm512_cvtpd_ps(_mm512_add_pd(_mm512_add_pd(yy, xx), zz));
     };
     auto lo = [](__m512 a) { return _mm512_castps512_ps256(a); };
-    auto hi = [](__m512 a) {
-        return _mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(a), 1));
-    };
+    auto hi = [](__m512 a) { return _mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(a), 1)); };
     const __m256 l = half(lo(x1.v), lo(y1.v), lo(z1.v), lo(x2.v), lo(y2.v), lo(z2.v));
     const __m256 h = half(hi(x1.v), hi(y1.v), hi(z1.v), hi(x2.v), hi(y2.v), hi(z2.v));
-    return F32x16Avx512{_mm512_castpd_ps(
-        _mm512_insertf64x4(_mm512_castps_pd(_mm512_castps256_ps512(l)), _mm256_castps_pd(h), 1))};
+    return F32x16Avx512{
+        _mm512_castpd_ps(_mm512_insertf64x4(_mm512_castps_pd(_mm512_castps256_ps512(l)), _mm256_castps_pd(h), 1))};
 }
 
 } // namespace

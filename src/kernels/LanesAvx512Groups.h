@@ -31,9 +31,11 @@ inline void LoadMatrixRowsOf(const float* const* m, F32x16Avx512* rows)
     const __m512 cd01 = _mm512_shuffle_f32x4(c, d, _MM_SHUFFLE(1, 0, 1, 0));
     const __m512 cd23 = _mm512_shuffle_f32x4(c, d, _MM_SHUFFLE(3, 2, 3, 2));
     rows[0].v = _mm512_shuffle_f32x4(ab01, cd01, _MM_SHUFFLE(2, 0, 2, 0)); // a0 b0 c0 d0
+    // clang-format off
     rows[1].v = _mm512_shuffle_f32x4(ab01, cd01, _MM_SHUFFLE(3, 1, 3, 1));
     rows[2].v = _mm512_shuffle_f32x4(ab23, cd23, _MM_SHUFFLE(2, 0, 2, 0));
     rows[3].v = _mm512_shuffle_f32x4(ab23, cd23, _MM_SHUFFLE(3, 1, 3, 1));
+    // clang-format on
 }
 
 // Lanes 0 to 2 of the four groups of r[0] as twelve consecutive floats.
@@ -55,10 +57,12 @@ inline void Transpose4(F32x16Avx512& a, F32x16Avx512& b, F32x16Avx512& c, F32x16
     const __m512 ab1 = _mm512_unpackhi_ps(a.v, b.v);
     const __m512 cd0 = _mm512_unpacklo_ps(c.v, d.v);
     const __m512 cd1 = _mm512_unpackhi_ps(c.v, d.v);
+    // clang-format off
     a.v = _mm512_shuffle_ps(ab0, cd0, _MM_SHUFFLE(1, 0, 1, 0));
     b.v = _mm512_shuffle_ps(ab0, cd0, _MM_SHUFFLE(3, 2, 3, 2));
     c.v = _mm512_shuffle_ps(ab1, cd1, _MM_SHUFFLE(1, 0, 1, 0));
     d.v = _mm512_shuffle_ps(ab1, cd1, _MM_SHUFFLE(3, 2, 3, 2));
+    // clang-format on
 }
 
 } // namespace

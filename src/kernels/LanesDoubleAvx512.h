@@ -52,7 +52,10 @@ F64x8Avx512 ShiftLeft(F64x8Avx512 a)
 
 inline F64x8Mask Less(F64x8Avx512 a, F64x8Avx512 b) { return F64x8Mask{_mm512_cmp_pd_mask(a.v, b.v, _CMP_LT_OQ)}; }
 inline F64x8Mask NotLess(F64x8Avx512 a, F64x8Avx512 b) { return F64x8Mask{_mm512_cmp_pd_mask(a.v, b.v, _CMP_NLT_UQ)}; }
-inline F64x8Mask Negative(F64x8Avx512 a) { return F64x8Mask{_mm512_cmplt_epi64_mask(BitsOf(a), _mm512_setzero_si512())}; }
+inline F64x8Mask Negative(F64x8Avx512 a)
+{
+    return F64x8Mask{_mm512_cmplt_epi64_mask(BitsOf(a), _mm512_setzero_si512())};
+}
 inline F64x8Mask LowBitsIn(F64x8Avx512 a, int low, int high)
 {
     const __m512i bits = _mm512_and_si512(BitsOf(a), _mm512_set1_epi64(0x1fffffff));

@@ -60,8 +60,8 @@ inline F64x2Sse2 Negative(F64x2Sse2 a)
 inline F64x2Sse2 LowBitsIn(F64x2Sse2 a, int low, int high)
 {
     const __m128i bits = _mm_and_si128(_mm_castpd_si128(a.v), _mm_set1_epi64x(0x1fffffff));
-    const __m128i in = _mm_andnot_si128(_mm_cmpgt_epi32(bits, _mm_set1_epi32(high)),
-                                        _mm_cmpgt_epi32(bits, _mm_set1_epi32(low - 1)));
+    const __m128i in =
+        _mm_andnot_si128(_mm_cmpgt_epi32(bits, _mm_set1_epi32(high)), _mm_cmpgt_epi32(bits, _mm_set1_epi32(low - 1)));
     // The comparisons of the (zero) high halves are false; the low halves decide.
     return F64x2Sse2{_mm_castsi128_pd(_mm_shuffle_epi32(in, _MM_SHUFFLE(2, 2, 0, 0)))};
 }

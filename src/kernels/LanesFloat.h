@@ -8,25 +8,13 @@
 
 namespace Orvix::detail {
 
-static inline float Add(float a, float b)
-{
-    return a + b;
-}
+static inline float Add(float a, float b) { return a + b; }
 
-static inline float Sub(float a, float b)
-{
-    return a - b;
-}
+static inline float Sub(float a, float b) { return a - b; }
 
-static inline float Mul(float a, float b)
-{
-    return a * b;
-}
+static inline float Mul(float a, float b) { return a * b; }
 
-static inline float Div(float a, float b)
-{
-    return a / b;
-}
+static inline float Div(float a, float b) { return a / b; }
 
 // x in every lane of T: x itself for a float.
 template <class T>

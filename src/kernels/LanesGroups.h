@@ -37,7 +37,7 @@ V LoadGroups(const float* const* p)
 template <class V>
 void LoadMatrixRows(const float* const* m, V* rows)
 {
-    if constexpr (LaneCount<V> > 4) {
+    if constexpr (LaneCount < V >> 4) {
         LoadMatrixRowsOf(m, rows);
     } else {
         for (std::size_t r = 0; r < 4; ++r) {
@@ -87,11 +87,11 @@ inline unsigned GreaterEqualBits(F32x4Scalar a, F32x4Scalar b)
 
 inline void StoreGroupsXYZ(float* p, const F32x4Sse2* r)
 {
-    const __m128 t = _mm_shuffle_ps(r[0].v, r[1].v, _MM_SHUFFLE(0, 0, 2, 2)); // z0 z0 x1 x1
-    const __m128 u = _mm_shuffle_ps(r[2].v, r[3].v, _MM_SHUFFLE(0, 0, 2, 2)); // z2 z2 x3 x3
-    _mm_storeu_ps(p, _mm_shuffle_ps(r[0].v, t, _MM_SHUFFLE(2, 0, 1, 0)));      // x0 y0 z0 x1
+    const __m128 t = _mm_shuffle_ps(r[0].v, r[1].v, _MM_SHUFFLE(0, 0, 2, 2));      // z0 z0 x1 x1
+    const __m128 u = _mm_shuffle_ps(r[2].v, r[3].v, _MM_SHUFFLE(0, 0, 2, 2));      // z2 z2 x3 x3
+    _mm_storeu_ps(p, _mm_shuffle_ps(r[0].v, t, _MM_SHUFFLE(2, 0, 1, 0)));          // x0 y0 z0 x1
     _mm_storeu_ps(p + 4, _mm_shuffle_ps(r[1].v, r[2].v, _MM_SHUFFLE(1, 0, 2, 1))); // y1 z1 x2 y2
-    _mm_storeu_ps(p + 8, _mm_shuffle_ps(u, r[3].v, _MM_SHUFFLE(2, 1, 2, 0)));  // z2 x3 y3 z3
+    _mm_storeu_ps(p + 8, _mm_shuffle_ps(u, r[3].v, _MM_SHUFFLE(2, 1, 2, 0)));      // z2 x3 y3 z3
 }
 
 inline unsigned GreaterEqualBits(F32x4Sse2 a, F32x4Sse2 b)
@@ -103,7 +103,7 @@ inline unsigned GreaterEqualBits(F32x4Sse2 a, F32x4Sse2 b)
 
 inline void StoreGroupsXYZ(float* p, const F32x4Neon* r)
 {
-    const float32x4_t first = vcopyq_laneq_f32(r[0].v, 3, r[1].v, 0);                        // x0 y0 z0 x1
+    const float32x4_t first = vcopyq_laneq_f32(r[0].v, 3, r[1].v, 0); // x0 y0 z0 x1
     const float32x4_t second = vcombine_f32(vget_low_f32(vextq_f32(r[1].v, r[1].v, 1)),
                                             vget_low_f32(r[2].v));                          // y1 z1 x2 y2
     const float32x4_t third = vcopyq_laneq_f32(vextq_f32(r[3].v, r[3].v, 3), 0, r[2].v, 2); // z2 x3 y3 z3

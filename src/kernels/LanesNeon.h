@@ -22,10 +22,7 @@ struct F32x4Neon {
     static F32x4Neon Zero() { return F32x4Neon{vdupq_n_f32(0.0f)}; }
 };
 
-inline void Store(float* p, F32x4Neon a)
-{
-    vst1q_f32(p, a.v);
-}
+inline void Store(float* p, F32x4Neon a) { vst1q_f32(p, a.v); }
 
 inline F32x4Neon Add(F32x4Neon a, F32x4Neon b) { return F32x4Neon{vaddq_f32(a.v, b.v)}; }
 inline F32x4Neon Sub(F32x4Neon a, F32x4Neon b) { return F32x4Neon{vsubq_f32(a.v, b.v)}; }
@@ -62,9 +59,11 @@ F32x4Neon Shuffle(F32x4Neon a)
     return F32x4Neon{__builtin_shuffle(a.v, uint32x4_t{l0, l1, l2, l3})};
 #else
     float32x4_t r = vdupq_laneq_f32(a.v, l0);
+    // clang-format off
     r = vcopyq_laneq_f32(r, 1, a.v, l1);
     r = vcopyq_laneq_f32(r, 2, a.v, l2);
     r = vcopyq_laneq_f32(r, 3, a.v, l3);
+    // clang-format on
     return F32x4Neon{r};
 #endif
 }

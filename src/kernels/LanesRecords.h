@@ -121,8 +121,8 @@ inline void StoreComponents4(float* p, F32x4Scalar x, F32x4Scalar y, F32x4Scalar
 
 // Per lane float((double(y1)*y2 + double(x1)*x2) + double(z1)*z2): the products are exact
 // in double, the two sums are rounded in double, the result once to float.
-inline F32x4Scalar DotDouble3(F32x4Scalar x1, F32x4Scalar y1, F32x4Scalar z1, F32x4Scalar x2,
-                              F32x4Scalar y2, F32x4Scalar z2)
+inline F32x4Scalar DotDouble3(F32x4Scalar x1, F32x4Scalar y1, F32x4Scalar z1, F32x4Scalar x2, F32x4Scalar y2,
+                              F32x4Scalar z2)
 {
     F32x4Scalar r;
     for (int i = 0; i < 4; ++i) {
@@ -136,10 +136,7 @@ inline F32x4Scalar DotDouble3(F32x4Scalar x1, F32x4Scalar y1, F32x4Scalar z1, F3
 
 #if defined(ORVIX_MATH_SIMD_SSE2)
 
-inline __m128 Lane3Mask()
-{
-    return _mm_castsi128_ps(_mm_setr_epi32(0, 0, 0, -1));
-}
+inline __m128 Lane3Mask() { return _mm_castsi128_ps(_mm_setr_epi32(0, 0, 0, -1)); }
 
 inline F32x4Sse2 KeepLane3(F32x4Sse2 r, F32x4Sse2 e)
 {
@@ -147,21 +144,20 @@ inline F32x4Sse2 KeepLane3(F32x4Sse2 r, F32x4Sse2 e)
     return F32x4Sse2{_mm_or_ps(_mm_and_ps(m, e.v), _mm_andnot_ps(m, r.v))};
 }
 
-inline F32x4Sse2 LastGroupXYZ(F32x4Sse2 r, F32x4Sse2 added)
-{
-    return KeepLane3(added, r);
-}
+inline F32x4Sse2 LastGroupXYZ(F32x4Sse2 r, F32x4Sse2 added) { return KeepLane3(added, r); }
 
 inline void LoadComponents3(const float* p, F32x4Sse2& x, F32x4Sse2& y, F32x4Sse2& z)
 {
-    const __m128 a = _mm_loadu_ps(p);     // x0 y0 z0 x1
-    const __m128 b = _mm_loadu_ps(p + 4); // y1 z1 x2 y2
-    const __m128 c = _mm_loadu_ps(p + 8); // z2 x3 y3 z3
+    const __m128 a = _mm_loadu_ps(p);                                  // x0 y0 z0 x1
+    const __m128 b = _mm_loadu_ps(p + 4);                              // y1 z1 x2 y2
+    const __m128 c = _mm_loadu_ps(p + 8);                              // z2 x3 y3 z3
     const __m128 xy23 = _mm_shuffle_ps(b, c, _MM_SHUFFLE(2, 1, 3, 2)); // x2 y2 x3 y3
     const __m128 yz01 = _mm_shuffle_ps(a, b, _MM_SHUFFLE(1, 0, 2, 1)); // y0 z0 y1 z1
+    // clang-format off
     x.v = _mm_shuffle_ps(a, xy23, _MM_SHUFFLE(2, 0, 3, 0));
     y.v = _mm_shuffle_ps(yz01, xy23, _MM_SHUFFLE(3, 1, 2, 0));
     z.v = _mm_shuffle_ps(yz01, c, _MM_SHUFFLE(3, 0, 3, 1));
+    // clang-format on
 }
 
 inline void StoreComponents3(float* p, F32x4Sse2 x, F32x4Sse2 y, F32x4Sse2 z)
@@ -170,9 +166,11 @@ inline void StoreComponents3(float* p, F32x4Sse2 x, F32x4Sse2 y, F32x4Sse2 z)
     const __m128 xy23 = _mm_unpackhi_ps(x.v, y.v);                       // x2 y2 x3 y3
     const __m128 t = _mm_shuffle_ps(z.v, xy01, _MM_SHUFFLE(3, 2, 1, 0)); // z0 z1 x1 y1
     const __m128 u = _mm_shuffle_ps(z.v, xy23, _MM_SHUFFLE(3, 2, 3, 2)); // z2 z3 x3 y3
+    // clang-format off
     _mm_storeu_ps(p, _mm_shuffle_ps(xy01, t, _MM_SHUFFLE(2, 0, 1, 0)));
     _mm_storeu_ps(p + 4, _mm_shuffle_ps(t, xy23, _MM_SHUFFLE(1, 0, 1, 3)));
     _mm_storeu_ps(p + 8, _mm_shuffle_ps(u, u, _MM_SHUFFLE(1, 3, 2, 0)));
+    // clang-format on
 }
 
 inline void StoreComponents4(float* p, F32x4Sse2 x, F32x4Sse2 y, F32x4Sse2 z, F32x4Sse2 w)
@@ -184,8 +182,7 @@ inline void StoreComponents4(float* p, F32x4Sse2 x, F32x4Sse2 y, F32x4Sse2 z, F3
     _mm_storeu_ps(p + 12, w.v);
 }
 
-inline F32x4Sse2 DotDouble3(F32x4Sse2 x1, F32x4Sse2 y1, F32x4Sse2 z1, F32x4Sse2 x2, F32x4Sse2 y2,
-                            F32x4Sse2 z2)
+inline F32x4Sse2 DotDouble3(F32x4Sse2 x1, F32x4Sse2 y1, F32x4Sse2 z1, F32x4Sse2 x2, F32x4Sse2 y2, F32x4Sse2 z2)
 {
     auto half = [](__m128 ax, __m128 ay, __m128 az, __m128 bx, __m128 by, __m128 bz) {
         const __m128d yy = _mm_mul_pd(_mm_cvtps_pd(ay), _mm_cvtps_pd(by));
@@ -201,15 +198,9 @@ inline F32x4Sse2 DotDouble3(F32x4Sse2 x1, F32x4Sse2 y1, F32x4Sse2 z1, F32x4Sse2 
 
 #elif defined(ORVIX_MATH_SIMD_NEON)
 
-inline F32x4Neon KeepLane3(F32x4Neon r, F32x4Neon e)
-{
-    return F32x4Neon{vcopyq_laneq_f32(r.v, 3, e.v, 3)};
-}
+inline F32x4Neon KeepLane3(F32x4Neon r, F32x4Neon e) { return F32x4Neon{vcopyq_laneq_f32(r.v, 3, e.v, 3)}; }
 
-inline F32x4Neon LastGroupXYZ(F32x4Neon r, F32x4Neon added)
-{
-    return KeepLane3(added, r);
-}
+inline F32x4Neon LastGroupXYZ(F32x4Neon r, F32x4Neon added) { return KeepLane3(added, r); }
 
 inline void LoadComponents3(const float* p, F32x4Neon& x, F32x4Neon& y, F32x4Neon& z)
 {
@@ -238,8 +229,7 @@ inline void StoreComponents4(float* p, F32x4Neon x, F32x4Neon y, F32x4Neon z, F3
     vst4q_f32(p, r);
 }
 
-inline F32x4Neon DotDouble3(F32x4Neon x1, F32x4Neon y1, F32x4Neon z1, F32x4Neon x2, F32x4Neon y2,
-                            F32x4Neon z2)
+inline F32x4Neon DotDouble3(F32x4Neon x1, F32x4Neon y1, F32x4Neon z1, F32x4Neon x2, F32x4Neon y2, F32x4Neon z2)
 {
     const float64x2_t yyLo = vmulq_f64(vcvt_f64_f32(vget_low_f32(y1.v)), vcvt_f64_f32(vget_low_f32(y2.v)));
     const float64x2_t xxLo = vmulq_f64(vcvt_f64_f32(vget_low_f32(x1.v)), vcvt_f64_f32(vget_low_f32(x2.v)));

@@ -22,10 +22,7 @@ struct F32x4Scalar {
     static F32x4Scalar Zero() { return Splat(0.0f); }
 };
 
-inline void Store(float* p, F32x4Scalar a)
-{
-    std::memcpy(p, a.v, sizeof a.v);
-}
+inline void Store(float* p, F32x4Scalar a) { std::memcpy(p, a.v, sizeof a.v); }
 
 inline F32x4Scalar Add(F32x4Scalar a, F32x4Scalar b)
 {
@@ -96,11 +93,13 @@ float GetLane(F32x4Scalar a)
 // Rows (a, b, c, d) of each group of four registers become its columns.
 inline void Transpose4(F32x4Scalar& a, F32x4Scalar& b, F32x4Scalar& c, F32x4Scalar& d)
 {
+    // clang-format off
     const F32x4Scalar r[4] = {a, b, c, d};
     a = F32x4Scalar{{r[0].v[0], r[1].v[0], r[2].v[0], r[3].v[0]}};
     b = F32x4Scalar{{r[0].v[1], r[1].v[1], r[2].v[1], r[3].v[1]}};
     c = F32x4Scalar{{r[0].v[2], r[1].v[2], r[2].v[2], r[3].v[2]}};
     d = F32x4Scalar{{r[0].v[3], r[1].v[3], r[2].v[3], r[3].v[3]}};
+    // clang-format on
 }
 
 } // namespace Orvix::detail

@@ -15,10 +15,7 @@ struct F32x4Sse2 {
     static F32x4Sse2 Zero() { return F32x4Sse2{_mm_setzero_ps()}; }
 };
 
-inline void Store(float* p, F32x4Sse2 a)
-{
-    _mm_storeu_ps(p, a.v);
-}
+inline void Store(float* p, F32x4Sse2 a) { _mm_storeu_ps(p, a.v); }
 
 inline F32x4Sse2 Add(F32x4Sse2 a, F32x4Sse2 b) { return F32x4Sse2{_mm_add_ps(a.v, b.v)}; }
 inline F32x4Sse2 Sub(F32x4Sse2 a, F32x4Sse2 b) { return F32x4Sse2{_mm_sub_ps(a.v, b.v)}; }

@@ -34,8 +34,7 @@ namespace {
 // The sign patterns of the adjugate's columns, one group each: -0.0f flips a sign (the
 // same Xor as FlipSigns).
 alignas(64) constexpr float kAdjugateSigns[16] = {
-    0.0f, -0.0f, 0.0f, -0.0f, -0.0f, 0.0f, -0.0f, 0.0f,
-    0.0f, -0.0f, 0.0f, -0.0f, -0.0f, 0.0f, -0.0f, 0.0f,
+    0.0f, -0.0f, 0.0f, -0.0f, -0.0f, 0.0f, -0.0f, 0.0f, 0.0f, -0.0f, 0.0f, -0.0f, -0.0f, 0.0f, -0.0f, 0.0f,
 };
 
 // Not NaN or infinite, tested on the bits as InverseInRange does.
@@ -53,10 +52,12 @@ inline W BracketOfMinors(W ra, W rb, W rr)
 {
     const W xa = ColumnsX(ra), ya = ColumnsY(ra), za = ColumnsZ(ra);
     const W xb = ColumnsX(rb), yb = ColumnsY(rb), zb = ColumnsZ(rb);
+    // clang-format off
     const W p = Minor(ya, zb, za, yb);
     const W q = Minor(xa, zb, za, xb);
     const W r = Minor(xa, yb, ya, xb);
     return Bracket(ColumnsX(rr), ColumnsY(rr), ColumnsZ(rr), p, q, r);
+    // clang-format on
 }
 
 template <class W>
@@ -64,18 +65,22 @@ Matrix InverseWhole(const Matrix& mat)
 {
     static_assert(LaneCount<W> == 16, "one matrix per value");
     const float* e = &mat.M11;
+    // clang-format off
     const W adjugate = Xor(BracketOfMinors(W::template LoadGroups<2, 2, 1, 1>(e),
                                            W::template LoadGroups<3, 3, 3, 2>(e),
                                            W::template LoadGroups<1, 0, 0, 0>(e)),
+                           // clang-format on
                            W::Load(kAdjugateSigns));
     // Column 1 once more in every group, for a determinant in every group that does not
     // wait for the whole adjugate: row 2 with the minors of rows 3 and 4.
     const W column1 = FlipSigns<0, 1, 0, 1>(BracketOfMinors(W::template LoadGroups<2, 2, 2, 2>(e),
                                                             W::template LoadGroups<3, 3, 3, 3>(e),
                                                             W::template LoadGroups<1, 1, 1, 1>(e)));
+    // clang-format off
     const W products = Mul(W::template LoadGroups<0, 0, 0, 0>(e), column1);
     const W pairs = Add(products, Shuffle<1, 0, 3, 2>(products));
     const W determinant = Add(pairs, Shuffle<2, 3, 0, 1>(pairs));
+    // clang-format on
     const float det = GetFirstLane(determinant);
     if (det == 0.0f) {
         return InverseAtZeroDeterminant(mat);

@@ -31,10 +31,12 @@ inline void MultiplyMatrix(const float* a, const float* b, float* out)
     const V b2 = V::Load(b + 4);
     const V b3 = V::Load(b + 8);
     const V b4 = V::Load(b + 12);
+    // clang-format off
     const V r1 = ProductRow(V::Load(a), b1, b2, b3, b4);
     const V r2 = ProductRow(V::Load(a + 4), b1, b2, b3, b4);
     const V r3 = ProductRow(V::Load(a + 8), b1, b2, b3, b4);
     const V r4 = ProductRow(V::Load(a + 12), b1, b2, b3, b4);
+    // clang-format on
     Store(out, r1);
     Store(out + 4, r2);
     Store(out + 8, r3);
@@ -72,8 +74,7 @@ struct ViewportMapping {
     ViewportMapping(float x, float y, float w, float h, float minZ, float maxZ)
         : one(SplatTo<T>(1.0f)), half(SplatTo<T>(0.5f)), width(SplatTo<T>(w)), height(SplatTo<T>(h)),
           left(SplatTo<T>(x)), top(SplatTo<T>(y)), depth(SplatTo<T>(maxZ - minZ)), nearZ(SplatTo<T>(minZ))
-    {
-    }
+    {}
 
     T X(T px) const { return Add(Mul(Mul(Add(px, one), half), width), left); }
     T Y(T py) const { return Add(Mul(Mul(Sub(one, py), half), height), top); }
@@ -134,9 +135,11 @@ inline Adjugate<V> AdjugateColumns(V row1, V row2, V row3, V row4)
     const V x2 = ColumnsX(row2), y2 = ColumnsY(row2), z2 = ColumnsZ(row2);
     const V x3 = ColumnsX(row3), y3 = ColumnsY(row3), z3 = ColumnsZ(row3);
     const V x4 = ColumnsX(row4), y4 = ColumnsY(row4), z4 = ColumnsZ(row4);
+    // clang-format off
     const V p34 = Minor(y3, z4, z3, y4), q34 = Minor(x3, z4, z3, x4), r34 = Minor(x3, y4, y3, x4);
     const V p24 = Minor(y2, z4, z2, y4), q24 = Minor(x2, z4, z2, x4), r24 = Minor(x2, y4, y2, x4);
     const V p23 = Minor(y2, z3, z2, y3), q23 = Minor(x2, z3, z2, x3), r23 = Minor(x2, y3, y2, x3);
+    // clang-format on
 
     Adjugate<V> a;
     a.column1 = FlipSigns<0, 1, 0, 1>(Bracket(x2, y2, z2, p34, q34, r34));
@@ -144,9 +147,11 @@ inline Adjugate<V> AdjugateColumns(V row1, V row2, V row3, V row4)
     const V pairs = Add(products, Shuffle<1, 0, 3, 2>(products));
     a.determinant = Add(pairs, Shuffle<2, 3, 0, 1>(pairs));
 
+    // clang-format off
     a.column2 = FlipSigns<1, 0, 1, 0>(Bracket(x1, y1, z1, p34, q34, r34));
     a.column3 = FlipSigns<0, 1, 0, 1>(Bracket(x1, y1, z1, p24, q24, r24));
     a.column4 = FlipSigns<1, 0, 1, 0>(Bracket(x1, y1, z1, p23, q23, r23));
+    // clang-format on
     return a;
 }
 
@@ -187,9 +192,11 @@ struct RotationBlock {
 static inline RotationBlock QuaternionRotationBlock(float x, float y, float z, float w)
 {
     return RotationBlock{{
+        // clang-format off
         1.0f - (z * z + y * y) * 2.0f, (w * z + y * x) * 2.0f,        (z * x - w * y) * 2.0f,
         (y * x - w * z) * 2.0f,        1.0f - (z * z + x * x) * 2.0f, (w * x + z * y) * 2.0f,
         (w * y + z * x) * 2.0f,        (z * y - w * x) * 2.0f,        1.0f - (y * y + x * x) * 2.0f,
+        // clang-format on
     }};
 }
 
@@ -208,10 +215,12 @@ inline T BlockRowSum(T r1, T r2, T r3, T b1, T b2, T b3)
 template <class V>
 inline void StoreBlockWithBorder(const float* block, float* out)
 {
+    // clang-format off
     Store(out, V::Set(block[0], block[1], block[2], 0.0f));
     Store(out + 4, V::Set(block[3], block[4], block[5], 0.0f));
     Store(out + 8, V::Set(block[6], block[7], block[8], 0.0f));
     Store(out + 12, V::Set(0.0f, 0.0f, 0.0f, 1.0f));
+    // clang-format on
 }
 
 } // namespace Orvix::detail

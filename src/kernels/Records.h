@@ -68,16 +68,12 @@ inline F32x4 LoadRecord(const float* p)
 #endif
 }
 
-inline void StoreRecord(float* p, F32x4 v)
-{
-    Store(p, v);
-}
+inline void StoreRecord(float* p, F32x4 v) { Store(p, v); }
 
 template <class R>
 inline R FromLanes(F32x4 lanes)
 {
-    static_assert(sizeof(R) == 4 * sizeof(float) && std::is_trivially_copyable<R>::value,
-                  "a record of four floats");
+    static_assert(sizeof(R) == 4 * sizeof(float) && std::is_trivially_copyable<R>::value, "a record of four floats");
     R r;
 #if defined(ORVIX_MATH_SIMD_SSE2) && (defined(__GNUC__) || defined(__clang__))
     // Two 8-byte halves, which the compilers keep in the two return registers.
@@ -181,25 +177,13 @@ inline Vector3 Vector3FromLanes(F32x4 lanes)
 }
 
 #if defined(ORVIX_MATH_SIMD_SSE2) && defined(__clang__)
-inline Quaternion ReadApart(const Quaternion& qua)
-{
-    return FromLanes<Quaternion>(LoadRecord(&qua.X));
-}
+inline Quaternion ReadApart(const Quaternion& qua) { return FromLanes<Quaternion>(LoadRecord(&qua.X)); }
 
-inline Vector3 ReadApart(const Vector3& vec)
-{
-    return Vector3FromLanes(LoadVector3(&vec.X));
-}
+inline Vector3 ReadApart(const Vector3& vec) { return Vector3FromLanes(LoadVector3(&vec.X)); }
 #else
-inline Quaternion ReadApart(const Quaternion& qua)
-{
-    return qua;
-}
+inline Quaternion ReadApart(const Quaternion& qua) { return qua; }
 
-inline Vector3 ReadApart(const Vector3& vec)
-{
-    return vec;
-}
+inline Vector3 ReadApart(const Vector3& vec) { return vec; }
 #endif
 
 } // namespace Orvix::detail

@@ -28,8 +28,7 @@ void RotateLoop(Vector3* out, const Vector3* in, std::size_t count, const Quater
     }
 }
 
-void ProjectLoop(Vector3* out, const Vector3* in, std::size_t count, const Matrix& mat,
-                 const Viewport& v)
+void ProjectLoop(Vector3* out, const Vector3* in, std::size_t count, const Matrix& mat, const Viewport& v)
 {
     for (std::size_t i = 0; i < count; ++i) {
         out[i] = Vector3::Project(in[i], mat, v.x, v.y, v.width, v.height, v.minZ, v.maxZ);
@@ -64,24 +63,21 @@ void MatrixByOneLoop(Matrix* out, const Matrix* a, std::size_t count, const Matr
     }
 }
 
-void QuaternionPairsLoop(Quaternion* out, const Quaternion* a, const Quaternion* b,
-                         std::size_t count)
+void QuaternionPairsLoop(Quaternion* out, const Quaternion* a, const Quaternion* b, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
         out[i] = Quaternion::Multiply(a[i], b[i]);
     }
 }
 
-void QuaternionByOneLoop(Quaternion* out, const Quaternion* a, std::size_t count,
-                         const Quaternion& b)
+void QuaternionByOneLoop(Quaternion* out, const Quaternion* a, std::size_t count, const Quaternion& b)
 {
     for (std::size_t i = 0; i < count; ++i) {
         out[i] = Quaternion::Multiply(a[i], b);
     }
 }
 
-void SlerpLoop(Quaternion* out, const Quaternion* a, const Quaternion* b, std::size_t count,
-               float amount)
+void SlerpLoop(Quaternion* out, const Quaternion* a, const Quaternion* b, std::size_t count, float amount)
 {
     for (std::size_t i = 0; i < count; ++i) {
         out[i] = Quaternion::Slerp(a[i], b[i], amount);
@@ -116,8 +112,7 @@ namespace {
 // The single calls' composition of one skinned vertex (Points: Transform, otherwise
 // TransformNormal).
 template <bool Points>
-Vector3 SkinOne(const Vector3& v, const std::uint16_t* joints, const float* weights,
-                const Matrix* palette)
+Vector3 SkinOne(const Vector3& v, const std::uint16_t* joints, const float* weights, const Matrix* palette)
 {
     auto influence = [&](int k) {
         const Matrix& m = palette[joints[k]];
@@ -132,16 +127,16 @@ Vector3 SkinOne(const Vector3& v, const std::uint16_t* joints, const float* weig
 
 } // namespace
 
-void SkinPointsLoop(Vector3* out, const Vector3* in, const std::uint16_t* joints,
-                    const float* weights, std::size_t count, const Matrix* palette)
+void SkinPointsLoop(Vector3* out, const Vector3* in, const std::uint16_t* joints, const float* weights,
+                    std::size_t count, const Matrix* palette)
 {
     for (std::size_t i = 0; i < count; ++i) {
         out[i] = SkinOne<true>(in[i], joints + 4 * i, weights + 4 * i, palette);
     }
 }
 
-void SkinNormalsLoop(Vector3* out, const Vector3* in, const std::uint16_t* joints,
-                     const float* weights, std::size_t count, const Matrix* palette)
+void SkinNormalsLoop(Vector3* out, const Vector3* in, const std::uint16_t* joints, const float* weights,
+                     std::size_t count, const Matrix* palette)
 {
     for (std::size_t i = 0; i < count; ++i) {
         out[i] = SkinOne<false>(in[i], joints + 4 * i, weights + 4 * i, palette);
@@ -155,8 +150,8 @@ void DotCoordLoop(float* out, const Plane& plane, const Vector3* in, std::size_t
     }
 }
 
-std::size_t CullSpheresLoop(std::uint32_t* visible, const Vector4* spheres, std::size_t count,
-                            const Plane* planes, std::size_t planeCount)
+std::size_t CullSpheresLoop(std::uint32_t* visible, const Vector4* spheres, std::size_t count, const Plane* planes,
+                            std::size_t planeCount)
 {
     std::size_t found = 0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -173,8 +168,7 @@ std::size_t CullSpheresLoop(std::uint32_t* visible, const Vector4* spheres, std:
     return found;
 }
 
-bool LocalToWorldTransformsLoop(Matrix* world, const SQTTransform* local,
-                                const std::int32_t* parent, std::size_t count)
+bool LocalToWorldTransformsLoop(Matrix* world, const SQTTransform* local, const std::int32_t* parent, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
         const std::int32_t p = parent[i];

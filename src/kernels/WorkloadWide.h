@@ -57,12 +57,14 @@ inline void TransformRows(const float* t, V* rows)
     alignas(16) static const float identity[16] = {1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f,
                                                    0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
     // The block as Matrix::RotationQuaternion forms it, one row per group.
+    // clang-format off
     const RotationBlock b = QuaternionRotationBlock(t[3], t[4], t[5], t[6]);
     const V r1 = SetGroup<V>(b.R[0], b.R[1], b.R[2], 0.0f);
     const V r2 = SetGroup<V>(b.R[3], b.R[4], b.R[5], 0.0f);
     const V r3 = SetGroup<V>(b.R[6], b.R[7], b.R[8], 0.0f);
     const V s = SetGroup<V>(t[0], t[1], t[2], 1.0f);
     const V move = SetGroup<V>(t[7], t[8], t[9], 0.0f);
+    // clang-format on
     for (std::size_t k = 0; k < 16; k += n) {
         const V e = Mul(V::Load(identity + k), s);
         V row = KeepLane3(BlockRowSum(Broadcast<0>(e), Broadcast<1>(e), Broadcast<2>(e), r1, r2, r3), e);
@@ -77,8 +79,7 @@ inline void TransformRows(const float* t, V* rows)
 // the local rows straight from TransformRows into the product's rows (ProductRow, as
 // Matrix::Multiply), the parent's rows loaded one 16-byte row at a time as stored.
 template <class V>
-bool LocalToWorldTransformsWide(Matrix* world, const SQTTransform* local, const std::int32_t* parent,
-                                std::size_t count)
+bool LocalToWorldTransformsWide(Matrix* world, const SQTTransform* local, const std::int32_t* parent, std::size_t count)
 {
     constexpr std::size_t n = LaneCount<V>;
     const float* src = reinterpret_cast<const float*>(local);
@@ -141,7 +142,8 @@ struct Skinner {
 
     // Four vertices: their twelve floats at src (and one more that is read and not used),
     // their sixteen joints and weights; the twelve results to dst. All is read first.
-    ORVIX_MATH_BLOCK_INLINE void Block(const float* src, const std::uint16_t* joints, const float* weights, float* dst) const
+    ORVIX_MATH_BLOCK_INLINE void Block(const float* src, const std::uint16_t* joints, const float* weights,
+                                       float* dst) const
     {
         V r[registers];
         for (std::size_t k = 0; k < registers; ++k) {
@@ -157,9 +159,11 @@ struct Skinner {
             const std::uint16_t* jk = joints + 4 * groups * k;
             // r = t0 * w0; r += t1 * w1; r += t2 * w2; r += t3 * w3.
             V sum = Influence<0>(x, y, z, w, jk);
+            // clang-format off
             sum = Add(sum, Influence<1>(x, y, z, w, jk));
             sum = Add(sum, Influence<2>(x, y, z, w, jk));
             r[k] = Add(sum, Influence<3>(x, y, z, w, jk));
+            // clang-format on
         }
         StoreGroupsXYZ(dst, r);
     }
@@ -169,8 +173,8 @@ struct Skinner {
 // follows (its first float is the extra one read); the rest through zero-padded copies
 // with joint 0. Each block is read whole before it is written, so out may be in.
 template <class V, bool Points>
-void SkinWide(Vector3* out, const Vector3* in, const std::uint16_t* joints, const float* weights,
-              std::size_t count, const Matrix* palette)
+void SkinWide(Vector3* out, const Vector3* in, const std::uint16_t* joints, const float* weights, std::size_t count,
+              const Matrix* palette)
 {
     const Skinner<V, Points> skin{palette};
     const float* src = reinterpret_cast<const float*>(in);
@@ -216,8 +220,7 @@ struct PlaneLanes {
 
     explicit PlaneLanes(const Plane& p)
         : nx(V::Splat(p.Normal.X)), ny(V::Splat(p.Normal.Y)), nz(V::Splat(p.Normal.Z)), d(V::Splat(p.D))
-    {
-    }
+    {}
     PlaneLanes() = default;
 
     V DotCoord(V x, V y, V z) const { return Add(Add(Add(Mul(nx, x), Mul(ny, y)), Mul(nz, z)), d); }
@@ -253,8 +256,8 @@ void DotCoordWide(float* out, const Plane& plane, const Vector3* in, std::size_t
 // moves on past the visible ones, so the only entry written beyond the result is
 // visible[found] at the end. The first planes' coefficients are splatted once.
 template <class V>
-std::size_t CullSpheresWide(std::uint32_t* visible, const Vector4* spheres, std::size_t count,
-                            const Plane* planes, std::size_t planeCount)
+std::size_t CullSpheresWide(std::uint32_t* visible, const Vector4* spheres, std::size_t count, const Plane* planes,
+                            std::size_t planeCount)
 {
     constexpr std::size_t n = LaneCount<V>;
     constexpr std::size_t kept = 8;

@@ -29,8 +29,8 @@ enum {
 #define SCENARIO_SECTION_COUNT 7
 
 static const char* const section_names[SECTION_COUNT] = {
-    "vectors", "quaternions", "matrix_builders", "inverse", "camera", "planes", "random",
-    "selects", "functions", "ranges", "workloads", "volumes", "projections"};
+    "vectors", "quaternions", "matrix_builders", "inverse",   "camera",  "planes",     "random",
+    "selects", "functions",   "ranges",          "workloads", "volumes", "projections"};
 
 /* FNV-1a over the bytes of every value, for the whole scenario and per section. */
 typedef struct Hasher {
@@ -242,9 +242,11 @@ static void run_main_loop(Hasher* h, OrvixRandomizer* r)
 
         /* Scalars and vectors. */
         h->current = SECTION_VECTORS;
+        // clang-format off
         add(h, orvix_math_hermite(a.X, a.Y, b.X, b.Y, t));
         add(h, orvix_math_catmull_rom(a.X, a.Y, a.Z, b.X, t));
         add(h, orvix_math_quad_accel(a.X, b.X, c.X, t));
+        // clang-format on
         add(h, orvix_vector3_dot(&a, &b));
         orvix_vector3_cross(&v3, &a, &b);
         ADD_RECORD(h, v3);
@@ -391,7 +393,7 @@ static void run_main_loop(Hasher* h, OrvixRandomizer* r)
     }
 }
 
-#define SPECIAL_COUNT 10
+#define SPECIAL_COUNT    10
 #define SPECIAL_MATRICES (16 * SPECIAL_COUNT)
 
 /* Special values in every element of a product, an inverse and a point transform,
@@ -403,10 +405,10 @@ static void run_special_matrices(Hasher* h)
     static OrvixMatrix times_base[SPECIAL_MATRICES];
     static OrvixMatrix base_times[SPECIAL_MATRICES];
     const float inf = float_of(0x7F800000u);
-    const float specials[SPECIAL_COUNT] = {0.0f, -0.0f, 1e-40f, -1e-40f, 1e30f, -1e30f,
-                                           inf, -inf, float_of(0x7FC00000u), 3.5f};
-    const float base_values[16] = {2.0f, 0.5f, -1.0f, 0.0f, 0.25f, 3.0f, 0.0f, 0.0f,
-                                   -0.5f, 1.0f, 4.0f, 0.0f, 7.0f, -8.0f, 9.0f, 1.0f};
+    const float specials[SPECIAL_COUNT] = {
+        0.0f, -0.0f, 1e-40f, -1e-40f, 1e30f, -1e30f, inf, -inf, float_of(0x7FC00000u), 3.5f};
+    const float base_values[16] = {2.0f,  0.5f, -1.0f, 0.0f, 0.25f, 3.0f,  0.0f, 0.0f,
+                                   -0.5f, 1.0f, 4.0f,  0.0f, 7.0f,  -8.0f, 9.0f, 1.0f};
     const OrvixMatrix base = matrix16(base_values);
     int element;
     size_t k;
@@ -442,8 +444,19 @@ static void run_special_matrices(Hasher* h)
 static void run_selects(Hasher* h)
 {
     const float inf = float_of(0x7F800000u);
-    const float edges[13] = {0.0f, -0.0f, 1e-45f, -1e-45f, 0.5f, -0.5f, 1.0f, -1.0f, 2.0f,
-                             inf, -inf, float_of(0x7FC12345u), float_of(0xFFC00321u)};
+    const float edges[13] = {0.0f,
+                             -0.0f,
+                             1e-45f,
+                             -1e-45f,
+                             0.5f,
+                             -0.5f,
+                             1.0f,
+                             -1.0f,
+                             2.0f,
+                             inf,
+                             -inf,
+                             float_of(0x7FC12345u),
+                             float_of(0xFFC00321u)};
     size_t i;
     size_t j;
     h->current = SECTION_SELECTS;
@@ -463,9 +476,11 @@ static void run_selects(Hasher* h)
             OrvixVector4 o4;
             OrvixVector4 lo4;
             OrvixVector4 hi4;
+            // clang-format off
             add_exact(h, orvix_math_clamp(value, bound, 1.0f));
             add_exact(h, orvix_math_clamp(value, -1.0f, bound));
             add_exact(h, orvix_math_clamp(value, -0.0f, bound));
+            // clang-format on
             p2 = vec2(value, bound);
             q2 = vec2(bound, value);
             orvix_vector2_min(&r2, &p2, &q2);
@@ -501,8 +516,8 @@ static void run_selects(Hasher* h)
 static void run_functions(Hasher* h, OrvixRandomizer* r)
 {
     const float inf = float_of(0x7F800000u);
-    const float specials[10] = {0.0f, -0.0f, 1e-45f, -1e-45f, 1.0f, -1.0f, 3.4028235e38f, inf, -inf,
-                                float_of(0x7FC12345u)};
+    const float specials[10] = {0.0f,  -0.0f,         1e-45f, -1e-45f, 1.0f,
+                                -1.0f, 3.4028235e38f, inf,    -inf,    float_of(0x7FC12345u)};
     uint32_t i;
     size_t k;
     size_t l;
@@ -546,8 +561,15 @@ static void run_functions(Hasher* h, OrvixRandomizer* r)
 static void run_range_normalisations(Hasher* h)
 {
     const float denorm_min = float_of(0x00000001u);
-    const float plane_scales[10] = {5e20f, 1.9e19f, 1.8e19f, FLT_MAX, float_of(0x20000000u) /* 2^-63 */,
-                                    float_of(0x1FFFFFFFu) /* the float below it */, 1e-22f, 5e-24f, 1e-40f,
+    const float plane_scales[10] = {5e20f,
+                                    1.9e19f,
+                                    1.8e19f,
+                                    FLT_MAX,
+                                    float_of(0x20000000u) /* 2^-63 */,
+                                    float_of(0x1FFFFFFFu) /* the float below it */,
+                                    1e-22f,
+                                    5e-24f,
+                                    1e-40f,
                                     denorm_min};
     const float frustum_scales[6] = {1e-30f, 1e-22f, 1e-19f, 1.0f, 1e20f, 1e30f};
     const float decompose_scales[8] = {2e19f, 1.9e19f, 1.8e19f, 1e30f, FLT_MAX, 1e-19f, 1e-24f, 1e-40f};
@@ -636,10 +658,10 @@ static void run_range_normalisations(Hasher* h)
 static void run_ranges(Hasher* h)
 {
     const float denorm_min = float_of(0x00000001u);
-    const float magnitudes[10] = {2e19f, 1.9e19f, 1.8e19f, FLT_MAX, 1.0842e-19f, 1e-19f,
-                                  2e-23f, 1e-30f, 1e-40f, denorm_min};
-    const float scales[12] = {7e12f, 6.99e12f, 6.97e12f, 1.44e-13f, 1.42e-13f, 1e-13f, 1e-15f,
-                              1e-20f, 3e-21f, 1e-12f, FLT_MAX, denorm_min};
+    const float magnitudes[10] = {2e19f,  1.9e19f, 1.8e19f, FLT_MAX, 1.0842e-19f,
+                                  1e-19f, 2e-23f,  1e-30f,  1e-40f,  denorm_min};
+    const float scales[12] = {7e12f,  6.99e12f, 6.97e12f, 1.44e-13f, 1.42e-13f, 1e-13f,
+                              1e-15f, 1e-20f,   3e-21f,   1e-12f,    FLT_MAX,   denorm_min};
     const float a = 1.000244140625f; /* 1 + 2^-12 */
     const float b = 1.00048828125f;  /* 1 + 2^-11 */
     const float row_scales[3] = {1.0f, float_of(0x0C800000u) /* 2^-102 */, float_of(0x0C000000u) /* 2^-103 */};
@@ -747,7 +769,7 @@ static void run_ranges(Hasher* h)
 }
 
 #define WORKLOAD_COUNT 203
-#define PALETTE_SIZE 24
+#define PALETTE_SIZE   24
 
 /* The workload forms on inputs of their own seed: a skinned mesh, the distances to a
  * plane, a frustum's culling of spheres, and a hierarchy from SQT records. */
@@ -1076,10 +1098,12 @@ static void run_projections(Hasher* h)
         orvix_matrix_perspective_fov_infinite_rh(&projections[3], fov, aspect, n);
         orvix_matrix_perspective_fov_infinite_reversed_lh(&projections[4], fov, aspect, n);
         orvix_matrix_perspective_fov_infinite_reversed_rh(&projections[5], fov, aspect, n);
+        // clang-format off
         orvix_matrix_perspective_off_center_lh(&projections[6], left, right, bottom, top, n, f);
         orvix_matrix_perspective_off_center_rh(&projections[7], left, right, bottom, top, n, f);
         orvix_matrix_ortho_off_center_lh(&projections[8], left, right, bottom, top, n, f);
         orvix_matrix_ortho_off_center_rh(&projections[9], left, right, bottom, top, n, f);
+        // clang-format on
         eye = random_vector3(r, 20.0f);
         target = random_vector3(r, 2.0f);
         orvix_matrix_look_at_rh(&view, &eye, &target, &unit_y);

@@ -22,9 +22,11 @@ struct NamedSignal {
 int SignalNamed(const char* name)
 {
     const NamedSignal signals[] = {
+        // clang-format off
         {"TERM", SIGTERM}, {"INT", SIGINT},       {"HUP", SIGHUP},   {"QUIT", SIGQUIT},
         {"ALRM", SIGALRM}, {"USR1", SIGUSR1},     {"USR2", SIGUSR2}, {"PIPE", SIGPIPE},
         {"VTALRM", SIGVTALRM}, {"PROF", SIGPROF}, {"XCPU", SIGXCPU}, {"XFSZ", SIGXFSZ},
+        // clang-format on
     };
     for (const NamedSignal& s : signals) {
         if (std::strcmp(name, s.name) == 0) {

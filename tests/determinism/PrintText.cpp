@@ -20,6 +20,7 @@ float FromBits(std::uint32_t bits)
 
 const std::vector<float>& Values()
 {
+    // clang-format off
     static const std::vector<float> values = {
         0.0f, FromBits(0x80000000u), 1.0f, -1.5f, 0.1f, 2.5f, 99.5f, 999999.5f,
         123456.789f, 3.14159265f, 1e-5f, 1e10f,
@@ -27,6 +28,7 @@ const std::vector<float>& Values()
         FromBits(0x7f7fffffu), FromBits(0xff7fffffu), FromBits(0x3fffffffu),
         FromBits(0x3fc00000u), FromBits(0x7f800000u), FromBits(0xff800000u),
         FromBits(0x7fc00000u), FromBits(0xffc00000u), FromBits(0x7fa12345u)};
+    // clang-format on
     return values;
 }
 
@@ -72,15 +74,17 @@ void PrintAll(std::FILE* file)
     for (int s = 0; s < 4; ++s) {
         const Orvix::Vector2 v2(Value(s, 0), Value(s, 1));
         const Orvix::Vector3 v3(Value(s, 2), Value(s, 3), Value(s, 4));
+        // clang-format off
         const Orvix::Vector4 v4(Value(s, 5), Value(s, 6), Value(s, 7), Value(s, 8));
         const Orvix::Quaternion q(Value(s, 9), Value(s, 10), Value(s, 11), Value(s, 12));
         const Orvix::Plane p(Value(s, 13), Value(s, 14), Value(s, 15), Value(s, 16));
+        // clang-format on
         float m[16];
         for (int i = 0; i < 16; ++i) {
             m[i] = Value(s, 17 + i);
         }
-        const Orvix::Matrix matrix(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8], m[9],
-                                   m[10], m[11], m[12], m[13], m[14], m[15]);
+        const Orvix::Matrix matrix(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8], m[9], m[10], m[11], m[12],
+                                   m[13], m[14], m[15]);
         v2.Print(nullptr, file);
         v3.Print(nullptr, file);
         v4.Print(nullptr, file);

@@ -108,19 +108,21 @@ Quaternion RandomRotation(Randomizer& r)
 void AddRangeEdges(Hasher& h)
 {
     const float denormMin = std::numeric_limits<float>::denorm_min();
-    const float magnitudes[] = {2e19f, 1.9e19f, 1.8e19f, FLT_MAX, 1.0842e-19f, 1e-19f,
-                                2e-23f, 1e-30f, 1e-40f, denormMin};
+    const float magnitudes[] = {2e19f,  1.9e19f, 1.8e19f, FLT_MAX, 1.0842e-19f,
+                                1e-19f, 2e-23f,  1e-30f,  1e-40f,  denormMin};
     for (float m : magnitudes) {
         h.AddRecord(Vector2::Normalize(Vector2(m, -0.75f * m)));
         h.AddRecord(Vector3::Normalize(Vector3(0.5f * m, m, -0.25f * m)));
+        // clang-format off
         h.AddRecord(Vector4::Normalize(Vector4(m, 0.3f * m, -m, 0.6f * m)));
         h.AddRecord(Quaternion::Normalize(Quaternion(-0.2f * m, m, 0.4f * m, 0.1f * m)));
         const Plane plane(Vector3(0.0f, 0.0f, 0.0f), Vector3(m, 0.0f, 0.0f), Vector3(0.0f, 0.5f * m, 0.0f));
+        // clang-format on
         h.AddRecord(plane);
     }
 
-    const float scales[] = {7e12f, 6.99e12f, 6.97e12f, 1.44e-13f, 1.42e-13f, 1e-13f, 1e-15f,
-                            1e-20f, 3e-21f, 1e-12f, FLT_MAX, denormMin};
+    const float scales[] = {7e12f,  6.99e12f, 6.97e12f, 1.44e-13f, 1.42e-13f, 1e-13f,
+                            1e-15f, 1e-20f,   3e-21f,   1e-12f,    FLT_MAX,   denormMin};
     for (float s : scales) {
         Matrix m = Matrix::Scaling(s, 0.5f * s, 2.0f * s);
         m.RotateX(0.6f);
@@ -178,8 +180,8 @@ void AddRangeEdges(Hasher& h)
     // outside the squared length's normal range; the look-direction builders rescale an
     // up whose cross product leaves it. Magnitudes on both sides of each boundary.
     const float sqrtFltMin = std::ldexp(1.0f, -63);
-    const float planeScales[] = {5e20f, 1.9e19f, 1.8e19f, FLT_MAX, sqrtFltMin,
-                                 std::nextafter(sqrtFltMin, 0.0f), 1e-22f, 5e-24f, 1e-40f, denormMin};
+    const float planeScales[] = {5e20f,  1.9e19f, 1.8e19f, FLT_MAX,  sqrtFltMin, std::nextafter(sqrtFltMin, 0.0f),
+                                 1e-22f, 5e-24f,  1e-40f,  denormMin};
     for (float s : planeScales) {
         h.AddRecord(Plane::Normalize(Plane(0.6f * s, 0.8f * s, 0.0f, s)));
         Plane p(-0.3f * s, 0.2f * s, 0.9f * s, -2.0f);
@@ -215,9 +217,11 @@ void AddRangeEdges(Hasher& h)
         const Vector3 up(0.1f * s, 0.9f * s, -0.2f * s);
         h.AddRecord(Quaternion::LookRotationLH(forward, up));
         h.AddRecord(Quaternion::LookRotationRH(forward, up));
+        // clang-format off
         h.AddRecord(Matrix::LookAtLH(Vector3(1.0f, 0.0f, 0.0f), Vector3(1.3f, -0.2f, 0.9f), up));
         h.AddRecord(Matrix::LookAtRH(Vector3(1.0f, 0.0f, 0.0f), Vector3(0.7f, 0.2f, -0.9f), up));
         h.AddRecord(Plane(Vector3(0.0f, 0.0f, 0.0f), Vector3(s, 0.0f, 0.0f), Vector3(0.0f, 0.5f * s, 0.25f * s)));
+        // clang-format on
     }
 }
 
@@ -228,8 +232,8 @@ void AddRangeEdges(Hasher& h)
 void AddWorkloads(Hasher& h)
 {
     Randomizer r(1821);
-    const float specials[] = {0.0f, -0.0f, std::numeric_limits<float>::infinity(),
-                              std::numeric_limits<float>::quiet_NaN(), 1e-40f, 3e38f};
+    const float specials[] = {
+        0.0f, -0.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), 1e-40f, 3e38f};
     std::vector<Matrix> palette(24);
     for (Matrix& m : palette) {
         const float sx = r.GetFloatRange(0.5f, 2.0f);
@@ -262,20 +266,20 @@ void AddWorkloads(Hasher& h)
         }
     }
     std::vector<Vector3> skinned(n);
-    h.Add(Vector3::SkinPoints(skinned.data(), points.data(), joints.data(), weights.data(), n,
-                              palette.data(), palette.size()));
+    h.Add(Vector3::SkinPoints(skinned.data(), points.data(), joints.data(), weights.data(), n, palette.data(),
+                              palette.size()));
     for (const Vector3& v : skinned) {
         h.AddRecord(v);
     }
-    h.Add(Vector3::SkinNormals(skinned.data(), points.data(), joints.data(), weights.data(), n,
-                               palette.data(), palette.size()));
+    h.Add(Vector3::SkinNormals(skinned.data(), points.data(), joints.data(), weights.data(), n, palette.data(),
+                               palette.size()));
     for (const Vector3& v : skinned) {
         h.AddRecord(v);
     }
 
-    const Matrix viewProj = Matrix::Multiply(
-        Matrix::LookAtLH(Vector3(0.0f, 1.0f, -6.0f), Vector3(0.0f, 0.0f, 10.0f), Vector3::UnitY),
-        Matrix::PerspectiveFovLH(1.1f, 1.5f, 0.25f, 60.0f));
+    const Matrix viewProj =
+        Matrix::Multiply(Matrix::LookAtLH(Vector3(0.0f, 1.0f, -6.0f), Vector3(0.0f, 0.0f, 10.0f), Vector3::UnitY),
+                         Matrix::PerspectiveFovLH(1.1f, 1.5f, 0.25f, 60.0f));
     const std::array<Plane, 6> planes = Plane::FrustumPlanes(viewProj);
     std::vector<float> distances(n);
     Plane::DotCoord(distances.data(), planes[0], points.data(), n);
@@ -320,16 +324,15 @@ void AddWorkloads(Hasher& h)
     }
 }
 
-
 // Bounding boxes and spheres from random points, merged, transformed and tested against
 // each other, the planes of a view volume and rays; the ray tests against triangles. Its
 // own generator, so the other sections' draws stay as they are.
 void AddVolumes(Hasher& h)
 {
     Randomizer r(2323);
-    const auto frustum = Plane::FrustumPlanes(
-        Matrix::LookAtLH(Vector3(1.0f, 2.0f, -12.0f), Vector3(0.0f, 0.0f, 0.0f), Vector3::UnitY) *
-        Matrix::PerspectiveFovLH(1.1f, 1.5f, 0.5f, 40.0f));
+    const auto frustum =
+        Plane::FrustumPlanes(Matrix::LookAtLH(Vector3(1.0f, 2.0f, -12.0f), Vector3(0.0f, 0.0f, 0.0f), Vector3::UnitY) *
+                             Matrix::PerspectiveFovLH(1.1f, 1.5f, 0.5f, 40.0f));
     std::vector<BoundingBox> boxes;
     std::vector<BoundingSphere> spheres;
     for (int i = 0; i < 400; ++i) {
@@ -431,16 +434,16 @@ void AddProjections(Hasher& h)
         const float bottom = r.GetFloatRange(-3.0f, -0.1f);
         const float top = r.GetFloatRange(0.1f, 3.0f);
         const Matrix projections[] = {
-            Matrix::PerspectiveFovReversedLH(fov, aspect, n, f),
-            Matrix::PerspectiveFovReversedRH(fov, aspect, n, f),
-            Matrix::PerspectiveFovInfiniteLH(fov, aspect, n),
-            Matrix::PerspectiveFovInfiniteRH(fov, aspect, n),
+            Matrix::PerspectiveFovReversedLH(fov, aspect, n, f), Matrix::PerspectiveFovReversedRH(fov, aspect, n, f),
+            Matrix::PerspectiveFovInfiniteLH(fov, aspect, n), Matrix::PerspectiveFovInfiniteRH(fov, aspect, n),
             Matrix::PerspectiveFovInfiniteReversedLH(fov, aspect, n),
             Matrix::PerspectiveFovInfiniteReversedRH(fov, aspect, n),
+            // clang-format off
             Matrix::PerspectiveOffCenterLH(left, right, bottom, top, n, f),
             Matrix::PerspectiveOffCenterRH(left, right, bottom, top, n, f),
             Matrix::OrthoOffCenterLH(left, right, bottom, top, n, f),
             Matrix::OrthoOffCenterRH(left, right, bottom, top, n, f),
+            // clang-format on
         };
         const Vector3 eye = RandomVector3(r, 20.0f);
         const Vector3 target = RandomVector3(r, 2.0f);
@@ -484,8 +487,8 @@ void AddProjections(Hasher& h)
             h.Add(unique);
         }
     }
-    h.AddRecord(Matrix(0, 0, -1, 0, 0.6f, 0.8f, 0, 0, 0.8f, -0.6f, 0, 0, 0, 0, 0, 1)
-                    .ToEulerAnglesAccurate(RotationOrder::XYZ));
+    h.AddRecord(
+        Matrix(0, 0, -1, 0, 0.6f, 0.8f, 0, 0, 0.8f, -0.6f, 0, 0, 0, 0, 0, 1).ToEulerAnglesAccurate(RotationOrder::XYZ));
     h.AddRecord(Matrix::InverseAffine(Matrix::Scaling(1.0f, 0.0f, 1.0f)));
     Matrix withNaN = Matrix::RotationY(0.3f);
     withNaN.M23 = std::numeric_limits<float>::quiet_NaN();
@@ -514,8 +517,15 @@ void AddArrayFunctions(Hasher& h, Randomizer& r)
         x.push_back(r.GetFloatRange(-8.0f, 8.0f));
         y.push_back(r.GetFloatRange(-1.0f, 1.0f));
     }
-    const float specials[] = {0.0f, -0.0f, 1e-45f, -1e-45f, 1.0f, -1.0f, 3.4028235e38f,
-                              std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+    const float specials[] = {0.0f,
+                              -0.0f,
+                              1e-45f,
+                              -1e-45f,
+                              1.0f,
+                              -1.0f,
+                              3.4028235e38f,
+                              std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity(),
                               std::numeric_limits<float>::quiet_NaN()};
     for (float a : specials) {
         for (float b : specials) {
@@ -579,10 +589,10 @@ void AddArrayFunctions(Hasher& h, Randomizer& r)
 
 const char* SectionName(int section)
 {
-    static const char* const names[kSectionCount] = {
-        "vectors", "quaternions", "matrix_builders", "inverse", "camera", "planes", "random",
-        "selects", "functions", "ranges", "workloads", "volumes", "projections",
-        "array_functions", "elementary"};
+    static const char* const names[kSectionCount] = {"vectors",     "quaternions",     "matrix_builders", "inverse",
+                                                     "camera",      "planes",          "random",          "selects",
+                                                     "functions",   "ranges",          "workloads",       "volumes",
+                                                     "projections", "array_functions", "elementary"};
     return names[section];
 }
 
@@ -600,9 +610,11 @@ Hashes Run()
 
         // Scalars and vectors.
         h.Begin(Section::Vectors);
+        // clang-format off
         h.Add(Math::Hermite(a.X, a.Y, b.X, b.Y, t));
         h.Add(Math::CatmullRom(a.X, a.Y, a.Z, b.X, t));
         h.Add(Math::QuadAccel(a.X, b.X, c.X, t));
+        // clang-format on
         h.Add(Vector3::Dot(a, b));
         h.AddRecord(Vector3::Cross(a, b));
         h.AddRecord(Vector3::Normalize(a));
@@ -675,12 +687,14 @@ Hashes Run()
 
         // Camera, projection and picking.
         h.Begin(Section::Camera);
-        const Matrix view = (i % 2 == 0) ? Matrix::LookAtLH(a, b, Vector3::UnitY)
-                                         : Matrix::LookAtRH(a, b, Vector3::UnitY);
+        const Matrix view =
+            (i % 2 == 0) ? Matrix::LookAtLH(a, b, Vector3::UnitY) : Matrix::LookAtRH(a, b, Vector3::UnitY);
         const float fov = 0.5f + r.GetFloat(1.5f);
+        // clang-format off
         const Matrix projection = (i % 2 == 0) ? Matrix::PerspectiveFovLH(fov, 1.25f, 0.1f, 100.0f)
                                                : Matrix::PerspectiveFovRH(fov, 1.25f, 0.1f, 100.0f);
         h.AddRecord(Matrix::OrthoLH(a.X, b.X, 0.5f, 50.0f));
+        // clang-format on
         const Matrix wvp = Matrix::Multiply(Matrix::Multiply(world, view), projection);
         h.AddRecord(wvp);
         const Vector3 screen = Vector3::Project(c, wvp, 0.0f, 0.0f, 800.0f, 600.0f, 0.0f, 1.0f);
@@ -710,12 +724,18 @@ Hashes Run()
     // infinities, NaN and denormals go through the SIMD paths as through the scalar ones.
     // Counted in the inverse section.
     h.Begin(Section::Inverse);
-    const float specials[] = {0.0f, -0.0f, 1e-40f, -1e-40f, 1e30f, -1e30f,
+    const float specials[] = {0.0f,
+                              -0.0f,
+                              1e-40f,
+                              -1e-40f,
+                              1e30f,
+                              -1e30f,
                               std::numeric_limits<float>::infinity(),
                               -std::numeric_limits<float>::infinity(),
-                              std::numeric_limits<float>::quiet_NaN(), 3.5f};
-    const Matrix base(2.0f, 0.5f, -1.0f, 0.0f, 0.25f, 3.0f, 0.0f, 0.0f,
-                      -0.5f, 1.0f, 4.0f, 0.0f, 7.0f, -8.0f, 9.0f, 1.0f);
+                              std::numeric_limits<float>::quiet_NaN(),
+                              3.5f};
+    const Matrix base(2.0f, 0.5f, -1.0f, 0.0f, 0.25f, 3.0f, 0.0f, 0.0f, -0.5f, 1.0f, 4.0f, 0.0f, 7.0f, -8.0f, 9.0f,
+                      1.0f);
     // The products and the point transform go through the array forms, which must give
     // each element the single call's bits on every instruction-set path.
     constexpr std::size_t specialCount = sizeof specials / sizeof specials[0];
@@ -756,8 +776,8 @@ Hashes Run()
     const std::uint32_t negativeNaNBits = 0xFFC00321u;
     std::memcpy(&quietNaN, &quietNaNBits, sizeof quietNaN);
     std::memcpy(&negativeNaN, &negativeNaNBits, sizeof negativeNaN);
-    const float edges[] = {0.0f, -0.0f, 1e-45f, -1e-45f, 0.5f, -0.5f, 1.0f, -1.0f, 2.0f,
-                           inf, -inf, quietNaN, negativeNaN};
+    const float edges[] = {0.0f,  -0.0f, 1e-45f, -1e-45f, 0.5f,     -0.5f,      1.0f,
+                           -1.0f, 2.0f,  inf,    -inf,    quietNaN, negativeNaN};
     for (float value : edges) {
         h.AddExact(Math::Clamp01(value));
         for (float bound : edges) {
@@ -815,8 +835,7 @@ Hashes Run()
         h.Add(Math::Acos(b));
         h.Add(Math::Atan2(a, b));
     }
-    const float specials2[] = {0.0f, -0.0f, 1e-45f, -1e-45f, 1.0f, -1.0f, 3.4028235e38f, inf, -inf,
-                               quietNaN};
+    const float specials2[] = {0.0f, -0.0f, 1e-45f, -1e-45f, 1.0f, -1.0f, 3.4028235e38f, inf, -inf, quietNaN};
     for (float x : specials2) {
         h.Add(Math::Sin(x));
         h.Add(Math::Cos(x));
@@ -875,8 +894,8 @@ Hashes Run()
             h.Add(Math::Pow(a, static_cast<float>(static_cast<int>(c * 4.0f))));
             h.Add(Math::Hypot(a, c));
         }
-        const float specials3[] = {0.0f, -0.0f, 1e-45f, -1e-45f, 0.5f, 1.0f, -1.0f, 2.0f, -3.0f,
-                                   3.4028235e38f, -3.4028235e38f, inf, -inf, quietNaN};
+        const float specials3[] = {0.0f, -0.0f, 1e-45f,        -1e-45f,        0.5f, 1.0f, -1.0f,
+                                   2.0f, -3.0f, 3.4028235e38f, -3.4028235e38f, inf,  -inf, quietNaN};
         for (float x : specials3) {
             h.Add(Math::Atan(x));
             h.Add(Math::Exp(x));

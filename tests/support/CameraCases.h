@@ -11,11 +11,13 @@ struct CameraCase {
     Orvix::Vector3 eye, target, up;
 };
 
+// clang-format off
 inline const CameraCase kCameras[] = {
     {Orvix::Vector3(1, 2, 3), Orvix::Vector3(-4, 0.5f, 7), Orvix::Vector3(0, 1, 0)},
     {Orvix::Vector3(-10, 3, 0.25f), Orvix::Vector3(2, -1, -5), Orvix::Vector3(0.2f, 1, -0.1f)},
     {Orvix::Vector3(0, 0, -5), Orvix::Vector3(0, 0, 0), Orvix::Vector3(0, 3, 0)},
     {Orvix::Vector3(5, 5, 5), Orvix::Vector3(0, 0, 0), Orvix::Vector3(0, 0, 1)},
 };
+// clang-format on
 
 } // namespace OrvixTest

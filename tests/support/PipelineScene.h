@@ -38,8 +38,7 @@ protected:
 
     // Object-space points that land inside the view volume.
     const Orvix::Vector3 points[5] = {
-        {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, {-2.0f, 0.5f, 3.0f}, {0.25f, -1.0f, -2.0f},
-        {-3.0f, 2.0f, 6.0f},
+        {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, {-2.0f, 0.5f, 3.0f}, {0.25f, -1.0f, -2.0f}, {-3.0f, 2.0f, 6.0f},
     };
 
     static Orvix::Vector3 Project(const Orvix::Vector3& p, const Orvix::Matrix& m)

@@ -138,7 +138,8 @@ inline Orvix::Matrix RandomTransform(std::mt19937& rng)
     std::uniform_real_distribution<float> scale(0.5f, 3.0f);
     std::uniform_real_distribution<float> offset(-10.0f, 10.0f);
     Orvix::Matrix m = Orvix::Matrix::Scaling(scale(rng), scale(rng), scale(rng));
-    m *= Orvix::Matrix::RotationEulerAngles(Orvix::Vector3(angle(rng), angle(rng), angle(rng)), Orvix::RotationOrder::XYZ);
+    m *= Orvix::Matrix::RotationEulerAngles(Orvix::Vector3(angle(rng), angle(rng), angle(rng)),
+                                            Orvix::RotationOrder::XYZ);
     m *= Orvix::Matrix::Translation(offset(rng), offset(rng), offset(rng));
     return m;
 }

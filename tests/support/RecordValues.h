@@ -20,9 +20,17 @@ public:
 
     float Next()
     {
-        static const float specials[] = {
-            0.0f, -0.0f, OrvixTest::NaN, OrvixTest::Inf, -OrvixTest::Inf,
-            std::numeric_limits<float>::denorm_min(), -1.5e-39f, 3.0e38f, -2.5e38f, 1.0f, -1.0f};
+        static const float specials[] = {0.0f,
+                                         -0.0f,
+                                         OrvixTest::NaN,
+                                         OrvixTest::Inf,
+                                         -OrvixTest::Inf,
+                                         std::numeric_limits<float>::denorm_min(),
+                                         -1.5e-39f,
+                                         3.0e38f,
+                                         -2.5e38f,
+                                         1.0f,
+                                         -1.0f};
         if (rng_() % 12 == 0) {
             return specials[rng_() % (sizeof specials / sizeof specials[0])];
         }

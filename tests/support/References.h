@@ -25,9 +25,9 @@ inline Orvix::Matrix ReferenceProduct(const Orvix::Matrix& a, const Orvix::Matri
     Elements r;
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) {
-            r.v[4 * i + j] = ((P(x.v[4 * i + 0], y.v[0 + j]) + P(x.v[4 * i + 1], y.v[4 + j])) +
-                              P(x.v[4 * i + 2], y.v[8 + j])) +
-                             P(x.v[4 * i + 3], y.v[12 + j]);
+            r.v[4 * i + j] =
+                ((P(x.v[4 * i + 0], y.v[0 + j]) + P(x.v[4 * i + 1], y.v[4 + j])) + P(x.v[4 * i + 2], y.v[8 + j])) +
+                P(x.v[4 * i + 3], y.v[12 + j]);
         }
     }
     return FromElements(r);
@@ -58,31 +58,41 @@ Cofactors<T> CofactorsOf(const Orvix::Matrix& mat)
     auto P = [](T a, T b) { return Product<T>(a, b); };
     auto d = [&](int a, int b, int j, int k) { return P(M(a, j), M(b, k)) - P(M(a, k), M(b, j)); };
 
+    // clang-format off
     const T c11 = (P(M(2, 2), d(3, 4, 3, 4)) - P(M(2, 3), d(3, 4, 2, 4))) + P(M(2, 4), d(3, 4, 2, 3));
     const T c12 = -((P(M(2, 1), d(3, 4, 3, 4)) - P(M(2, 3), d(3, 4, 1, 4))) + P(M(2, 4), d(3, 4, 1, 3)));
     const T c13 = (P(M(2, 1), d(3, 4, 2, 4)) - P(M(2, 2), d(3, 4, 1, 4))) + P(M(2, 4), d(3, 4, 1, 2));
     const T c14 = -((P(M(2, 1), d(3, 4, 2, 3)) - P(M(2, 2), d(3, 4, 1, 3))) + P(M(2, 3), d(3, 4, 1, 2)));
+    // clang-format on
     return Cofactors<T>{
         {
             c11,
+            // clang-format off
             -((P(M(1, 2), d(3, 4, 3, 4)) - P(M(1, 3), d(3, 4, 2, 4))) + P(M(1, 4), d(3, 4, 2, 3))),
             P(M(1, 4), d(2, 4, 2, 3)) + (P(M(1, 2), d(2, 4, 3, 4)) - P(M(1, 3), d(2, 4, 2, 4))),
             -(P(M(1, 4), d(2, 3, 2, 3)) + (P(M(1, 2), d(2, 3, 3, 4)) - P(M(1, 3), d(2, 3, 2, 4)))),
+            // clang-format on
 
             c12,
+            // clang-format off
             (P(M(1, 1), d(3, 4, 3, 4)) - P(M(1, 3), d(3, 4, 1, 4))) + P(M(1, 4), d(3, 4, 1, 3)),
             -(P(M(1, 4), d(2, 4, 1, 3)) + (P(M(1, 1), d(2, 4, 3, 4)) - P(M(1, 3), d(2, 4, 1, 4)))),
             P(M(1, 4), d(2, 3, 1, 3)) + (P(M(1, 1), d(2, 3, 3, 4)) - P(M(1, 3), d(2, 3, 1, 4))),
+            // clang-format on
 
             c13,
+            // clang-format off
             -((P(M(1, 1), d(3, 4, 2, 4)) - P(M(1, 2), d(3, 4, 1, 4))) + P(M(1, 4), d(3, 4, 1, 2))),
             P(M(1, 4), d(2, 4, 1, 2)) + (P(M(1, 1), d(2, 4, 2, 4)) - P(M(1, 2), d(2, 4, 1, 4))),
             -(P(M(1, 4), d(2, 3, 1, 2)) + (P(M(1, 1), d(2, 3, 2, 4)) - P(M(1, 2), d(2, 3, 1, 4)))),
+            // clang-format on
 
             c14,
+            // clang-format off
             (P(M(1, 1), d(3, 4, 2, 3)) - P(M(1, 2), d(3, 4, 1, 3))) + P(M(1, 3), d(3, 4, 1, 2)),
             -(P(M(1, 3), d(2, 4, 1, 2)) + (P(M(1, 1), d(2, 4, 2, 3)) - P(M(1, 2), d(2, 4, 1, 3)))),
             P(M(1, 3), d(2, 3, 1, 2)) + (P(M(1, 1), d(2, 3, 2, 3)) - P(M(1, 2), d(2, 3, 1, 3))),
+            // clang-format on
         },
         (P(M(1, 4), c14) + P(M(1, 3), c13)) + (P(M(1, 2), c12) + P(M(1, 1), c11)),
     };

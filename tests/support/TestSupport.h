@@ -33,8 +33,14 @@ inline float FromBits(std::uint32_t bits)
 }
 
 // The float next to value towards +inf (or -inf for NextDown).
-inline float NextUp(float value) { return std::nextafter(value, std::numeric_limits<float>::infinity()); }
-inline float NextDown(float value) { return std::nextafter(value, -std::numeric_limits<float>::infinity()); }
+inline float NextUp(float value)
+{
+    return std::nextafter(value, std::numeric_limits<float>::infinity());
+}
+inline float NextDown(float value)
+{
+    return std::nextafter(value, -std::numeric_limits<float>::infinity());
+}
 
 // The sine and cosine that members documented as "in double precision from the float
 // argument, rounded once" use: the library's Math::Sin and Math::Cos (the exact value
@@ -73,8 +79,7 @@ inline bool SameBits(float a, float b)
 inline std::string Describe(float value)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%.9g (0x%08x)", static_cast<double>(value),
-                  static_cast<unsigned>(Bits(value)));
+    std::snprintf(text, sizeof text, "%.9g (0x%08x)", static_cast<double>(value), static_cast<unsigned>(Bits(value)));
     return text;
 }
 
@@ -82,8 +87,7 @@ inline std::string Describe(float value)
 template <class T>
 constexpr std::size_t FloatCount()
 {
-    static_assert(std::is_trivially_copyable<T>::value && sizeof(T) % sizeof(float) == 0,
-                  "a record of floats");
+    static_assert(std::is_trivially_copyable<T>::value && sizeof(T) % sizeof(float) == 0, "a record of floats");
     return sizeof(T) / sizeof(float);
 }
 
@@ -95,8 +99,8 @@ void ToFloats(const T& value, float* out)
 
 // EXPECT_PRED_FORMAT2 predicate: every component of actual has the bits of expected.
 template <class T>
-::testing::AssertionResult AssertSameBits(const char* actualExpr, const char* expectedExpr,
-                                          const T& actual, const T& expected)
+::testing::AssertionResult AssertSameBits(const char* actualExpr, const char* expectedExpr, const T& actual,
+                                          const T& expected)
 {
     constexpr std::size_t n = FloatCount<T>();
     float a[n];
@@ -108,22 +112,19 @@ template <class T>
     for (std::size_t i = 0; i < n; ++i) {
         if (!SameBits(a[i], e[i])) {
             ok = false;
-            message << "\n  component " << i << ": " << Describe(a[i]) << " expected "
-                    << Describe(e[i]);
+            message << "\n  component " << i << ": " << Describe(a[i]) << " expected " << Describe(e[i]);
         }
     }
     if (ok) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure()
-           << actualExpr << " differs in bits from " << expectedExpr << message.str();
+    return ::testing::AssertionFailure() << actualExpr << " differs in bits from " << expectedExpr << message.str();
 }
 
 // EXPECT_PRED_FORMAT3 predicate: every component within tolerance (NaN matches NaN).
 template <class T>
-::testing::AssertionResult AssertNear(const char* actualExpr, const char* expectedExpr,
-                                      const char*, const T& actual, const T& expected,
-                                      float tolerance)
+::testing::AssertionResult AssertNear(const char* actualExpr, const char* expectedExpr, const char*, const T& actual,
+                                      const T& expected, float tolerance)
 {
     constexpr std::size_t n = FloatCount<T>();
     float a[n];
@@ -137,15 +138,14 @@ template <class T>
         const bool equal = a[i] == e[i]; // also equal infinities
         if (!bothNaN && !equal && !(std::fabs(a[i] - e[i]) <= tolerance)) {
             ok = false;
-            message << "\n  component " << i << ": " << Describe(a[i]) << " expected "
-                    << Describe(e[i]);
+            message << "\n  component " << i << ": " << Describe(a[i]) << " expected " << Describe(e[i]);
         }
     }
     if (ok) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << actualExpr << " is not within " << tolerance
-                                         << " of " << expectedExpr << message.str();
+    return ::testing::AssertionFailure() << actualExpr << " is not within " << tolerance << " of " << expectedExpr
+                                         << message.str();
 }
 
 // Runs print(FILE*) into a temporary file and returns what it wrote.
@@ -176,5 +176,5 @@ std::string CapturePrint(PrintFn print)
 #define EXPECT_BITS(actual, expected) EXPECT_PRED_FORMAT2(::OrvixTest::AssertSameBits, actual, expected)
 #define ASSERT_BITS(actual, expected) ASSERT_PRED_FORMAT2(::OrvixTest::AssertSameBits, actual, expected)
 // Component-wise comparison within an absolute tolerance; NaN matches NaN.
-#define EXPECT_NEAR_ALL(actual, expected, tolerance) \
-    EXPECT_PRED_FORMAT3(::OrvixTest::AssertNear, actual, expected, tolerance)
+#define EXPECT_NEAR_ALL(actual, expected, tolerance)                                                                   \
+  EXPECT_PRED_FORMAT3(::OrvixTest::AssertNear, actual, expected, tolerance)

@@ -14,8 +14,7 @@ StaticCopies Make()
     c.UnitX = Vector2::UnitX;
     c.PI = Math::PI;
     c.FromTransform = Matrix(SQTTransform::Identity);
-    c.Turned = Vector3::Transform(Vector3::UnitX,
-                                  Quaternion::RotationAxis(Vector3::UnitY, Math::PIOver2));
+    c.Turned = Vector3::Transform(Vector3::UnitX, Quaternion::RotationAxis(Vector3::UnitY, Math::PIOver2));
     return c;
 }
 

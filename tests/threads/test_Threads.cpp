@@ -49,8 +49,7 @@ private:
 // The camera every thread reads, built once before the threads start.
 const Matrix& SharedView()
 {
-    static const Matrix view =
-        Matrix::LookAtLH(Vector3(2.0f, 3.0f, -6.0f), Vector3::Zero, Vector3::UnitY);
+    static const Matrix view = Matrix::LookAtLH(Vector3(2.0f, 3.0f, -6.0f), Vector3::Zero, Vector3::UnitY);
     return view;
 }
 
@@ -63,26 +62,22 @@ std::uint64_t Work(int seed)
     const Plane ground(Vector3::Zero, Vector3::UnitY);
     char text[128];
     for (int i = 0; i < kIterations; ++i) {
-        const Vector3 axis = Vector3::Normalize(random.GetFloatRange(-1.0f, 1.0f),
-                                                random.GetFloatRange(-1.0f, 1.0f), 1.0f);
+        const Vector3 axis =
+            Vector3::Normalize(random.GetFloatRange(-1.0f, 1.0f), random.GetFloatRange(-1.0f, 1.0f), 1.0f);
         const Quaternion q = Quaternion::RotationAxis(axis, random.GetFloat(Math::PI));
-        const Quaternion blended =
-            Quaternion::Slerp(Quaternion::Identity, q, random.GetFloat());
+        const Quaternion blended = Quaternion::Slerp(Quaternion::Identity, q, random.GetFloat());
         const float scale = random.GetFloatRange(0.5f, 2.0f);
         const SQTTransform placement(Vector3(scale, scale, scale), blended,
-                                     Vector3(random.GetFloatWidth(0.0f, 5.0f), 1.0f,
-                                             random.GetFloatWidth(0.0f, 5.0f)));
+                                     Vector3(random.GetFloatWidth(0.0f, 5.0f), 1.0f, random.GetFloatWidth(0.0f, 5.0f)));
         const Matrix world = Matrix(placement);
         const Matrix wvp = Matrix::Multiply(Matrix::Multiply(world, SharedView()), projection);
         const Vector3 p(random.GetFloat(), random.GetFloat(), random.GetFloat());
         const Vector3 screen = Vector3::Project(p, wvp, 0.0f, 0.0f, 640.0f, 480.0f, 0.0f, 1.0f);
-        const Vector3 back =
-            Vector3::Unproject(screen, wvp, 0.0f, 0.0f, 640.0f, 480.0f, 0.0f, 1.0f);
+        const Vector3 back = Vector3::Unproject(screen, wvp, 0.0f, 0.0f, 640.0f, 480.0f, 0.0f, 1.0f);
         Vector3 hit;
         const bool crosses = ground.Intersects(back, Vector3(back.X, back.Y - 1.0f, back.Z), &hit);
         bool unique = false;
-        const Vector3 angles =
-            Matrix::RotationQuaternion(blended).ToEulerAngles(RotationOrder::ZXY, &unique);
+        const Vector3 angles = Matrix::RotationQuaternion(blended).ToEulerAngles(RotationOrder::ZXY, &unique);
         Matrix inverse = Matrix::Multiply(world, Matrix::Identity);
         inverse.Inverse();
         const Vector4 v4 = Vector4::Transform(Vector4(p, 1.0f), inverse);
@@ -126,8 +121,7 @@ TEST(Threads, ConstantsCopiedByAnotherFilesStaticInitialiserHoldTheirValues)
     EXPECT_EQ(Bits(c.PI), Bits(3.14159265358979f));
     EXPECT_BITS(c.FromTransform, Matrix::Identity);
     // Computed then and now: the same bits.
-    EXPECT_BITS(c.Turned, Vector3::Transform(Vector3::UnitX, Quaternion::RotationAxis(
-                                                                 Vector3::UnitY, Math::PIOver2)));
+    EXPECT_BITS(c.Turned, Vector3::Transform(Vector3::UnitX, Quaternion::RotationAxis(Vector3::UnitY, Math::PIOver2)));
 }
 
 TEST(Threads, ManyThreadsGetTheBitsOfOneThread)
@@ -145,8 +139,7 @@ TEST(Threads, ManyThreadsGetTheBitsOfOneThread)
         thread.join();
     }
     for (int t = 0; t < kThreads; ++t) {
-        EXPECT_EQ(together[static_cast<std::size_t>(t)], alone[static_cast<std::size_t>(t)])
-            << "thread " << t;
+        EXPECT_EQ(together[static_cast<std::size_t>(t)], alone[static_cast<std::size_t>(t)]) << "thread " << t;
     }
     // Distinct seeds did distinct work.
     EXPECT_NE(alone[0], alone[1]);

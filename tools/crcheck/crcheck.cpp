@@ -99,10 +99,7 @@ constexpr mpfr_prec_t kPrecision = 80;
 // the nearest rounding boundary.
 struct Reference {
     mpfr_t x, y, v, t;
-    Reference()
-    {
-        mpfr_inits2(kPrecision, x, y, v, t, static_cast<mpfr_ptr>(nullptr));
-    }
+    Reference() { mpfr_inits2(kPrecision, x, y, v, t, static_cast<mpfr_ptr>(nullptr)); }
     ~Reference() { mpfr_clears(x, y, v, t, static_cast<mpfr_ptr>(nullptr)); }
     Reference(const Reference&) = delete;
     Reference& operator=(const Reference&) = delete;
@@ -120,8 +117,8 @@ struct Reference {
         const long e = std::max<long>(static_cast<long>(mpfr_get_exp(v)) - 24, -149);
         mpfr_mul_2si(t, v, -e, MPFR_RNDN); // exact
         mpfr_abs(t, t, MPFR_RNDN);
-        mpfr_frac(t, t, MPFR_RNDN);        // exact: 80 bits suffice
-        mpfr_sub_d(t, t, 0.5, MPFR_RNDN);  // exact
+        mpfr_frac(t, t, MPFR_RNDN);       // exact: 80 bits suffice
+        mpfr_sub_d(t, t, 0.5, MPFR_RNDN); // exact
         const double offset = mpfr_get_d(t, MPFR_RNDN);
         hardness = std::fabs(offset);
         if (offset == 0.0 && ternary != 0) {
@@ -149,12 +146,18 @@ const char* const kNames[kFunctionCount] = {"sin", "cos", "tan", "asin", "acos",
 float Own(Function f, float a, float b)
 {
     switch (f) {
-    case kSin: return CrSin(a);
-    case kCos: return CrCos(a);
-    case kTan: return CrTan(a);
-    case kAsin: return CrAsin(a);
-    case kAcos: return CrAcos(a);
-    default: return CrAtan2(a, b);
+    case kSin:
+        return CrSin(a);
+    case kCos:
+        return CrCos(a);
+    case kTan:
+        return CrTan(a);
+    case kAsin:
+        return CrAsin(a);
+    case kAcos:
+        return CrAcos(a);
+    default:
+        return CrAtan2(a, b);
     }
 }
 
@@ -163,11 +166,21 @@ float Expected(Reference& ref, Function f, float a, float b, double& hardness)
     mpfr_set_flt(ref.x, a, MPFR_RNDN);
     int ternary;
     switch (f) {
-    case kSin: ternary = mpfr_sin(ref.v, ref.x, MPFR_RNDN); break;
-    case kCos: ternary = mpfr_cos(ref.v, ref.x, MPFR_RNDN); break;
-    case kTan: ternary = mpfr_tan(ref.v, ref.x, MPFR_RNDN); break;
-    case kAsin: ternary = mpfr_asin(ref.v, ref.x, MPFR_RNDN); break;
-    case kAcos: ternary = mpfr_acos(ref.v, ref.x, MPFR_RNDN); break;
+    case kSin:
+        ternary = mpfr_sin(ref.v, ref.x, MPFR_RNDN);
+        break;
+    case kCos:
+        ternary = mpfr_cos(ref.v, ref.x, MPFR_RNDN);
+        break;
+    case kTan:
+        ternary = mpfr_tan(ref.v, ref.x, MPFR_RNDN);
+        break;
+    case kAsin:
+        ternary = mpfr_asin(ref.v, ref.x, MPFR_RNDN);
+        break;
+    case kAcos:
+        ternary = mpfr_acos(ref.v, ref.x, MPFR_RNDN);
+        break;
     default:
         mpfr_set_flt(ref.y, b, MPFR_RNDN);
         ternary = mpfr_atan2(ref.v, ref.x, ref.y, MPFR_RNDN);
@@ -185,9 +198,9 @@ struct Case {
 struct Result {
     std::uint64_t checked = 0;
     std::uint64_t wrong = 0;
-    std::vector<Case> wrongCases;  // the first few
-    std::vector<Case> hardest;     // sorted, hardest first
-    std::vector<Case> hardestOff;  // the same without results exactly halfway (at 80 bits)
+    std::vector<Case> wrongCases; // the first few
+    std::vector<Case> hardest;    // sorted, hardest first
+    std::vector<Case> hardestOff; // the same without results exactly halfway (at 80 bits)
 };
 
 void KeepHardest(std::vector<Case>& list, const Case& c, std::size_t keep)
@@ -283,8 +296,7 @@ void Atan2Pair(std::uint64_t& state, float& y, float& x)
         break;
     }
     case 6: // quotient exactly halfway between two subnormal floats
-    case 7:
-    {
+    case 7: {
         // y = (2k + 1) 2^-150 * x with x = a 2^e, a odd and (2k + 1) a < 2^24.
         const std::uint32_t aBits = 1u + (hi2 % 12u);
         const std::uint32_t a = (lo2 & ((1u << aBits) - 1u)) | 1u;
@@ -298,7 +310,7 @@ void Atan2Pair(std::uint64_t& state, float& y, float& x)
     case 8: // quotient halfway between two small normal floats
     {
         const std::uint32_t k = (1u << 24) + 1u + 2u * (lo % (1u << 23)); // 25-bit odd
-        const int qe = -120 + static_cast<int>(hi2 % 100u);                // quotient scale
+        const int qe = -120 + static_cast<int>(hi2 % 100u);               // quotient scale
         const int e = static_cast<int>((hi2 >> 8) % 60u);
         x = std::ldexp(1.0f, e);
         y = std::ldexp(static_cast<float>(k) * 0.5f, qe + e - 24);
@@ -362,11 +374,10 @@ Result Run(const Options& options, Function f)
                 break;
             }
             if (chunks >= 64 && chunk % (chunks / 16) == 0 && chunk != 0) {
-                std::fprintf(stderr, "%s: %.0f %%\n", kNames[f], 100.0 * static_cast<double>(chunk) /
-                                                                 static_cast<double>(chunks));
+                std::fprintf(stderr, "%s: %.0f %%\n", kNames[f],
+                             100.0 * static_cast<double>(chunk) / static_cast<double>(chunks));
             }
-            std::uint64_t mix = options.seed ^ (static_cast<std::uint64_t>(f) << 56) ^
-                                (chunk * 0xd1b54a32d192ed03ull);
+            std::uint64_t mix = options.seed ^ (static_cast<std::uint64_t>(f) << 56) ^ (chunk * 0xd1b54a32d192ed03ull);
             std::uint64_t state = SplitMix(mix);
             const std::uint64_t end = std::min(total, (chunk + 1) * kChunk);
             for (std::uint64_t i = chunk * kChunk; i < end; ++i) {
@@ -388,8 +399,7 @@ Result Run(const Options& options, Function f)
                         if (!Same(pair[k], separate[k])) {
                             ++local.wrong;
                             if (local.wrongCases.size() < 20) {
-                                local.wrongCases.push_back(
-                                    Case{a, static_cast<float>(k), pair[k], separate[k], 0.5});
+                                local.wrongCases.push_back(Case{a, static_cast<float>(k), pair[k], separate[k], 0.5});
                             }
                         }
                     }
@@ -453,8 +463,8 @@ void PrintCase(Function f, const Case& c)
     } else {
         std::printf("    x=%a (0x%08" PRIx32 ")", static_cast<double>(c.a), Bits(c.a));
     }
-    std::printf(" -> 0x%08" PRIx32 " expected 0x%08" PRIx32 " (%.9g), %.3g ulp from a boundary\n",
-                Bits(c.got), Bits(c.expected), static_cast<double>(c.expected), c.hardness);
+    std::printf(" -> 0x%08" PRIx32 " expected 0x%08" PRIx32 " (%.9g), %.3g ulp from a boundary\n", Bits(c.got),
+                Bits(c.expected), static_cast<double>(c.expected), c.hardness);
 }
 
 // ---------------------------------------------------------------------------------
@@ -475,9 +485,9 @@ void ScalarAtan2Loop(float* out, const float* y, const float* x, std::size_t cou
     }
 }
 
-const Orvix::detail::FunctionKernels kScalarTable = {
-    "scalar", ScalarLoop<CrSin>, ScalarLoop<CrCos>, ScalarLoop<CrTan>,
-    ScalarLoop<CrAsin>, ScalarLoop<CrAcos>, ScalarAtan2Loop};
+const Orvix::detail::FunctionKernels kScalarTable = {"scalar",          ScalarLoop<CrSin>,  ScalarLoop<CrCos>,
+                                                     ScalarLoop<CrTan>, ScalarLoop<CrAsin>, ScalarLoop<CrAcos>,
+                                                     ScalarAtan2Loop};
 
 // The tables this machine can run.
 std::vector<const Orvix::detail::FunctionKernels*> LaneTables()
@@ -505,11 +515,16 @@ using UnaryArray = void (*)(float*, const float*, std::size_t);
 UnaryArray UnaryOf(const Orvix::detail::FunctionKernels& t, Function f)
 {
     switch (f) {
-    case kSin: return t.sin;
-    case kCos: return t.cos;
-    case kTan: return t.tan;
-    case kAsin: return t.asin;
-    default: return t.acos;
+    case kSin:
+        return t.sin;
+    case kCos:
+        return t.cos;
+    case kTan:
+        return t.tan;
+    case kAsin:
+        return t.asin;
+    default:
+        return t.acos;
     }
 }
 
@@ -547,8 +562,8 @@ std::uint64_t RunLanes(const Options& options)
                 if (chunk >= chunks) {
                     break;
                 }
-                std::uint64_t mix = options.seed ^ (static_cast<std::uint64_t>(f) << 56) ^
-                                    (chunk * 0xd1b54a32d192ed03ull);
+                std::uint64_t mix =
+                    options.seed ^ (static_cast<std::uint64_t>(f) << 56) ^ (chunk * 0xd1b54a32d192ed03ull);
                 std::uint64_t state = SplitMix(mix);
                 const std::uint64_t first = chunk * kChunk;
                 const std::size_t n = static_cast<std::size_t>(std::min(total, first + kChunk) - first);
@@ -614,8 +629,8 @@ std::uint64_t RunLanes(const Options& options)
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         for (std::size_t t = 0; t < tables.size(); ++t) {
             wrongTotal += results[t].wrong;
-            std::printf("%-6s %-7s %" PRIu64 " checked against the scalar function, %" PRIu64 " wrong\n",
-                        kNames[f], tables[t]->name, results[t].checked, results[t].wrong);
+            std::printf("%-6s %-7s %" PRIu64 " checked against the scalar function, %" PRIu64 " wrong\n", kNames[f],
+                        tables[t]->name, results[t].checked, results[t].wrong);
             for (const Case& c : results[t].wrongCases) {
                 std::printf("  WRONG");
                 PrintCase(f, c);
@@ -679,8 +694,7 @@ std::uint64_t RunCases(const Options& options)
         std::string name;
         std::uint32_t a = 0, b = 0, listed = 0;
         fields >> name >> std::hex >> a;
-        const auto found = std::find_if(std::begin(kNames), std::end(kNames),
-                                        [&](const char* n) { return name == n; });
+        const auto found = std::find_if(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; });
         if (found == std::end(kNames) || *found == kNames[kSinCos]) {
             std::fprintf(stderr, "unknown function in: %s\n", line.c_str());
             ++failures;
@@ -742,8 +756,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
             while (start <= list.size()) {
                 const std::size_t comma = std::min(list.find(',', start), list.size());
                 const std::string name = list.substr(start, comma - start);
-                const auto found = std::find_if(std::begin(kNames), std::end(kNames),
-                                                [&](const char* n) { return name == n; });
+                const auto found =
+                    std::find_if(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; });
                 if (found == std::end(kNames)) {
                     std::fprintf(stderr, "unknown function '%s'\n", name.c_str());
                     return false;
@@ -776,8 +790,7 @@ bool ParseOptions(int argc, char** argv, Options& options)
         } else if (const char* h = value("--hardest=")) {
             options.hardest = static_cast<std::size_t>(std::strtoul(h, nullptr, 10));
         } else {
-            std::fprintf(stderr, "unknown option '%s' (see the comment at the top of crcheck.cpp)\n",
-                         arg.c_str());
+            std::fprintf(stderr, "unknown option '%s' (see the comment at the top of crcheck.cpp)\n", arg.c_str());
             return false;
         }
     }
@@ -816,11 +829,10 @@ int main(int argc, char** argv)
     for (Function f : options.functions) {
         const auto start = std::chrono::steady_clock::now();
         const Result result = Run(options, f);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         wrongTotal += result.wrong;
-        std::printf("%-6s %" PRIu64 " checked, %" PRIu64 " wrong, %.1f s\n", kNames[f], result.checked,
-                    result.wrong, seconds);
+        std::printf("%-6s %" PRIu64 " checked, %" PRIu64 " wrong, %.1f s\n", kNames[f], result.checked, result.wrong,
+                    seconds);
         for (const Case& c : result.wrongCases) {
             std::printf("  WRONG");
             PrintCase(f, c);

@@ -130,19 +130,29 @@ struct Reference {
 enum Function { kAtan, kExp, kExp2, kLog, kLog2, kPow, kHypot, kFunctionCount };
 const char* const kNames[kFunctionCount] = {"atan", "exp", "exp2", "log", "log2", "pow", "hypot"};
 
-bool IsPair(Function f) { return f == kPow || f == kHypot; }
+bool IsPair(Function f)
+{
+    return f == kPow || f == kHypot;
+}
 
 float Own(Function f, float a, float b)
 {
     using namespace Orvix::detail;
     switch (f) {
-    case kAtan: return CrAtan(a);
-    case kExp: return CrExp(a);
-    case kExp2: return CrExp2(a);
-    case kLog: return CrLog(a);
-    case kLog2: return CrLog2(a);
-    case kPow: return CrPow(a, b);
-    default: return CrHypot(a, b);
+    case kAtan:
+        return CrAtan(a);
+    case kExp:
+        return CrExp(a);
+    case kExp2:
+        return CrExp2(a);
+    case kLog:
+        return CrLog(a);
+    case kLog2:
+        return CrLog2(a);
+    case kPow:
+        return CrPow(a, b);
+    default:
+        return CrHypot(a, b);
     }
 }
 
@@ -152,13 +162,27 @@ float Expected(Reference& ref, Function f, float a, float b, double& hardness)
     mpfr_set_flt(ref.y, b, MPFR_RNDN);
     int ternary;
     switch (f) {
-    case kAtan: ternary = mpfr_atan(ref.v, ref.x, MPFR_RNDN); break;
-    case kExp: ternary = mpfr_exp(ref.v, ref.x, MPFR_RNDN); break;
-    case kExp2: ternary = mpfr_exp2(ref.v, ref.x, MPFR_RNDN); break;
-    case kLog: ternary = mpfr_log(ref.v, ref.x, MPFR_RNDN); break;
-    case kLog2: ternary = mpfr_log2(ref.v, ref.x, MPFR_RNDN); break;
-    case kPow: ternary = mpfr_pow(ref.v, ref.x, ref.y, MPFR_RNDN); break;
-    default: ternary = mpfr_hypot(ref.v, ref.x, ref.y, MPFR_RNDN); break;
+    case kAtan:
+        ternary = mpfr_atan(ref.v, ref.x, MPFR_RNDN);
+        break;
+    case kExp:
+        ternary = mpfr_exp(ref.v, ref.x, MPFR_RNDN);
+        break;
+    case kExp2:
+        ternary = mpfr_exp2(ref.v, ref.x, MPFR_RNDN);
+        break;
+    case kLog:
+        ternary = mpfr_log(ref.v, ref.x, MPFR_RNDN);
+        break;
+    case kLog2:
+        ternary = mpfr_log2(ref.v, ref.x, MPFR_RNDN);
+        break;
+    case kPow:
+        ternary = mpfr_pow(ref.v, ref.x, ref.y, MPFR_RNDN);
+        break;
+    default:
+        ternary = mpfr_hypot(ref.v, ref.x, ref.y, MPFR_RNDN);
+        break;
     }
     return ref.Round(ternary, hardness);
 }
@@ -216,13 +240,29 @@ float Finite(std::uint32_t bits)
 
 // A positive float m 2^e for a significand pattern and exponent (e of the unit bit),
 // subnormal or zero below the normal range, +inf above it (std::ldexp rounds exactly).
-float Scaled(float m, int e) { return std::ldexp(m, e); }
+float Scaled(float m, int e)
+{
+    return std::ldexp(m, e);
+}
 
-const float kPowSpecialX[] = {0.0f, -0.0f, 1.0f, -1.0f, INFINITY, -INFINITY, NAN, 0.5f, 2.0f, -2.0f,
-                              FromBits(1), -FromBits(1), FromBits(0x7f7fffffu), -0.5f};
-const float kPowSpecialY[] = {0.0f, -0.0f, INFINITY, -INFINITY, NAN, 1.0f, -1.0f, 0.5f, -0.5f, 2.0f, 3.0f,
-                              -3.0f, -2.0f, 16777215.0f, -16777215.0f, 16777216.0f, 1e30f, -1e30f, 2.5f,
-                              FromBits(1), 0x1p-126f, 1.5f, -1.5f, 0.25f, 127.0f};
+const float kPowSpecialX[] = {0.0f,
+                              -0.0f,
+                              1.0f,
+                              -1.0f,
+                              INFINITY,
+                              -INFINITY,
+                              NAN,
+                              0.5f,
+                              2.0f,
+                              -2.0f,
+                              FromBits(1),
+                              -FromBits(1),
+                              FromBits(0x7f7fffffu),
+                              -0.5f};
+const float kPowSpecialY[] = {0.0f,         -0.0f,       INFINITY, -INFINITY, NAN,   1.0f,        -1.0f,
+                              0.5f,         -0.5f,       2.0f,     3.0f,      -3.0f, -2.0f,       16777215.0f,
+                              -16777215.0f, 16777216.0f, 1e30f,    -1e30f,    2.5f,  FromBits(1), 0x1p-126f,
+                              1.5f,         -1.5f,       0.25f,    127.0f};
 
 void PowPair(std::uint64_t& state, float& x, float& y)
 {
@@ -249,8 +289,7 @@ void PowPair(std::uint64_t& state, float& x, float& y)
     case 2: // results over the whole range: t = y log2 x uniform in [-160, 135]
     case 3:
     case 4:
-    case 5:
-    {
+    case 5: {
         x = FromBits((lo & 0x7fffffffu) % 0x7f800000u);
         if (x == 0.0f || x == 1.0f) {
             x = 3.0f;
@@ -264,9 +303,8 @@ void PowPair(std::uint64_t& state, float& x, float& y)
         break;
     }
     case 6: // results near the overflow threshold and the subnormal range
-    case 7:
-    {
-        x = Finite(lo) ;
+    case 7: {
+        x = Finite(lo);
         x = std::fabs(x);
         if (x == 0.0f || x == 1.0f) {
             x = 0.75f;
@@ -285,12 +323,11 @@ void PowPair(std::uint64_t& state, float& x, float& y)
         y = static_cast<float>(static_cast<int>(lo2 % 81u) - 40);
         break;
     case 10: // exact and midpoint powers b^n, b odd, b^n < 2^25, any scale
-    case 11:
-    {
+    case 11: {
         const std::uint32_t n = 1u + lo2 % 15u;
         const double limit = std::pow(33554432.0, 1.0 / n);
-        const std::uint32_t b = (static_cast<std::uint32_t>(static_cast<double>(lo % 0xffffffu) /
-                                                            16777215.0 * (limit - 1.0)) | 1u);
+        const std::uint32_t b =
+            (static_cast<std::uint32_t>(static_cast<double>(lo % 0xffffffu) / 16777215.0 * (limit - 1.0)) | 1u);
         const int e = static_cast<int>(hi2 % 301u) - 150;
         x = Scaled(static_cast<float>(b), e / static_cast<int>(n));
         y = static_cast<float>(n);
@@ -300,15 +337,14 @@ void PowPair(std::uint64_t& state, float& x, float& y)
         break;
     }
     case 12: // fractional y on perfect squares and fourth powers: (b 2^e)^(2^k) ^ (odd / 2^k)
-    case 13:
-    {
-        const std::uint32_t k = 1u + lo2 % 2u;                          // square or fourth power
-        const std::uint32_t bmax = k == 1u ? 4095u : 63u;               // b^(2^k) < 2^24
+    case 13: {
+        const std::uint32_t k = 1u + lo2 % 2u;            // square or fourth power
+        const std::uint32_t bmax = k == 1u ? 4095u : 63u; // b^(2^k) < 2^24
         const std::uint32_t b = (lo % bmax) | 1u;
         const int e = static_cast<int>(hi2 % 61u) - 30;
         const double root = std::ldexp(static_cast<double>(b), e);
         x = static_cast<float>(k == 1u ? root * root : (root * root) * (root * root));
-        const int num = static_cast<int>((lo2 >> 8) % 31u) * 2 - 31;     // odd, either sign
+        const int num = static_cast<int>((lo2 >> 8) % 31u) * 2 - 31; // odd, either sign
         y = static_cast<float>(num) / static_cast<float>(1u << k);
         break;
     }
@@ -316,14 +352,13 @@ void PowPair(std::uint64_t& state, float& x, float& y)
     {
         const int e = static_cast<int>(lo % 300u) - 149;
         x = std::ldexp(1.0f, e == 0 ? 1 : e);
-        const int target = static_cast<int>(lo2 % 40u) - 165;             // around -150
+        const int target = static_cast<int>(lo2 % 40u) - 165; // around -150
         y = (hi2 & 1u) ? static_cast<float>(target) / static_cast<float>(e == 0 ? 1 : e)
                        : static_cast<float>(static_cast<int>(lo2 % 301u) - 150) / 4.0f;
         break;
     }
     case 15: // bases a few ulps from 1 with large exponents
-    case 16:
-    {
+    case 16: {
         const std::uint32_t steps = 1u + lo % 64u;
         x = FromBits((hi2 & 1u) ? 0x3f800000u + steps : 0x3f800000u - steps);
         y = FromBits(((lo2 >> 9) & 0x007fffffu) | ((140u + lo2 % 40u) << 23)) * ((hi2 & 2u) ? -1.0f : 1.0f);
@@ -365,8 +400,7 @@ void HypotPair(std::uint64_t& state, float& x, float& y)
         y = FromBits(lo2 & ((hi2 & 2u) ? 0x807fffffu : 0x81ffffffu));
         break;
     case 4: // Pythagorean triples with an odd 25-bit hypotenuse (halfway), any scale
-    case 5:
-    {
+    case 5: {
         // (u^2 - v^2, 2uv, u^2 + v^2), u > v, scaled by an odd k so the hypotenuse has 25 bits.
         const std::uint32_t u = 2u + lo % 4000u;
         const std::uint32_t v = 1u + (lo >> 16) % (u - 1u);
@@ -377,7 +411,8 @@ void HypotPair(std::uint64_t& state, float& x, float& y)
             k = kmin + (kmax >= kmin ? lo2 % (kmax - kmin + 1u) : 0u);
             k |= 1u;
         }
-        const double a = static_cast<double>((static_cast<std::uint64_t>(u) * u - static_cast<std::uint64_t>(v) * v) * k);
+        const double a =
+            static_cast<double>((static_cast<std::uint64_t>(u) * u - static_cast<std::uint64_t>(v) * v) * k);
         const double b = static_cast<double>(2u * static_cast<std::uint64_t>(u) * v * k);
         const int e = static_cast<int>(hi2 % 290u) - 170;
         x = static_cast<float>(std::ldexp(a, e));
@@ -516,8 +551,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
             while (start <= list.size()) {
                 const std::size_t comma = std::min(list.find(',', start), list.size());
                 const std::string name = list.substr(start, comma - start);
-                const auto found = std::find_if(std::begin(kNames), std::end(kNames),
-                                                [&](const char* n) { return name == n; });
+                const auto found =
+                    std::find_if(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; });
                 if (found == std::end(kNames)) {
                     std::fprintf(stderr, "unknown function '%s'\n", name.c_str());
                     return false;
@@ -564,7 +599,8 @@ int main(int argc, char** argv)
         return 2;
     }
     std::printf("orvix-crcheck-elementary: %u threads, seed %" PRIu64 ", %s inputs per one-argument "
-                "function (bit patterns %08" PRIx64 " to %08" PRIx64 "), %" PRIu64 " pairs for pow and hypot; MPFR %s\n",
+                "function (bit patterns %08" PRIx64 " to %08" PRIx64 "), %" PRIu64
+                " pairs for pow and hypot; MPFR %s\n",
                 options.threads, options.seed,
                 options.sample == 0 ? (options.rangeHi - options.rangeLo == (1ull << 32) ? "all 2^32" : "all")
                                     : std::to_string(options.sample).c_str(),

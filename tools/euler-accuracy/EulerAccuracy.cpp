@@ -9,10 +9,10 @@
 #include <OrvixMath/OrvixMath.h>
 
 #if defined(ORVIX_HAVE_GLM)
-#define GLM_ENABLE_EXPERIMENTAL
-#include <glm/glm.hpp>
-#include <glm/gtc/type_ptr.hpp>
-#include <glm/gtx/euler_angles.hpp>
+#  define GLM_ENABLE_EXPERIMENTAL
+#  include <glm/glm.hpp>
+#  include <glm/gtc/type_ptr.hpp>
+#  include <glm/gtx/euler_angles.hpp>
 #endif
 
 #include <algorithm>
@@ -76,8 +76,7 @@ int main(int argc, char** argv)
     }
     const RotationOrder orders[] = {RotationOrder::XYZ, RotationOrder::YZX, RotationOrder::ZXY};
     const char* names[] = {"XYZ", "YZX", "ZXY"};
-    std::printf("%-5s %14s %14s %14s %14s\n", "order", "ToEulerAngles", "Accurate", "Accurate<=1.4",
-                "GLM");
+    std::printf("%-5s %14s %14s %14s %14s\n", "order", "ToEulerAngles", "Accurate", "Accurate<=1.4", "GLM");
     for (int o = 0; o < 3; ++o) {
         std::mt19937 gen(20261221u + static_cast<unsigned>(o));
         std::uniform_real_distribution<float> angle(-Orvix::Math::PI, Orvix::Math::PI);
@@ -90,8 +89,7 @@ int main(int argc, char** argv)
             const Matrix m = Matrix::RotationEulerAngles(angles, orders[o]);
             const Vector3 specified = m.ToEulerAngles(orders[o]);
             const Vector3 accurate = m.ToEulerAnglesAccurate(orders[o]);
-            worstSpecified = std::max(worstSpecified,
-                                      BlockError(Matrix::RotationEulerAngles(specified, orders[o]), m));
+            worstSpecified = std::max(worstSpecified, BlockError(Matrix::RotationEulerAngles(specified, orders[o]), m));
             const float e = BlockError(Matrix::RotationEulerAngles(accurate, orders[o]), m);
             worstAccurate = std::max(worstAccurate, e);
             const float middle = o == 0 ? accurate.Y : (o == 1 ? accurate.Z : accurate.X);
@@ -99,8 +97,8 @@ int main(int argc, char** argv)
                 worstAccurateMiddle = std::max(worstAccurateMiddle, e);
             }
 #if defined(ORVIX_HAVE_GLM)
-            worstGlm = std::max(worstGlm,
-                                BlockError(Matrix::RotationEulerAngles(GlmAngles(m, orders[o]), orders[o]), m));
+            worstGlm =
+                std::max(worstGlm, BlockError(Matrix::RotationEulerAngles(GlmAngles(m, orders[o]), orders[o]), m));
 #endif
             if (out != nullptr) {
                 float record[19];

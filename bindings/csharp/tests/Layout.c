@@ -5,7 +5,7 @@
 #include <stddef.h>
 #include <stdio.h>
 
-#define SIZE(T) printf(#T " %u\n", (unsigned)sizeof(T))
+#define SIZE(T)     printf(#T " %u\n", (unsigned)sizeof(T))
 #define FIELD(T, f) printf(#T "." #f " %u\n", (unsigned)offsetof(T, f))
 
 int main(void)

@@ -212,13 +212,14 @@ struct ArrayShape {
 
     std::string Expected() const
     {
-        const char* type = kind == Kind::Float32 ? "float32"
-                           : kind == Kind::Int32 ? "int32"
+        const char* type = kind == Kind::Float32  ? "float32"
+                           : kind == Kind::Int32  ? "int32"
                            : kind == Kind::UInt16 ? "uint16"
                                                   : "uint32";
         if (packedRows) {
-            return std::string(name) + " must be a numpy.ndarray of " + type + " with shape (n, k), k >= " +
-                   std::to_string(minColumns) + ", its rows packed (stride of 4 bytes between columns)";
+            return std::string(name) + " must be a numpy.ndarray of " + type +
+                   " with shape (n, k), k >= " + std::to_string(minColumns) +
+                   ", its rows packed (stride of 4 bytes between columns)";
         }
         return std::string(name) + " must be a C-contiguous numpy.ndarray of " + type + " with shape " +
                ShapeText(trailing);
@@ -265,7 +266,8 @@ py::array Check(const py::handle& object, const ArrayShape& wanted, bool output)
             throw py::value_error(wanted.Expected() + ", not shape " + shape);
         }
         if (!(array.flags() & py::array::c_style)) {
-            throw py::value_error(wanted.Expected() + ", not a non-contiguous view (numpy.ascontiguousarray copies it)");
+            throw py::value_error(wanted.Expected() +
+                                  ", not a non-contiguous view (numpy.ascontiguousarray copies it)");
         }
     }
     if (!(array.flags() & py::detail::npy_api::NPY_ARRAY_ALIGNED_)) {
@@ -334,10 +336,10 @@ py::array Output(const py::object& out, const ArrayShape& wanted, py::ssize_t co
     if (out.is_none()) {
         std::vector<py::ssize_t> dims{count};
         dims.insert(dims.end(), wanted.trailing.begin(), wanted.trailing.end());
-        const py::dtype dtype = wanted.kind == Kind::Float32 ? py::dtype::of<float>()
-                                : wanted.kind == Kind::Int32 ? py::dtype::of<std::int32_t>()
+        const py::dtype dtype = wanted.kind == Kind::Float32  ? py::dtype::of<float>()
+                                : wanted.kind == Kind::Int32  ? py::dtype::of<std::int32_t>()
                                 : wanted.kind == Kind::UInt16 ? py::dtype::of<std::uint16_t>()
-                                                            : py::dtype::of<std::uint32_t>();
+                                                              : py::dtype::of<std::uint32_t>();
         return py::array(dtype, dims);
     }
     py::array array = Check(out, wanted, true);
@@ -428,47 +430,49 @@ void AddField(py::class_<T>& cls, const char* name, Field T::*field)
 }
 
 // The operators of a vector type from the C functions of its prefix.
-#define ORVIX_PY_VECTOR_OPERATORS(cls, T, prefix)                                                       \
-    cls.def("__eq__", Truth(prefix##_equals), py::is_operator())                                     \
-        .def("__ne__", Truth(prefix##_not_equals), py::is_operator())                                \
-        .def("__add__", Result(prefix##_add), py::is_operator())                                     \
-        .def("__add__", Result(prefix##_add_scalar), py::is_operator())                              \
-        .def("__sub__", Result(prefix##_subtract), py::is_operator())                                \
-        .def("__sub__", Result(prefix##_subtract_scalar), py::is_operator())                         \
-        .def("__mul__", Result(prefix##_multiply), py::is_operator())                                \
-        .def("__mul__", Result(prefix##_multiply_scalar), py::is_operator())                         \
-        .def("__rmul__", Result(prefix##_multiply_scalar), py::is_operator())                        \
-        .def("__truediv__", Result(prefix##_divide), py::is_operator())                              \
-        .def("__truediv__", Result(prefix##_divide_scalar), py::is_operator())                       \
-        .def("__neg__", Result(prefix##_negate), py::is_operator())                                  \
-        .def("__iadd__", Compound(prefix##_add_assign), py::is_operator(), py::return_value_policy::reference) \
-        .def("__iadd__", Compound(prefix##_add_scalar_assign), py::is_operator(), py::return_value_policy::reference) \
-        .def("__isub__", Compound(prefix##_subtract_assign), py::is_operator(), py::return_value_policy::reference) \
-        .def("__isub__", Compound(prefix##_subtract_scalar_assign), py::is_operator(), py::return_value_policy::reference) \
-        .def("__imul__", Compound(prefix##_multiply_assign), py::is_operator(), py::return_value_policy::reference) \
-        .def("__imul__", Compound(prefix##_multiply_scalar_assign), py::is_operator(), py::return_value_policy::reference) \
-        .def("__itruediv__", Compound(prefix##_divide_assign), py::is_operator(), py::return_value_policy::reference) \
-        .def("__itruediv__", Compound(prefix##_divide_scalar_assign), py::is_operator(), py::return_value_policy::reference) \
-        .def("equals", Truth(prefix##_equals))                                                       \
-        .def("not_equals", Truth(prefix##_not_equals))                                               \
-        .def_static("add", Result(prefix##_add))                                                     \
-        .def_static("subtract", Result(prefix##_subtract))                                           \
-        .def_static("multiply", Result(prefix##_multiply))                                           \
-        .def_static("divide", Result(prefix##_divide))                                               \
-        .def_static("add_scalar", Result(prefix##_add_scalar))                                       \
-        .def_static("subtract_scalar", Result(prefix##_subtract_scalar))                             \
-        .def_static("multiply_scalar", Result(prefix##_multiply_scalar))                             \
-        .def_static("divide_scalar", Result(prefix##_divide_scalar))                                 \
-        .def_static("negate", Result(prefix##_negate))                                               \
-        .def("add_assign", Change(prefix##_add_assign))                                              \
-        .def("subtract_assign", Change(prefix##_subtract_assign))                                    \
-        .def("multiply_assign", Change(prefix##_multiply_assign))                                    \
-        .def("divide_assign", Change(prefix##_divide_assign))                                        \
-        .def("add_scalar_assign", Change(prefix##_add_scalar_assign))                                \
-        .def("subtract_scalar_assign", Change(prefix##_subtract_scalar_assign))                      \
-        .def("multiply_scalar_assign", Change(prefix##_multiply_scalar_assign))                      \
-        .def("divide_scalar_assign", Change(prefix##_divide_scalar_assign))
-
+#define ORVIX_PY_VECTOR_OPERATORS(cls, T, prefix)                                                                      \
+  cls.def("__eq__", Truth(prefix##_equals), py::is_operator())                                                         \
+      .def("__ne__", Truth(prefix##_not_equals), py::is_operator())                                                    \
+      .def("__add__", Result(prefix##_add), py::is_operator())                                                         \
+      .def("__add__", Result(prefix##_add_scalar), py::is_operator())                                                  \
+      .def("__sub__", Result(prefix##_subtract), py::is_operator())                                                    \
+      .def("__sub__", Result(prefix##_subtract_scalar), py::is_operator())                                             \
+      .def("__mul__", Result(prefix##_multiply), py::is_operator())                                                    \
+      .def("__mul__", Result(prefix##_multiply_scalar), py::is_operator())                                             \
+      .def("__rmul__", Result(prefix##_multiply_scalar), py::is_operator())                                            \
+      .def("__truediv__", Result(prefix##_divide), py::is_operator())                                                  \
+      .def("__truediv__", Result(prefix##_divide_scalar), py::is_operator())                                           \
+      .def("__neg__", Result(prefix##_negate), py::is_operator())                                                      \
+      .def("__iadd__", Compound(prefix##_add_assign), py::is_operator(), py::return_value_policy::reference)           \
+      .def("__iadd__", Compound(prefix##_add_scalar_assign), py::is_operator(), py::return_value_policy::reference)    \
+      .def("__isub__", Compound(prefix##_subtract_assign), py::is_operator(), py::return_value_policy::reference)      \
+      .def("__isub__", Compound(prefix##_subtract_scalar_assign), py::is_operator(),                                   \
+           py::return_value_policy::reference)                                                                         \
+      .def("__imul__", Compound(prefix##_multiply_assign), py::is_operator(), py::return_value_policy::reference)      \
+      .def("__imul__", Compound(prefix##_multiply_scalar_assign), py::is_operator(),                                   \
+           py::return_value_policy::reference)                                                                         \
+      .def("__itruediv__", Compound(prefix##_divide_assign), py::is_operator(), py::return_value_policy::reference)    \
+      .def("__itruediv__", Compound(prefix##_divide_scalar_assign), py::is_operator(),                                 \
+           py::return_value_policy::reference)                                                                         \
+      .def("equals", Truth(prefix##_equals))                                                                           \
+      .def("not_equals", Truth(prefix##_not_equals))                                                                   \
+      .def_static("add", Result(prefix##_add))                                                                         \
+      .def_static("subtract", Result(prefix##_subtract))                                                               \
+      .def_static("multiply", Result(prefix##_multiply))                                                               \
+      .def_static("divide", Result(prefix##_divide))                                                                   \
+      .def_static("add_scalar", Result(prefix##_add_scalar))                                                           \
+      .def_static("subtract_scalar", Result(prefix##_subtract_scalar))                                                 \
+      .def_static("multiply_scalar", Result(prefix##_multiply_scalar))                                                 \
+      .def_static("divide_scalar", Result(prefix##_divide_scalar))                                                     \
+      .def_static("negate", Result(prefix##_negate))                                                                   \
+      .def("add_assign", Change(prefix##_add_assign))                                                                  \
+      .def("subtract_assign", Change(prefix##_subtract_assign))                                                        \
+      .def("multiply_assign", Change(prefix##_multiply_assign))                                                        \
+      .def("divide_assign", Change(prefix##_divide_assign))                                                            \
+      .def("add_scalar_assign", Change(prefix##_add_scalar_assign))                                                    \
+      .def("subtract_scalar_assign", Change(prefix##_subtract_scalar_assign))                                          \
+      .def("multiply_scalar_assign", Change(prefix##_multiply_scalar_assign))                                          \
+      .def("divide_scalar_assign", Change(prefix##_divide_scalar_assign))
 
 // An array form over one array and one value (a matrix or quaternion).
 template <class A, class Call>
@@ -601,8 +605,13 @@ PYBIND11_MODULE(_orvixmath, m)
 
     // Vector2 ------------------------------------------------------------------------------
     py::class_<OrvixVector2> vector2(m, "Vector2", py::buffer_protocol(), "Two float32 components.");
-    vector2.def(py::init([]() { return OrvixVector2{0.0f, 0.0f}; }))
-        .def(py::init([](float x, float y) { return OrvixVector2{x, y}; }), py::arg("x"), py::arg("y"))
+    vector2.def(py::init([]() {
+               return OrvixVector2{0.0f, 0.0f};
+           }))
+        .def(py::init([](float x, float y) {
+                 return OrvixVector2{x, y};
+             }),
+             py::arg("x"), py::arg("y"))
         .def(py::init([](const py::object& values) { return FromFloats<OrvixVector2>(values, "Vector2", {}); }),
              py::arg("values"));
     AddField(vector2, "x", &OrvixVector2::X);
@@ -632,9 +641,13 @@ PYBIND11_MODULE(_orvixmath, m)
 
     // Vector3 ------------------------------------------------------------------------------
     py::class_<OrvixVector3> vector3(m, "Vector3", py::buffer_protocol(), "Three float32 components.");
-    vector3.def(py::init([]() { return OrvixVector3{0.0f, 0.0f, 0.0f}; }))
-        .def(py::init([](float x, float y, float z) { return OrvixVector3{x, y, z}; }), py::arg("x"), py::arg("y"),
-             py::arg("z"))
+    vector3.def(py::init([]() {
+               return OrvixVector3{0.0f, 0.0f, 0.0f};
+           }))
+        .def(py::init([](float x, float y, float z) {
+                 return OrvixVector3{x, y, z};
+             }),
+             py::arg("x"), py::arg("y"), py::arg("z"))
         .def(py::init([](const py::object& values) { return FromFloats<OrvixVector3>(values, "Vector3", {}); }),
              py::arg("values"));
     AddField(vector3, "x", &OrvixVector3::X);
@@ -676,9 +689,11 @@ PYBIND11_MODULE(_orvixmath, m)
         .def_static("distance", Value(orvix_vector3_distance));
 
     // Vector4 ------------------------------------------------------------------------------
+    // clang-format off
     py::class_<OrvixVector4> vector4(m, "Vector4", py::buffer_protocol(), "Four float32 components.");
     vector4.def(py::init([]() { return OrvixVector4{0.0f, 0.0f, 0.0f, 0.0f}; }))
         .def(py::init([](float x, float y, float z, float w) { return OrvixVector4{x, y, z, w}; }), py::arg("x"),
+             // clang-format on
              py::arg("y"), py::arg("z"), py::arg("w"))
         .def(py::init([](const py::object& values) { return FromFloats<OrvixVector4>(values, "Vector4", {}); }),
              py::arg("values"));
@@ -707,18 +722,20 @@ PYBIND11_MODULE(_orvixmath, m)
     // Quaternion ---------------------------------------------------------------------------
     py::class_<OrvixQuaternion> quaternion(m, "Quaternion", py::buffer_protocol(),
                                            "Rotation quaternion: vector part x, y, z, then the scalar part w.");
-    quaternion.def(py::init([]() { return OrvixQuaternion{0.0f, 0.0f, 0.0f, 1.0f}; }))
-        .def(py::init([](float x, float y, float z, float w) { return OrvixQuaternion{x, y, z, w}; }), py::arg("x"),
-             py::arg("y"), py::arg("z"), py::arg("w"))
+    quaternion.def(py::init([]() {
+                  return OrvixQuaternion{0.0f, 0.0f, 0.0f, 1.0f};
+              }))
+        .def(py::init([](float x, float y, float z, float w) {
+                 return OrvixQuaternion{x, y, z, w};
+             }),
+             py::arg("x"), py::arg("y"), py::arg("z"), py::arg("w"))
         .def(py::init([](const OrvixVector3& axis, float angle) {
                  OrvixQuaternion q;
                  orvix_quaternion_from_axis_angle(&q, &axis, angle);
                  return q;
              }),
              py::arg("axis"), py::arg("angle"))
-        .def(py::init([](const py::object& values) {
-                 return FromFloats<OrvixQuaternion>(values, "Quaternion", {});
-             }),
+        .def(py::init([](const py::object& values) { return FromFloats<OrvixQuaternion>(values, "Quaternion", {}); }),
              py::arg("values"));
     AddField(quaternion, "x", &OrvixQuaternion::X);
     AddField(quaternion, "y", &OrvixQuaternion::Y);
@@ -788,22 +805,24 @@ PYBIND11_MODULE(_orvixmath, m)
         .def_static("rotation_euler_angles", Result(orvix_quaternion_rotation_euler_angles))
         .def_static("rotation_matrix", Result(orvix_quaternion_rotation_matrix))
         .def_static("slerp", Result(orvix_quaternion_slerp))
-        .def("to_axis_angle",
-             [](const OrvixQuaternion& q) {
-                 OrvixVector3 axis{};
-                 float angle = 0.0f;
-                 orvix_quaternion_to_axis_angle(&q, &axis, &angle);
-                 return std::make_tuple(axis, angle);
-             },
-             "(axis, angle) of this rotation.")
-        .def("to_euler_angles",
-             [](const OrvixQuaternion& q, OrvixRotationOrder order) {
-                 OrvixVector3 angles{};
-                 int unique = 0;
-                 orvix_quaternion_to_euler_angles(&angles, &q, order, &unique);
-                 return std::make_tuple(angles, unique != 0);
-             },
-             "(angles, unique) for order.")
+        .def(
+            "to_axis_angle",
+            [](const OrvixQuaternion& q) {
+                OrvixVector3 axis{};
+                float angle = 0.0f;
+                orvix_quaternion_to_axis_angle(&q, &axis, &angle);
+                return std::make_tuple(axis, angle);
+            },
+            "(axis, angle) of this rotation.")
+        .def(
+            "to_euler_angles",
+            [](const OrvixQuaternion& q, OrvixRotationOrder order) {
+                OrvixVector3 angles{};
+                int unique = 0;
+                orvix_quaternion_to_euler_angles(&angles, &q, order, &unique);
+                return std::make_tuple(angles, unique != 0);
+            },
+            "(angles, unique) for order.")
         .def_static("from_to", Result(orvix_quaternion_from_to))
         .def_static("look_rotation_lh", Result(orvix_quaternion_look_rotation_lh))
         .def_static("look_rotation_rh", Result(orvix_quaternion_look_rotation_rh));
@@ -811,18 +830,21 @@ PYBIND11_MODULE(_orvixmath, m)
     // Matrix -------------------------------------------------------------------------------
     py::class_<OrvixMatrix> matrix(m, "Matrix", py::buffer_protocol(),
                                    "4x4 float32 matrix stored row by row, acting on row vectors (p' = p * M).");
-    matrix.def(py::init([]() {
-                   OrvixMatrix identity;
-                   orvix_matrix_identity(&identity);
-                   return identity;
-               }))
+    matrix
+        .def(py::init([]() {
+            OrvixMatrix identity;
+            orvix_matrix_identity(&identity);
+            return identity;
+        }))
         .def(py::init([](const OrvixSQTTransform& transform) {
                  OrvixMatrix result;
                  orvix_matrix_from_transform(&result, &transform);
                  return result;
              }),
              py::arg("transform"))
-        .def(py::init([](const py::object& values) { return FromFloats<OrvixMatrix>(values, "Matrix", {4, 4}); }),
+        .def(py::init([](const py::object& values) {
+                 return FromFloats<OrvixMatrix>(values, "Matrix", {4, 4});
+             }),
              py::arg("values"));
     {
         const char* names[16] = {"m11", "m12", "m13", "m14", "m21", "m22", "m23", "m24",
@@ -852,14 +874,15 @@ PYBIND11_MODULE(_orvixmath, m)
         .def("add_assign", Change(orvix_matrix_add_assign))
         .def("subtract_assign", Change(orvix_matrix_subtract_assign))
         .def("multiply_scalar_assign", Change(orvix_matrix_multiply_scalar_assign))
-        .def("to_euler_angles_accurate",
-             [](const OrvixMatrix& mat, OrvixRotationOrder order) {
-                 OrvixVector3 angles{};
-                 int unique = 0;
-                 orvix_matrix_to_euler_angles_accurate(&angles, &mat, order, &unique);
-                 return std::make_tuple(angles, unique != 0);
-             },
-             "(angles, unique) for order, accurate near the lock too.")
+        .def(
+            "to_euler_angles_accurate",
+            [](const OrvixMatrix& mat, OrvixRotationOrder order) {
+                OrvixVector3 angles{};
+                int unique = 0;
+                orvix_matrix_to_euler_angles_accurate(&angles, &mat, order, &unique);
+                return std::make_tuple(angles, unique != 0);
+            },
+            "(angles, unique) for order, accurate near the lock too.")
         .def_static("inverse_affine", Result(orvix_matrix_inverse_affine))
         .def("inverse_affine_in_place", Change(orvix_matrix_inverse_affine_in_place))
         .def_static("inverse_transpose", Result(orvix_matrix_inverse_transpose))
@@ -929,35 +952,38 @@ PYBIND11_MODULE(_orvixmath, m)
         .def_static("rotation_euler_angles_xyz", Result(orvix_matrix_rotation_euler_angles_xyz))
         .def("rotate_euler_angles", Change(orvix_matrix_rotate_euler_angles))
         .def("rotate_euler_angles_xyz", Change(orvix_matrix_rotate_euler_angles_xyz))
-        .def("to_euler_angles",
-             [](const OrvixMatrix& mat, OrvixRotationOrder order) {
-                 OrvixVector3 angles{};
-                 int unique = 0;
-                 orvix_matrix_to_euler_angles(&angles, &mat, order, &unique);
-                 return std::make_tuple(angles, unique != 0);
-             },
-             "(angles, unique) for order.")
+        .def(
+            "to_euler_angles",
+            [](const OrvixMatrix& mat, OrvixRotationOrder order) {
+                OrvixVector3 angles{};
+                int unique = 0;
+                orvix_matrix_to_euler_angles(&angles, &mat, order, &unique);
+                return std::make_tuple(angles, unique != 0);
+            },
+            "(angles, unique) for order.")
         .def_static("inverse", Result(orvix_matrix_inverse))
         .def("inverse_in_place", Change(orvix_matrix_inverse_in_place))
         .def_static("determinant", Value(orvix_matrix_determinant))
-        .def("decompose_matrices",
-             [](const OrvixMatrix& mat) {
-                 OrvixMatrix s;
-                 OrvixMatrix r;
-                 OrvixMatrix t;
-                 orvix_matrix_decompose_matrices(&mat, &s, &r, &t);
-                 return std::make_tuple(s, r, t);
-             },
-             "(scale, rotation, translation) matrices.")
-        .def("decompose",
-             [](const OrvixMatrix& mat) {
-                 OrvixVector3 s{};
-                 OrvixQuaternion r{};
-                 OrvixVector3 t{};
-                 orvix_matrix_decompose(&mat, &s, &r, &t);
-                 return std::make_tuple(s, r, t);
-             },
-             "(scale, rotation, translation).")
+        .def(
+            "decompose_matrices",
+            [](const OrvixMatrix& mat) {
+                OrvixMatrix s;
+                OrvixMatrix r;
+                OrvixMatrix t;
+                orvix_matrix_decompose_matrices(&mat, &s, &r, &t);
+                return std::make_tuple(s, r, t);
+            },
+            "(scale, rotation, translation) matrices.")
+        .def(
+            "decompose",
+            [](const OrvixMatrix& mat) {
+                OrvixVector3 s{};
+                OrvixQuaternion r{};
+                OrvixVector3 t{};
+                orvix_matrix_decompose(&mat, &s, &r, &t);
+                return std::make_tuple(s, r, t);
+            },
+            "(scale, rotation, translation).")
         .def("get_rotation_matrix", Result(orvix_matrix_get_rotation_matrix))
         .def_static("look_at_lh", Result(orvix_matrix_look_at_lh))
         .def_static("look_at_rh", Result(orvix_matrix_look_at_rh))
@@ -969,9 +995,11 @@ PYBIND11_MODULE(_orvixmath, m)
         .def_static("affine_transformation", Result(orvix_matrix_affine_transformation));
 
     // Plane --------------------------------------------------------------------------------
+    // clang-format off
     py::class_<OrvixPlane> plane(m, "Plane", py::buffer_protocol(), "The plane normal . p + d = 0.");
     plane.def(py::init([]() { return OrvixPlane{{0.0f, 0.0f, 0.0f}, 0.0f}; }))
         .def(py::init([](float a, float b, float c, float d) { return OrvixPlane{{a, b, c}, d}; }), py::arg("a"),
+             // clang-format on
              py::arg("b"), py::arg("c"), py::arg("d"))
         .def(py::init([](const OrvixVector3& p1, const OrvixVector3& p2, const OrvixVector3& p3) {
                  OrvixPlane result;
@@ -990,12 +1018,19 @@ PYBIND11_MODULE(_orvixmath, m)
     AddField(plane, "normal", &OrvixPlane::Normal);
     AddField(plane, "d", &OrvixPlane::D);
     AddValueProtocol(plane, "Plane", {4});
-    plane.def("__eq__", [](const OrvixPlane& a, const OrvixPlane& b) {
-             return orvix_vector3_equals(&a.Normal, &b.Normal) != 0 && a.D == b.D;
-         }, py::is_operator())
-        .def("__ne__", [](const OrvixPlane& a, const OrvixPlane& b) {
-            return !(orvix_vector3_equals(&a.Normal, &b.Normal) != 0 && a.D == b.D);
-        }, py::is_operator())
+    plane
+        .def(
+            "__eq__",
+            [](const OrvixPlane& a, const OrvixPlane& b) {
+                return orvix_vector3_equals(&a.Normal, &b.Normal) != 0 && a.D == b.D;
+            },
+            py::is_operator())
+        .def(
+            "__ne__",
+            [](const OrvixPlane& a, const OrvixPlane& b) {
+                return !(orvix_vector3_equals(&a.Normal, &b.Normal) != 0 && a.D == b.D);
+            },
+            py::is_operator())
         .def("__neg__", Result(orvix_plane_negate), py::is_operator())
         .def_static("negate", Result(orvix_plane_negate))
         .def_static("from_points", Result(orvix_plane_from_points))
@@ -1005,69 +1040,75 @@ PYBIND11_MODULE(_orvixmath, m)
         .def_static("dot_normal", Value(orvix_plane_dot_normal))
         .def("check_inside", Truth(orvix_plane_check_inside))
         .def("check_inside_sphere", Truth(orvix_plane_check_inside_sphere))
-        .def("intersects",
-             [](const OrvixPlane& p, const OrvixVector3& start, const OrvixVector3& end) -> py::object {
-                 OrvixVector3 point;
-                 if (orvix_plane_intersects(&p, &start, &end, &point) == 0) {
-                     return py::none();
-                 }
-                 return py::cast(point);
-             },
-             "The point where the line through start and end meets the plane, or None when parallel.")
-        .def("intersects_ray",
-             [](const OrvixPlane& p, const OrvixVector3& origin, const OrvixVector3& direction) -> py::object {
-                 float t = 0.0f;
-                 if (orvix_plane_intersects_ray(&p, &origin, &direction, &t) == 0) {
-                     return py::none();
-                 }
-                 return py::float_(static_cast<double>(t));
-             },
-             "The ray parameter t where it meets the plane, or None.")
-        .def("intersects_segment",
-             [](const OrvixPlane& p, const OrvixVector3& start, const OrvixVector3& end) -> py::object {
-                 float t = 0.0f;
-                 if (orvix_plane_intersects_segment(&p, &start, &end, &t) == 0) {
-                     return py::none();
-                 }
-                 return py::float_(static_cast<double>(t));
-             },
-             "The segment parameter t in [0, 1] where it meets the plane, or None.")
+        .def(
+            "intersects",
+            [](const OrvixPlane& p, const OrvixVector3& start, const OrvixVector3& end) -> py::object {
+                OrvixVector3 point;
+                if (orvix_plane_intersects(&p, &start, &end, &point) == 0) {
+                    return py::none();
+                }
+                return py::cast(point);
+            },
+            "The point where the line through start and end meets the plane, or None when parallel.")
+        .def(
+            "intersects_ray",
+            [](const OrvixPlane& p, const OrvixVector3& origin, const OrvixVector3& direction) -> py::object {
+                float t = 0.0f;
+                if (orvix_plane_intersects_ray(&p, &origin, &direction, &t) == 0) {
+                    return py::none();
+                }
+                return py::float_(static_cast<double>(t));
+            },
+            "The ray parameter t where it meets the plane, or None.")
+        .def(
+            "intersects_segment",
+            [](const OrvixPlane& p, const OrvixVector3& start, const OrvixVector3& end) -> py::object {
+                float t = 0.0f;
+                if (orvix_plane_intersects_segment(&p, &start, &end, &t) == 0) {
+                    return py::none();
+                }
+                return py::float_(static_cast<double>(t));
+            },
+            "The segment parameter t in [0, 1] where it meets the plane, or None.")
         .def("normalize_in_place", Change(orvix_plane_normalize_in_place))
         .def_static("normalize", Result(orvix_plane_normalize))
         .def("transform_in_place", Change(orvix_plane_transform_in_place))
         .def_static("transform", Result(orvix_plane_transform))
-        .def_static("frustum_planes",
-                    [](const OrvixMatrix& viewProjection) {
-                        OrvixPlane planes[6];
-                        orvix_plane_frustum_planes(planes, &viewProjection);
-                        return std::vector<OrvixPlane>(planes, planes + 6);
-                    },
-                    "The six planes left, right, bottom, top, near, far.");
+        .def_static(
+            "frustum_planes",
+            [](const OrvixMatrix& viewProjection) {
+                OrvixPlane planes[6];
+                orvix_plane_frustum_planes(planes, &viewProjection);
+                return std::vector<OrvixPlane>(planes, planes + 6);
+            },
+            "The six planes left, right, bottom, top, near, far.");
 
     // SQTTransform -------------------------------------------------------------------------
     py::class_<OrvixSQTTransform> sqt(m, "SQTTransform", py::buffer_protocol(),
                                       "Scale, then rotation, then translation (10 float32 values).");
     sqt.def(py::init([]() {
-               OrvixSQTTransform identity;
-               orvix_sqt_transform_identity(&identity);
-               return identity;
-           }))
+           OrvixSQTTransform identity;
+           orvix_sqt_transform_identity(&identity);
+           return identity;
+       }))
         .def(py::init([](const OrvixVector3& scale, const OrvixQuaternion& rotation, const OrvixVector3& translation) {
                  return OrvixSQTTransform{scale, rotation, translation};
              }),
              py::arg("scale"), py::arg("rotation"), py::arg("translation"))
-        .def(py::init([](const py::object& values) {
-                 return FromFloats<OrvixSQTTransform>(values, "SQTTransform", {});
-             }),
+        .def(py::init(
+                 [](const py::object& values) { return FromFloats<OrvixSQTTransform>(values, "SQTTransform", {}); }),
              py::arg("values"));
     AddField(sqt, "scale", &OrvixSQTTransform::Scale);
     AddField(sqt, "rotation", &OrvixSQTTransform::Rotation);
     AddField(sqt, "translation", &OrvixSQTTransform::Translation);
     AddValueProtocol(sqt, "SQTTransform", {10});
-    sqt.def("__eq__", [](const OrvixSQTTransform& a, const OrvixSQTTransform& b) {
-           return orvix_vector3_equals(&a.Scale, &b.Scale) && orvix_quaternion_equals(&a.Rotation, &b.Rotation) &&
-                  orvix_vector3_equals(&a.Translation, &b.Translation);
-       }, py::is_operator())
+    sqt.def(
+           "__eq__",
+           [](const OrvixSQTTransform& a, const OrvixSQTTransform& b) {
+               return orvix_vector3_equals(&a.Scale, &b.Scale) && orvix_quaternion_equals(&a.Rotation, &b.Rotation) &&
+                      orvix_vector3_equals(&a.Translation, &b.Translation);
+           },
+           py::is_operator())
         .def_static("identity", Result(orvix_sqt_transform_identity))
         .def_static("transform_point", Result(orvix_sqt_transform_transform_point))
         .def_static("compose", Result(orvix_sqt_transform_compose))
@@ -1082,27 +1123,35 @@ PYBIND11_MODULE(_orvixmath, m)
 
     py::class_<OrvixBoundingBox> box(m, "BoundingBox", py::buffer_protocol(),
                                      "Axis-aligned box: the corners min and max (6 float32 values).");
-    box.def(py::init([]() { return OrvixBoundingBox{{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}}; }))
-        .def(py::init([](const OrvixVector3& lo, const OrvixVector3& hi) { return OrvixBoundingBox{lo, hi}; }),
+    box.def(py::init([]() {
+           return OrvixBoundingBox{{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}};
+       }))
+        .def(py::init([](const OrvixVector3& lo, const OrvixVector3& hi) {
+                 return OrvixBoundingBox{lo, hi};
+             }),
              py::arg("min"), py::arg("max"))
         .def(py::init([](const py::object& values) { return FromFloats<OrvixBoundingBox>(values, "BoundingBox", {}); }),
              py::arg("values"));
     AddField(box, "min", &OrvixBoundingBox::Min);
     AddField(box, "max", &OrvixBoundingBox::Max);
     AddValueProtocol(box, "BoundingBox", {6});
-    box.def("__eq__", [](const OrvixBoundingBox& a, const OrvixBoundingBox& b) {
-           return orvix_vector3_equals(&a.Min, &b.Min) && orvix_vector3_equals(&a.Max, &b.Max);
-       }, py::is_operator())
+    box.def(
+           "__eq__",
+           [](const OrvixBoundingBox& a, const OrvixBoundingBox& b) {
+               return orvix_vector3_equals(&a.Min, &b.Min) && orvix_vector3_equals(&a.Max, &b.Max);
+           },
+           py::is_operator())
         .def_static("empty", Result(orvix_bounding_box_empty))
-        .def_static("from_points",
-                    [](const py::object& points) {
-                        py::array input = Check(points, kPoints3, false);
-                        OrvixBoundingBox result;
-                        orvix_bounding_box_from_points(&result, static_cast<const OrvixVector3*>(input.data()),
-                                                       static_cast<std::size_t>(input.shape(0)));
-                        return result;
-                    },
-                    py::arg("points"), "The smallest box holding points, a float32 (n, 3) array.")
+        .def_static(
+            "from_points",
+            [](const py::object& points) {
+                py::array input = Check(points, kPoints3, false);
+                OrvixBoundingBox result;
+                orvix_bounding_box_from_points(&result, static_cast<const OrvixVector3*>(input.data()),
+                                               static_cast<std::size_t>(input.shape(0)));
+                return result;
+            },
+            py::arg("points"), "The smallest box holding points, a float32 (n, 3) array.")
         .def_static("from_sphere", Result(orvix_bounding_box_from_sphere))
         .def_static("merge", Result(orvix_bounding_box_merge))
         .def("get_center", Result(orvix_bounding_box_get_center))
@@ -1114,25 +1163,31 @@ PYBIND11_MODULE(_orvixmath, m)
         .def("intersects_sphere", Truth(orvix_bounding_box_intersects_sphere))
         .def("transform_in_place", Change(orvix_bounding_box_transform_in_place))
         .def_static("transform", Result(orvix_bounding_box_transform))
-        .def("classify",
-             [](const OrvixBoundingBox& b, const std::vector<OrvixPlane>& planes) {
-                 return orvix_bounding_box_classify(&b, planes.data(), planes.size());
-             },
-             py::arg("planes"), "Containment against a list of planes.")
-        .def("intersects_ray",
-             [](const OrvixBoundingBox& b, const OrvixVector3& origin, const OrvixVector3& direction) -> py::object {
-                 float t = 0.0f;
-                 if (orvix_bounding_box_intersects_ray(&b, &origin, &direction, &t) == 0) {
-                     return py::none();
-                 }
-                 return py::float_(static_cast<double>(t));
-             },
-             "The entry distance of the ray, or None.");
+        .def(
+            "classify",
+            [](const OrvixBoundingBox& b, const std::vector<OrvixPlane>& planes) {
+                return orvix_bounding_box_classify(&b, planes.data(), planes.size());
+            },
+            py::arg("planes"), "Containment against a list of planes.")
+        .def(
+            "intersects_ray",
+            [](const OrvixBoundingBox& b, const OrvixVector3& origin, const OrvixVector3& direction) -> py::object {
+                float t = 0.0f;
+                if (orvix_bounding_box_intersects_ray(&b, &origin, &direction, &t) == 0) {
+                    return py::none();
+                }
+                return py::float_(static_cast<double>(t));
+            },
+            "The entry distance of the ray, or None.");
 
     py::class_<OrvixBoundingSphere> sphere(m, "BoundingSphere", py::buffer_protocol(),
                                            "Sphere: center and radius (4 float32 values).");
-    sphere.def(py::init([]() { return OrvixBoundingSphere{{0.0f, 0.0f, 0.0f}, 0.0f}; }))
-        .def(py::init([](const OrvixVector3& center, float radius) { return OrvixBoundingSphere{center, radius}; }),
+    sphere.def(py::init([]() {
+              return OrvixBoundingSphere{{0.0f, 0.0f, 0.0f}, 0.0f};
+          }))
+        .def(py::init([](const OrvixVector3& center, float radius) {
+                 return OrvixBoundingSphere{center, radius};
+             }),
              py::arg("center"), py::arg("radius"))
         .def(py::init([](const py::object& values) {
                  return FromFloats<OrvixBoundingSphere>(values, "BoundingSphere", {});
@@ -1141,18 +1196,23 @@ PYBIND11_MODULE(_orvixmath, m)
     AddField(sphere, "center", &OrvixBoundingSphere::Center);
     AddField(sphere, "radius", &OrvixBoundingSphere::Radius);
     AddValueProtocol(sphere, "BoundingSphere", {4});
-    sphere.def("__eq__", [](const OrvixBoundingSphere& a, const OrvixBoundingSphere& b) {
-              return orvix_vector3_equals(&a.Center, &b.Center) && a.Radius == b.Radius;
-          }, py::is_operator())
-        .def_static("from_points",
-                    [](const py::object& points) {
-                        py::array input = Check(points, kPoints3, false);
-                        OrvixBoundingSphere result;
-                        orvix_bounding_sphere_from_points(&result, static_cast<const OrvixVector3*>(input.data()),
-                                                          static_cast<std::size_t>(input.shape(0)));
-                        return result;
-                    },
-                    py::arg("points"), "A sphere holding points, a float32 (n, 3) array.")
+    sphere
+        .def(
+            "__eq__",
+            [](const OrvixBoundingSphere& a, const OrvixBoundingSphere& b) {
+                return orvix_vector3_equals(&a.Center, &b.Center) && a.Radius == b.Radius;
+            },
+            py::is_operator())
+        .def_static(
+            "from_points",
+            [](const py::object& points) {
+                py::array input = Check(points, kPoints3, false);
+                OrvixBoundingSphere result;
+                orvix_bounding_sphere_from_points(&result, static_cast<const OrvixVector3*>(input.data()),
+                                                  static_cast<std::size_t>(input.shape(0)));
+                return result;
+            },
+            py::arg("points"), "A sphere holding points, a float32 (n, 3) array.")
         .def_static("from_box", Result(orvix_bounding_sphere_from_box))
         .def_static("merge", Result(orvix_bounding_sphere_merge))
         .def("contains_point", Truth(orvix_bounding_sphere_contains_point))
@@ -1161,20 +1221,22 @@ PYBIND11_MODULE(_orvixmath, m)
         .def("intersects_box", Truth(orvix_bounding_sphere_intersects_box))
         .def("transform_in_place", Change(orvix_bounding_sphere_transform_in_place))
         .def_static("transform", Result(orvix_bounding_sphere_transform))
-        .def("classify",
-             [](const OrvixBoundingSphere& b, const std::vector<OrvixPlane>& planes) {
-                 return orvix_bounding_sphere_classify(&b, planes.data(), planes.size());
-             },
-             py::arg("planes"), "Containment against a list of planes.")
-        .def("intersects_ray",
-             [](const OrvixBoundingSphere& b, const OrvixVector3& origin, const OrvixVector3& direction) -> py::object {
-                 float t = 0.0f;
-                 if (orvix_bounding_sphere_intersects_ray(&b, &origin, &direction, &t) == 0) {
-                     return py::none();
-                 }
-                 return py::float_(static_cast<double>(t));
-             },
-             "The distance along the ray where it meets the sphere, or None.");
+        .def(
+            "classify",
+            [](const OrvixBoundingSphere& b, const std::vector<OrvixPlane>& planes) {
+                return orvix_bounding_sphere_classify(&b, planes.data(), planes.size());
+            },
+            py::arg("planes"), "Containment against a list of planes.")
+        .def(
+            "intersects_ray",
+            [](const OrvixBoundingSphere& b, const OrvixVector3& origin, const OrvixVector3& direction) -> py::object {
+                float t = 0.0f;
+                if (orvix_bounding_sphere_intersects_ray(&b, &origin, &direction, &t) == 0) {
+                    return py::none();
+                }
+                return py::float_(static_cast<double>(t));
+            },
+            "The distance along the ray where it meets the sphere, or None.");
 
     py::class_<OrvixTriangle> triangle(m, "Triangle", py::buffer_protocol(), "Three corners (9 float32 values).");
     triangle.def(py::init([]() { return OrvixTriangle{}; }))
@@ -1188,17 +1250,18 @@ PYBIND11_MODULE(_orvixmath, m)
     AddField(triangle, "v1", &OrvixTriangle::V1);
     AddField(triangle, "v2", &OrvixTriangle::V2);
     AddValueProtocol(triangle, "Triangle", {9});
-    triangle.def("intersects_ray",
-                 [](const OrvixTriangle& t, const OrvixVector3& origin, const OrvixVector3& direction,
-                    bool frontOnly) -> py::object {
-                     float distance = 0.0f;
-                     if (orvix_triangle_intersects_ray(&t, &origin, &direction, frontOnly ? 1 : 0, &distance) == 0) {
-                         return py::none();
-                     }
-                     return py::float_(static_cast<double>(distance));
-                 },
-                 py::arg("origin"), py::arg("direction"), py::arg("front_only") = false,
-                 "The ray parameter t of the hit, or None.");
+    triangle.def(
+        "intersects_ray",
+        [](const OrvixTriangle& t, const OrvixVector3& origin, const OrvixVector3& direction,
+           bool frontOnly) -> py::object {
+            float distance = 0.0f;
+            if (orvix_triangle_intersects_ray(&t, &origin, &direction, frontOnly ? 1 : 0, &distance) == 0) {
+                return py::none();
+            }
+            return py::float_(static_cast<double>(distance));
+        },
+        py::arg("origin"), py::arg("direction"), py::arg("front_only") = false,
+        "The ray parameter t of the hit, or None.");
 
     // Randomizer ---------------------------------------------------------------------------
     py::class_<PyRandomizer>(m, "Randomizer", "xorshift128 generator: the same sequence for a seed everywhere.")
@@ -1214,8 +1277,8 @@ PYBIND11_MODULE(_orvixmath, m)
         .def("get_int_max", [](PyRandomizer& r, int max) { return orvix_randomizer_get_int_max(r.get(), max); })
         .def("get_int_range",
              [](PyRandomizer& r, int lo, int hi) { return orvix_randomizer_get_int_range(r.get(), lo, hi); })
-        .def("get_int_width",
-             [](PyRandomizer& r, int center, int width) { return orvix_randomizer_get_int_width(r.get(), center, width); })
+        .def("get_int_width", [](PyRandomizer& r, int center,
+                                 int width) { return orvix_randomizer_get_int_width(r.get(), center, width); })
         .def("get_float", [](PyRandomizer& r) { return orvix_randomizer_get_float(r.get()); })
         .def("get_float_max", [](PyRandomizer& r, float max) { return orvix_randomizer_get_float_max(r.get(), max); })
         .def("get_float_range",
@@ -1234,48 +1297,59 @@ PYBIND11_MODULE(_orvixmath, m)
     const ArrayShape parents{"parent", Kind::Int32, {}, false, 0};
 
     vector3.def_static("transform_coord_array",
-                       Unary<OrvixMatrix>([](void* o, const void* i, std::size_t n, const OrvixMatrix& mat) {
-                           orvix_vector3_transform_coord_array(static_cast<OrvixVector3*>(o),
-                                                               static_cast<const OrvixVector3*>(i), n, &mat);
-                       }, kPoints3, kPoints3),
+                       Unary<OrvixMatrix>(
+                           [](void* o, const void* i, std::size_t n, const OrvixMatrix& mat) {
+                               orvix_vector3_transform_coord_array(static_cast<OrvixVector3*>(o),
+                                                                   static_cast<const OrvixVector3*>(i), n, &mat);
+                           },
+                           kPoints3, kPoints3),
                        py::arg("points"), py::arg("mat"), py::arg("out") = py::none(),
                        "out[i] = transform_coord(points[i], mat) over float32 arrays of shape (n, 3).");
     vector3.def_static("transform_array",
-                       Unary<OrvixMatrix>([](void* o, const void* i, std::size_t n, const OrvixMatrix& mat) {
-                           orvix_vector3_transform_array(static_cast<OrvixVector4*>(o),
-                                                         static_cast<const OrvixVector3*>(i), n, &mat);
-                       }, kPoints3, points4),
+                       Unary<OrvixMatrix>(
+                           [](void* o, const void* i, std::size_t n, const OrvixMatrix& mat) {
+                               orvix_vector3_transform_array(static_cast<OrvixVector4*>(o),
+                                                             static_cast<const OrvixVector3*>(i), n, &mat);
+                           },
+                           kPoints3, points4),
                        py::arg("points"), py::arg("mat"), py::arg("out") = py::none(),
                        "out[i] = transform(points[i], mat): (n, 3) in, (n, 4) out.");
     vector3.def_static("transform_quaternion_array",
-                       Unary<OrvixQuaternion>([](void* o, const void* i, std::size_t n, const OrvixQuaternion& qua) {
-                           orvix_vector3_transform_quaternion_array(static_cast<OrvixVector3*>(o),
-                                                                    static_cast<const OrvixVector3*>(i), n, &qua);
-                       }, kPoints3, kPoints3),
+                       Unary<OrvixQuaternion>(
+                           [](void* o, const void* i, std::size_t n, const OrvixQuaternion& qua) {
+                               orvix_vector3_transform_quaternion_array(static_cast<OrvixVector3*>(o),
+                                                                        static_cast<const OrvixVector3*>(i), n, &qua);
+                           },
+                           kPoints3, kPoints3),
                        py::arg("points"), py::arg("qua"), py::arg("out") = py::none(),
                        "out[i] = transform_quaternion(points[i], qua) over (n, 3) arrays.");
     vector4.def_static("transform_array",
-                       Unary<OrvixMatrix>([](void* o, const void* i, std::size_t n, const OrvixMatrix& mat) {
-                           orvix_vector4_transform_array(static_cast<OrvixVector4*>(o),
-                                                         static_cast<const OrvixVector4*>(i), n, &mat);
-                       }, points4, points4),
+                       Unary<OrvixMatrix>(
+                           [](void* o, const void* i, std::size_t n, const OrvixMatrix& mat) {
+                               orvix_vector4_transform_array(static_cast<OrvixVector4*>(o),
+                                                             static_cast<const OrvixVector4*>(i), n, &mat);
+                           },
+                           points4, points4),
                        py::arg("vectors"), py::arg("mat"), py::arg("out") = py::none(),
                        "out[i] = transform(vectors[i], mat) over (n, 4) arrays.");
     quaternion.def_static("multiply_array_by",
-                          Unary<OrvixQuaternion>([](void* o, const void* i, std::size_t n, const OrvixQuaternion& qua2) {
-                              orvix_quaternion_multiply_array_by(static_cast<OrvixQuaternion*>(o),
-                                                                 static_cast<const OrvixQuaternion*>(i), n, &qua2);
-                          }, quats, quats),
+                          Unary<OrvixQuaternion>(
+                              [](void* o, const void* i, std::size_t n, const OrvixQuaternion& qua2) {
+                                  orvix_quaternion_multiply_array_by(static_cast<OrvixQuaternion*>(o),
+                                                                     static_cast<const OrvixQuaternion*>(i), n, &qua2);
+                              },
+                              quats, quats),
                           py::arg("qua1"), py::arg("qua2"), py::arg("out") = py::none(),
                           "out[i] = multiply(qua1[i], qua2) over (n, 4) arrays.");
     matrix.def_static("multiply_array_by",
-                      Unary<OrvixMatrix>([](void* o, const void* i, std::size_t n, const OrvixMatrix& mat2) {
-                          orvix_matrix_multiply_array_by(static_cast<OrvixMatrix*>(o),
-                                                         static_cast<const OrvixMatrix*>(i), n, &mat2);
-                      }, mats, mats),
+                      Unary<OrvixMatrix>(
+                          [](void* o, const void* i, std::size_t n, const OrvixMatrix& mat2) {
+                              orvix_matrix_multiply_array_by(static_cast<OrvixMatrix*>(o),
+                                                             static_cast<const OrvixMatrix*>(i), n, &mat2);
+                          },
+                          mats, mats),
                       py::arg("mat1"), py::arg("mat2"), py::arg("out") = py::none(),
                       "out[i] = multiply(mat1[i], mat2) over (n, 4, 4) arrays.");
-
 
     auto twoArrays = [](auto call, ArrayShape aShape, ArrayShape bShape, ArrayShape outShape) {
         return [call, aShape, bShape, outShape](const py::object& a, const py::object& b, const py::object& out) {
@@ -1295,24 +1369,30 @@ PYBIND11_MODULE(_orvixmath, m)
             return output;
         };
     };
+    // clang-format off
     ArrayShape vec1{"vec1", Kind::Float32, {3}, false, 0};
     ArrayShape vec2{"vec2", Kind::Float32, {3}, false, 0};
     ArrayShape dots{"out", Kind::Float32, {}, false, 0};
+    // clang-format on
     vector3.def_static("dot_array",
-                       twoArrays([](void* o, const void* a, const void* b, std::size_t n) {
-                           orvix_vector3_dot_array(static_cast<float*>(o), static_cast<const OrvixVector3*>(a),
-                                                   static_cast<const OrvixVector3*>(b), n);
-                       }, vec1, vec2, dots),
+                       twoArrays(
+                           [](void* o, const void* a, const void* b, std::size_t n) {
+                               orvix_vector3_dot_array(static_cast<float*>(o), static_cast<const OrvixVector3*>(a),
+                                                       static_cast<const OrvixVector3*>(b), n);
+                           },
+                           vec1, vec2, dots),
                        py::arg("vec1"), py::arg("vec2"), py::arg("out") = py::none(),
                        "out[i] = dot(vec1[i], vec2[i]): two (n, 3) arrays, (n,) out.");
     ArrayShape qua1{"qua1", Kind::Float32, {4}, false, 0};
     ArrayShape qua2{"qua2", Kind::Float32, {4}, false, 0};
     quaternion.def_static("multiply_array",
-                          twoArrays([](void* o, const void* a, const void* b, std::size_t n) {
-                              orvix_quaternion_multiply_array(static_cast<OrvixQuaternion*>(o),
-                                                              static_cast<const OrvixQuaternion*>(a),
-                                                              static_cast<const OrvixQuaternion*>(b), n);
-                          }, qua1, qua2, quats),
+                          twoArrays(
+                              [](void* o, const void* a, const void* b, std::size_t n) {
+                                  orvix_quaternion_multiply_array(static_cast<OrvixQuaternion*>(o),
+                                                                  static_cast<const OrvixQuaternion*>(a),
+                                                                  static_cast<const OrvixQuaternion*>(b), n);
+                              },
+                              qua1, qua2, quats),
                           py::arg("qua1"), py::arg("qua2"), py::arg("out") = py::none(),
                           "out[i] = multiply(qua1[i], qua2[i]) over (n, 4) arrays.");
     quaternion.def_static(
@@ -1341,11 +1421,13 @@ PYBIND11_MODULE(_orvixmath, m)
     ArrayShape mat1{"mat1", Kind::Float32, {4, 4}, false, 0};
     ArrayShape mat2{"mat2", Kind::Float32, {4, 4}, false, 0};
     matrix.def_static("multiply_array",
-                      twoArrays([](void* o, const void* a, const void* b, std::size_t n) {
-                          orvix_matrix_multiply_array(static_cast<OrvixMatrix*>(o),
-                                                      static_cast<const OrvixMatrix*>(a),
-                                                      static_cast<const OrvixMatrix*>(b), n);
-                      }, mat1, mat2, mats),
+                      twoArrays(
+                          [](void* o, const void* a, const void* b, std::size_t n) {
+                              orvix_matrix_multiply_array(static_cast<OrvixMatrix*>(o),
+                                                          static_cast<const OrvixMatrix*>(a),
+                                                          static_cast<const OrvixMatrix*>(b), n);
+                          },
+                          mat1, mat2, mats),
                       py::arg("mat1"), py::arg("mat2"), py::arg("out") = py::none(),
                       "out[i] = multiply(mat1[i], mat2[i]) over (n, 4, 4) arrays.");
     matrix.def_static(
@@ -1371,7 +1453,7 @@ PYBIND11_MODULE(_orvixmath, m)
     // Hierarchies: raises ValueError at a parent index that is neither -1 nor below its own.
     auto localToWorld = [parents, mats](ArrayShape localShape, auto call) {
         return [parents, mats, localShape, call](const py::object& local, const py::object& parent,
-                                                const py::object& out) {
+                                                 const py::object& out) {
             py::array input = Check(local, localShape, false);
             py::array links = Check(parent, parents, false);
             const py::ssize_t count = input.shape(0);
@@ -1400,24 +1482,27 @@ PYBIND11_MODULE(_orvixmath, m)
         };
     };
     matrix.def_static("local_to_world",
-                      localToWorld(mats, [](void* o, const void* l, const std::int32_t* p, std::size_t n) {
-                          return orvix_matrix_local_to_world(static_cast<OrvixMatrix*>(o),
-                                                             static_cast<const OrvixMatrix*>(l), p, n);
-                      }),
+                      localToWorld(mats,
+                                   [](void* o, const void* l, const std::int32_t* p, std::size_t n) {
+                                       return orvix_matrix_local_to_world(static_cast<OrvixMatrix*>(o),
+                                                                          static_cast<const OrvixMatrix*>(l), p, n);
+                                   }),
                       py::arg("local"), py::arg("parent"), py::arg("out") = py::none(),
                       "World matrices of a hierarchy: local (n, 4, 4), parent int32 (n,).");
     matrix.def_static("local_to_world_sqt",
-                      localToWorld(transforms, [](void* o, const void* l, const std::int32_t* p, std::size_t n) {
-                          return orvix_matrix_local_to_world_sqt(static_cast<OrvixMatrix*>(o),
-                                                                 static_cast<const OrvixSQTTransform*>(l), p, n);
-                      }),
+                      localToWorld(transforms,
+                                   [](void* o, const void* l, const std::int32_t* p, std::size_t n) {
+                                       return orvix_matrix_local_to_world_sqt(static_cast<OrvixMatrix*>(o),
+                                                                              static_cast<const OrvixSQTTransform*>(l),
+                                                                              p, n);
+                                   }),
                       py::arg("local"), py::arg("parent"), py::arg("out") = py::none(),
                       "World matrices of a hierarchy of (n, 10) scale-rotation-translation records.");
 
     vector3.def_static(
         "project_array",
-        [](const py::object& in, const OrvixMatrix& wvp, float vx, float vy, float vw, float vh, float minZ,
-           float maxZ, const py::object& out) {
+        [](const py::object& in, const OrvixMatrix& wvp, float vx, float vy, float vw, float vh, float minZ, float maxZ,
+           const py::object& out) {
             py::array input = Check(in, kPoints3, false);
             const py::ssize_t count = input.shape(0);
             ArrayShape o = kPoints3;
@@ -1439,24 +1524,27 @@ PYBIND11_MODULE(_orvixmath, m)
     // Byte-stride forms: rows anywhere (a view of columns of larger records, such as
     // vertices[:, 0:3]), components packed.
     vector3.def_static("transform_coord_strided",
-                       Strided<OrvixMatrix>([](void* o, std::ptrdiff_t os, const void* i, std::ptrdiff_t is, std::size_t n,
-                                  const OrvixMatrix& mat) { orvix_vector3_transform_coord_strided(o, os, i, is, n, &mat); },
-                               3, 3),
+                       Strided<OrvixMatrix>(
+                           [](void* o, std::ptrdiff_t os, const void* i, std::ptrdiff_t is, std::size_t n,
+                              const OrvixMatrix& mat) { orvix_vector3_transform_coord_strided(o, os, i, is, n, &mat); },
+                           3, 3),
                        py::arg("points"), py::arg("mat"), py::arg("out") = py::none(),
                        "transform_coord over the first three columns of rows anywhere in memory.");
-    vector3.def_static("transform_strided",
-                       Strided<OrvixMatrix>([](void* o, std::ptrdiff_t os, const void* i, std::ptrdiff_t is, std::size_t n,
-                                  const OrvixMatrix& mat) { orvix_vector3_transform_strided(o, os, i, is, n, &mat); },
-                               3, 4),
-                       py::arg("points"), py::arg("mat"), py::arg("out") = py::none(),
-                       "transform (homogeneous, 4 columns out) over rows anywhere in memory.");
-    vector3.def_static("transform_quaternion_strided",
-                       Strided<OrvixQuaternion>([](void* o, std::ptrdiff_t os, const void* i, std::ptrdiff_t is, std::size_t n,
-                                  const OrvixQuaternion& qua) {
-                           orvix_vector3_transform_quaternion_strided(o, os, i, is, n, &qua);
-                       }, 3, 3),
-                       py::arg("points"), py::arg("qua"), py::arg("out") = py::none(),
-                       "transform_quaternion over rows anywhere in memory.");
+    vector3.def_static(
+        "transform_strided",
+        Strided<OrvixMatrix>([](void* o, std::ptrdiff_t os, const void* i, std::ptrdiff_t is, std::size_t n,
+                                const OrvixMatrix& mat) { orvix_vector3_transform_strided(o, os, i, is, n, &mat); },
+                             3, 4),
+        py::arg("points"), py::arg("mat"), py::arg("out") = py::none(),
+        "transform (homogeneous, 4 columns out) over rows anywhere in memory.");
+    vector3.def_static(
+        "transform_quaternion_strided",
+        Strided<OrvixQuaternion>(
+            [](void* o, std::ptrdiff_t os, const void* i, std::ptrdiff_t is, std::size_t n,
+               const OrvixQuaternion& qua) { orvix_vector3_transform_quaternion_strided(o, os, i, is, n, &qua); },
+            3, 3),
+        py::arg("points"), py::arg("qua"), py::arg("out") = py::none(),
+        "transform_quaternion over rows anywhere in memory.");
 
     // Math's array forms over 1-D float32 arrays; out may be exactly the input.
     const ArrayShape floatValues{"values", Kind::Float32, {}, false, 0};
@@ -1477,10 +1565,9 @@ PYBIND11_MODULE(_orvixmath, m)
         };
     };
     // The two-input array forms: out[i] = f(a[i], b[i]) over float32 (n,) arrays.
-    auto mapPairs = [floatValues](void (*call)(float*, const float*, const float*, std::size_t),
-                                  const char* aName, const char* bName) {
-        return [floatValues, call, aName, bName](const py::object& aIn, const py::object& bIn,
-                                                 const py::object& out) {
+    auto mapPairs = [floatValues](void (*call)(float*, const float*, const float*, std::size_t), const char* aName,
+                                  const char* bName) {
+        return [floatValues, call, aName, bName](const py::object& aIn, const py::object& bIn, const py::object& out) {
             ArrayShape aShape = floatValues;
             aShape.name = aName;
             ArrayShape bShape = floatValues;
@@ -1534,17 +1621,22 @@ PYBIND11_MODULE(_orvixmath, m)
     const ArrayShape boxes{"boxes", Kind::Float32, {6}, false, 0};
     const ArrayShape spheres{"spheres", Kind::Float32, {4}, false, 0};
     box.def_static("transform_array",
-                   Unary<OrvixMatrix>([](void* o, const void* i, std::size_t n, const OrvixMatrix& mat) {
-                       orvix_bounding_box_transform_array(static_cast<OrvixBoundingBox*>(o),
-                                                          static_cast<const OrvixBoundingBox*>(i), n, &mat);
-                   }, boxes, boxes),
+                   Unary<OrvixMatrix>(
+                       [](void* o, const void* i, std::size_t n, const OrvixMatrix& mat) {
+                           orvix_bounding_box_transform_array(static_cast<OrvixBoundingBox*>(o),
+                                                              static_cast<const OrvixBoundingBox*>(i), n, &mat);
+                       },
+                       boxes, boxes),
                    py::arg("boxes"), py::arg("mat"), py::arg("out") = py::none(),
                    "out[i] = transform(boxes[i], mat) over (n, 6) arrays (min, max).");
     sphere.def_static("transform_array",
-                      Unary<OrvixMatrix>([](void* o, const void* i, std::size_t n, const OrvixMatrix& mat) {
-                          orvix_bounding_sphere_transform_array(static_cast<OrvixBoundingSphere*>(o),
-                                                                static_cast<const OrvixBoundingSphere*>(i), n, &mat);
-                      }, spheres, spheres),
+                      Unary<OrvixMatrix>(
+                          [](void* o, const void* i, std::size_t n, const OrvixMatrix& mat) {
+                              orvix_bounding_sphere_transform_array(static_cast<OrvixBoundingSphere*>(o),
+                                                                    static_cast<const OrvixBoundingSphere*>(i), n,
+                                                                    &mat);
+                          },
+                          spheres, spheres),
                       py::arg("spheres"), py::arg("mat"), py::arg("out") = py::none(),
                       "out[i] = transform(spheres[i], mat) over (n, 4) arrays (center, radius).");
     const ArrayShape containments{"out", Kind::Int32, {}, false, 0};
@@ -1616,9 +1708,11 @@ PYBIND11_MODULE(_orvixmath, m)
         },
         py::arg("spheres"), py::arg("planes"),
         "The indices (uint32) of the spheres, (n, 4) float32 rows (center, radius), that reach inside every plane.");
+    // clang-format off
     const ArrayShape joints{"joints", Kind::UInt16, {4}, false, 0};
     const ArrayShape weights{"weights", Kind::Float32, {4}, false, 0};
     const ArrayShape palette{"palette", Kind::Float32, {4, 4}, false, 0};
+    // clang-format on
     auto skin = [joints, weights, palette](auto call) {
         return [call, joints, weights, palette](const py::object& in, const py::object& j, const py::object& w,
                                                 const py::object& p, const py::object& out) {
@@ -1636,11 +1730,11 @@ PYBIND11_MODULE(_orvixmath, m)
             int ok;
             {
                 py::gil_scoped_release release;
-                ok = call(static_cast<OrvixVector3*>(output.mutable_data()), static_cast<const OrvixVector3*>(input.data()),
-                          static_cast<const std::uint16_t*>(jointArray.data()),
-                          static_cast<const float*>(weightArray.data()), static_cast<std::size_t>(count),
-                          static_cast<const OrvixMatrix*>(paletteArray.data()),
-                          static_cast<std::size_t>(paletteArray.shape(0)));
+                ok = call(
+                    static_cast<OrvixVector3*>(output.mutable_data()), static_cast<const OrvixVector3*>(input.data()),
+                    static_cast<const std::uint16_t*>(jointArray.data()), static_cast<const float*>(weightArray.data()),
+                    static_cast<std::size_t>(count), static_cast<const OrvixMatrix*>(paletteArray.data()),
+                    static_cast<std::size_t>(paletteArray.shape(0)));
             }
             if (!ok) {
                 throw py::value_error("joints must be below the palette's length " +
@@ -1649,9 +1743,10 @@ PYBIND11_MODULE(_orvixmath, m)
             return output;
         };
     };
-    vector3.def_static("skin_points", skin(orvix_vector3_skin_points), py::arg("points"), py::arg("joints"),
-                       py::arg("weights"), py::arg("palette"), py::arg("out") = py::none(),
-                       "Linear blend skinning: points (n, 3), joints uint16 (n, 4), weights (n, 4), palette (m, 4, 4).");
+    vector3.def_static(
+        "skin_points", skin(orvix_vector3_skin_points), py::arg("points"), py::arg("joints"), py::arg("weights"),
+        py::arg("palette"), py::arg("out") = py::none(),
+        "Linear blend skinning: points (n, 3), joints uint16 (n, 4), weights (n, 4), palette (m, 4, 4).");
     vector3.def_static("skin_normals", skin(orvix_vector3_skin_normals), py::arg("normals"), py::arg("joints"),
                        py::arg("weights"), py::arg("palette"), py::arg("out") = py::none(),
                        "The same for normals and directions.");

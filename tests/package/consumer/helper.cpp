@@ -1,2 +1,5 @@
 // A library of the parent project itself, whose type OrvixMath must not change.
-int ConsumerHelper() { return 1; }
+int ConsumerHelper()
+{
+    return 1;
+}

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #if defined(__FAST_MATH__) || defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__
-#error "-ffast-math reached code built with Orvix::ReproducibleMath"
+#  error "-ffast-math reached code built with Orvix::ReproducibleMath"
 #endif
 
 int main()
