@@ -12,10 +12,13 @@
 #include <cstdint>
 #include <cstring>
 
-// Comparison, product, transpose and text output. The builders are in
-// MatrixBuilders.cpp, the view and projection matrices in MatrixCamera.cpp, the inverse
-// and the decompositions in MatrixInverse.cpp; the product and the inverse run on the
-// lane kernels (kernels/MatrixKernels.h).
+// Comparison, element-wise arithmetic, product, transpose and text output. The other
+// members are in Matrix<Topic>.cpp: Builders (translation, scaling, rotations,
+// reflection, composed transforms), Euler (Euler rotations and their readbacks), Camera
+// (view and projection matrices), Projections (the further projections), Inverse (the
+// inverse, determinant and decompositions) and Affine (the affine inverse, the inverse
+// transpose). The product and the inverse run on the lane kernels
+// (kernels/MatrixKernels.h).
 
 namespace Orvix {
 
@@ -66,6 +69,67 @@ bool Matrix::operator!=(const Matrix& mat) const
     return !(*this == mat);
 }
 
+// --- Element-wise arithmetic -------------------------------------------------------
+
+// One IEEE operation per element; the binary operators apply the compound ones to a copy.
+Matrix Matrix::operator+(const Matrix& mat) const
+{
+    Matrix result = *this;
+    result += mat;
+    return result;
+}
+
+Matrix Matrix::operator-(const Matrix& mat) const
+{
+    Matrix result = *this;
+    result -= mat;
+    return result;
+}
+
+Matrix Matrix::operator*(float value) const
+{
+    Matrix result = *this;
+    result *= value;
+    return result;
+}
+
+Matrix& Matrix::operator+=(const Matrix& mat)
+{
+    float a[16];
+    float b[16];
+    std::memcpy(a, this, sizeof a);
+    std::memcpy(b, &mat, sizeof b);
+    for (int i = 0; i < 16; ++i) {
+        a[i] = a[i] + b[i];
+    }
+    std::memcpy(static_cast<void*>(this), a, sizeof a);
+    return *this;
+}
+
+Matrix& Matrix::operator-=(const Matrix& mat)
+{
+    float a[16];
+    float b[16];
+    std::memcpy(a, this, sizeof a);
+    std::memcpy(b, &mat, sizeof b);
+    for (int i = 0; i < 16; ++i) {
+        a[i] = a[i] - b[i];
+    }
+    std::memcpy(static_cast<void*>(this), a, sizeof a);
+    return *this;
+}
+
+Matrix& Matrix::operator*=(float value)
+{
+    float a[16];
+    std::memcpy(a, this, sizeof a);
+    for (int i = 0; i < 16; ++i) {
+        a[i] = a[i] * value;
+    }
+    std::memcpy(static_cast<void*>(this), a, sizeof a);
+    return *this;
+}
+
 // --- Product and transpose -----------------------------------------------------------
 
 #if !defined(ORVIX_MATH_MULTIPLY_JUMP)
@@ -82,6 +146,14 @@ Matrix& Matrix::operator*=(const Matrix& mat)
     // Multiply reads both operands whole before its result is copied here.
     *this = Multiply(*this, mat);
     return *this;
+}
+
+// The product operator: *= on a copy of the left operand.
+Matrix Matrix::operator*(const Matrix& mat) const
+{
+    Matrix result(*this);
+    result *= mat;
+    return result;
 }
 
 void Matrix::Transpose()

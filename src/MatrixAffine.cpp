@@ -1,17 +1,10 @@
-// The affine inverse, the inverse transpose, element-wise arithmetic and the arc-tangent
-// Euler readback.
+// The affine inverse (the 3x3 block's cofactors, then the translation) and the inverse
+// transpose.
 #include "detail/FloatGuard.h"
 
 #include <OrvixMath/Matrix.h>
 
-#include <OrvixMath/Math.h>
-
 #include "detail/FixedOrder.h"
-#include "detail/Transcendental.h"
-
-#include <cmath>
-#include <cstring>
-#include <limits>
 
 namespace Orvix {
 
@@ -21,25 +14,6 @@ namespace {
 float Minor(float a, float b, float c, float d)
 {
     return a * b - c * d;
-}
-
-// (a*b - c*d) formed in double from exact products, rounded to float once.
-float MinorDouble(float a, float b, float c, float d)
-{
-    const double ab = static_cast<double>(a) * static_cast<double>(b);
-    const double cd = static_cast<double>(c) * static_cast<double>(d);
-    return static_cast<float>(ab - cd);
-}
-
-bool BlockHasNaNOrInf(const Matrix& m)
-{
-    const float block[9] = {m.M11, m.M12, m.M13, m.M21, m.M22, m.M23, m.M31, m.M32, m.M33};
-    for (float value : block) {
-        if (!std::isfinite(value)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -84,118 +58,6 @@ void Matrix::InverseAffine()
 Matrix Matrix::InverseTranspose(const Matrix& mat)
 {
     return Transpose(Inverse(mat));
-}
-
-Matrix Matrix::operator+(const Matrix& mat) const
-{
-    Matrix result = *this;
-    result += mat;
-    return result;
-}
-
-Matrix Matrix::operator-(const Matrix& mat) const
-{
-    Matrix result = *this;
-    result -= mat;
-    return result;
-}
-
-Matrix Matrix::operator*(float value) const
-{
-    Matrix result = *this;
-    result *= value;
-    return result;
-}
-
-Matrix& Matrix::operator+=(const Matrix& mat)
-{
-    float a[16];
-    float b[16];
-    std::memcpy(a, this, sizeof a);
-    std::memcpy(b, &mat, sizeof b);
-    for (int i = 0; i < 16; ++i) {
-        a[i] = a[i] + b[i];
-    }
-    std::memcpy(static_cast<void*>(this), a, sizeof a);
-    return *this;
-}
-
-Matrix& Matrix::operator-=(const Matrix& mat)
-{
-    float a[16];
-    float b[16];
-    std::memcpy(a, this, sizeof a);
-    std::memcpy(b, &mat, sizeof b);
-    for (int i = 0; i < 16; ++i) {
-        a[i] = a[i] - b[i];
-    }
-    std::memcpy(static_cast<void*>(this), a, sizeof a);
-    return *this;
-}
-
-Matrix& Matrix::operator*=(float value)
-{
-    float a[16];
-    std::memcpy(a, this, sizeof a);
-    for (int i = 0; i < 16; ++i) {
-        a[i] = a[i] * value;
-    }
-    std::memcpy(static_cast<void*>(this), a, sizeof a);
-    return *this;
-}
-
-Vector3 Matrix::ToEulerAnglesAccurate(RotationOrder order, bool* unique) const
-{
-    float e[16];
-    std::memcpy(e, this, sizeof e);
-    float angles[3] = {0.0f, 0.0f, 0.0f};
-    bool regular = true;
-    const bool known = detail::VisitEulerOrder(order, [&](auto axes) {
-        using Axes = decltype(axes);
-        constexpr int i = Axes::first;
-        constexpr int j = Axes::second;
-        constexpr int k = Axes::third;
-        const float mjk = e[4 * j + k];
-        const float mkk = e[4 * k + k];
-        const float mii = e[4 * i + i];
-        const float mij = e[4 * i + j];
-        const double h2 =
-            static_cast<double>(mii) * static_cast<double>(mii) + static_cast<double>(mij) * static_cast<double>(mij);
-        const float h = static_cast<float>(std::sqrt(h2));
-        const float middle = detail::Atan2D(-e[4 * i + k], h);
-        float first = 0.0f;
-        float last;
-        if (mjk == 0.0f && mkk == 0.0f) {
-            // Gimbal lock: the first and last rotations act about one axis.
-            regular = false;
-            last = detail::Atan2D(-e[4 * j + i], e[4 * j + j]);
-        } else {
-            first = detail::Atan2D(mjk, mkk);
-            float s;
-            float c;
-            detail::SinCosF(first, s, c);
-            const float y = MinorDouble(s, e[4 * k + i], c, e[4 * j + i]);
-            const float x = MinorDouble(c, e[4 * j + j], s, e[4 * k + j]);
-            last = detail::Atan2D(y, x);
-        }
-        angles[i] = first;
-        angles[j] = middle;
-        angles[k] = last;
-    });
-    if (!known) {
-        return Vector3(0.0f, 0.0f, 0.0f);
-    }
-    if (BlockHasNaNOrInf(*this)) {
-        const float nan = std::numeric_limits<float>::quiet_NaN();
-        if (unique != nullptr) {
-            *unique = true;
-        }
-        return Vector3(nan, nan, nan);
-    }
-    if (unique != nullptr) {
-        *unique = regular;
-    }
-    return Vector3(angles[0], angles[1], angles[2]);
 }
 
 } // namespace Orvix

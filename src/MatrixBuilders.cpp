@@ -16,8 +16,8 @@
 #include <cmath>
 
 // Translation, scaling, rotation and reflection matrices, the in-place builders, and the
-// matrices composed from them. The rotation builders store whole rows through the lane
-// kernels.
+// matrices composed from them (the Euler rotations are in MatrixEuler.cpp). The rotation
+// builders store whole rows through the lane kernels.
 
 namespace Orvix {
 
@@ -118,21 +118,6 @@ void RotateAboutAxis(Matrix& m, float angle)
     for (int row = 0; row < 16; row += 4) {
         RotateRow(e[row + u - 1], e[row + v - 1], s, c);
     }
-}
-
-// The three rotations of an order applied in turn; false for an unknown order, in
-// which case m is not touched.
-bool ApplyEuler(Matrix& m, float x, float y, float z, RotationOrder order)
-{
-    return detail::WalkEulerOrder(order, [&](auto axis) {
-        if constexpr (decltype(axis)::value == 0) {
-            m.RotateX(x);
-        } else if constexpr (decltype(axis)::value == 1) {
-            m.RotateY(y);
-        } else {
-            m.RotateZ(z);
-        }
-    });
 }
 
 } // namespace
@@ -286,34 +271,6 @@ void Matrix::RotateQuaternion(const Quaternion& qua)
 Matrix Matrix::RotationYawPitchRoll(float yaw, float pitch, float roll)
 {
     return RotationQuaternion(Quaternion::RotationYawPitchRoll(yaw, pitch, roll));
-}
-
-// --- Euler angles --------------------------------------------------------------------
-
-Matrix Matrix::RotationEulerAngles(const Vector3& angles, RotationOrder order)
-{
-    return RotationEulerAngles(angles.X, angles.Y, angles.Z, order);
-}
-
-Matrix Matrix::RotationEulerAngles(float x, float y, float z, RotationOrder order)
-{
-    // Every step multiplies all four rows, so the signs of the zeros follow the steps.
-    Matrix m;
-    if (!ApplyEuler(m, x, y, z, order)) {
-        return Identity;
-    }
-    return m;
-}
-
-void Matrix::RotateEulerAngles(const Vector3& angles, RotationOrder order)
-{
-    // The angles are copied first, so a view of this matrix is harmless.
-    RotateEulerAngles(angles.X, angles.Y, angles.Z, order);
-}
-
-void Matrix::RotateEulerAngles(float x, float y, float z, RotationOrder order)
-{
-    ApplyEuler(*this, x, y, z, order);
 }
 
 // --- Reflection and composed transforms ---------------------------------------------

@@ -2,7 +2,6 @@
 
 #include <OrvixMath/Matrix.h>
 
-#include <OrvixMath/Math.h>
 #include <OrvixMath/Quaternion.h>
 #include <OrvixMath/Vector3.h>
 
@@ -11,14 +10,13 @@
 #include "detail/FixedOrder.h"
 #include "kernels/MatrixKernels.h"
 #include "kernels/Records.h"
-#include "detail/Transcendental.h"
 #include "detail/DoublePrecision.h"
 
 #include <cmath>
 #include <cstring>
 
-// The inverse (on the lane kernels), the decompositions into scale, rotation and
-// translation, and the Euler angles of a rotation matrix.
+// The inverse (on the lane kernels), the determinant, and the decompositions into scale,
+// rotation and translation. The Euler-angle readbacks are in MatrixEuler.cpp.
 
 namespace Orvix {
 
@@ -87,54 +85,6 @@ Factors ComputeFactors(const Matrix& m)
     f.s3 = RowFactor(m.M31, m.M32, m.M33, r[6], r[7], r[8]);
     // clang-format on
     return f;
-}
-
-// The elements ToEulerAngles reads, for the axes (i, j, k) of an order: p = Mik (the
-// middle angle's sine, negated), n = Mjk (the first angle), s = Mkk (the sign of the
-// first angle's cosine), (a, b) = (Mij, Mii) (the last angle) and (c, d) = (Mji, Mjj)
-// (the last angle when the middle one is a quarter turn).
-struct EulerElements {
-    float p, n, s, a, b, c, d;
-};
-
-struct EulerResult {
-    float first, middle, last;
-    bool regular;
-};
-
-EulerResult EulerFromElements(const EulerElements& m)
-{
-    EulerResult r{0.0f, 0.0f, 0.0f, false};
-    const float lockLimit = 0.9999f;
-    if (!(m.p > lockLimit || m.p < -lockLimit)) { // a NaN pivot goes on here
-        r.middle = -detail::AsinD(m.p);
-        float quotient = m.n / detail::CosD(r.middle);
-        // Rounding alone pushes the quotient just past +-1 when the first angle is a
-        // quarter turn; clamp finite values so that case keeps the regular path. A NaN
-        // (or infinite) quotient still falls back below.
-        if (std::isfinite(quotient)) {
-            if (quotient > 1.0f) {
-                quotient = 1.0f;
-            } else if (quotient < -1.0f) {
-                quotient = -1.0f;
-            }
-        }
-        r.first = detail::AsinD(quotient);
-        if (!Math::IsNaN(r.first)) {
-            if (m.s < 0.0f) {
-                r.first = Math::PI - r.first;
-            }
-            r.last = detail::Atan2D(m.a, m.b);
-            r.regular = true;
-        }
-    }
-    if (!r.regular) {
-        // Gimbal lock: first and last act about the same axis, so the last carries both.
-        r.first = 0.0f;
-        r.middle = (m.p < 0.0f) ? Math::PIOver2 : -Math::PIOver2;
-        r.last = detail::Atan2D(-m.c, m.d);
-    }
-    return r;
 }
 
 } // namespace
@@ -219,43 +169,6 @@ Matrix Matrix::GetRotationMatrix() const
     using detail::F32x4;
     return detail::MatrixOfRows(F32x4::Set(M11, M12, M13, 0.0f), F32x4::Set(M21, M22, M23, 0.0f),
                                 F32x4::Set(M31, M32, M33, 0.0f), F32x4::Set(0.0f, 0.0f, 0.0f, 1.0f));
-}
-
-// --- Euler angles --------------------------------------------------------------------
-
-Vector3 Matrix::ToEulerAngles(RotationOrder order, bool* unique) const
-{
-    // With (i, j, k) the order's axes, the elements read are, in the per-order table
-    //   XYZ: p = M13, n = M23, s = M33, a = M12, b = M11, c = M21, d = M22
-    //   YZX: p = M21, n = M31, s = M11, a = M23, b = M22, c = M32, d = M33
-    //   ZXY: p = M32, n = M12, s = M22, a = M31, b = M33, c = M13, d = M11
-    // and the first, middle and last angles go to the components of axes i, j and k.
-    float e[16];
-    std::memcpy(e, this, sizeof e);
-    float angles[3] = {0.0f, 0.0f, 0.0f};
-    bool regular = false;
-    const bool known = detail::VisitEulerOrder(order, [&](auto axes) {
-        using Axes = decltype(axes);
-        constexpr int i = Axes::first;
-        constexpr int j = Axes::second;
-        constexpr int k = Axes::third;
-        const EulerElements elements{e[4 * i + k], e[4 * j + k], e[4 * k + k], e[4 * i + j],
-                                     e[4 * i + i], e[4 * j + i], e[4 * j + j]};
-        const EulerResult r = EulerFromElements(elements);
-        angles[i] = r.first;
-        angles[j] = r.middle;
-        angles[k] = r.last;
-        regular = r.regular;
-    });
-    // A NaN or infinite element of the block (known order only): NaN angles, flagged
-    // as the regular path flags them.
-    if (known && detail::RotationBlockHasNaNOrInf(*this)) {
-        return detail::NaNEulerAngles(unique);
-    }
-    if (known && unique != nullptr) {
-        *unique = regular;
-    }
-    return Vector3(angles[0], angles[1], angles[2]);
 }
 
 } // namespace Orvix

@@ -1,4 +1,5 @@
-// Plane and the reflection builder of Matrix, which takes a Plane.
+// Plane: construction, dot products, normalisation, transform, unary minus and text
+// output. The ray, segment and view-volume queries are in PlaneQueries.cpp.
 #include "detail/FloatGuard.h"
 
 #include <OrvixMath/OrvixMath.h>
@@ -126,6 +127,12 @@ Plane Plane::Normalize(const Plane& plane)
     }
     const float r = 1.0f / std::sqrt(lengthSquared);
     return detail::FromLanes<Plane>(detail::Mul(detail::LoadRecord(&plane.Normal.X), detail::F32x4::Splat(r)));
+}
+
+// Unary minus flips the sign of every field (exact), on the record read as callers store it.
+Plane Plane::operator-() const
+{
+    return detail::FromLanes<Plane>(detail::FlipSigns<1, 1, 1, 1>(detail::LoadRecord(&Normal.X)));
 }
 
 namespace {

@@ -70,7 +70,7 @@ bool Quaternion::IsIdentity() const
 }
 
 // The compound operators read both records as their callers store them and write the
-// result in one store; the binary operators (Operators.cpp) run the same lane operations.
+// result in one store; the binary operators below run the same lane operations.
 Quaternion& Quaternion::operator+=(const Quaternion& qua)
 {
     detail::StoreRecord(&X, detail::Add(detail::LoadRecord(&X), detail::LoadRecord(&qua.X)));
@@ -114,6 +114,61 @@ Quaternion& Quaternion::operator/=(float value)
     const float r = 1.0f / value;
     detail::StoreRecord(&X, detail::Mul(detail::LoadRecord(&X), detail::F32x4::Splat(r)));
     return *this;
+}
+
+namespace {
+
+detail::F32x4 Lanes(const Quaternion& qua)
+{
+    return detail::LoadRecord(&qua.X);
+}
+
+} // namespace
+
+// The binary operators run the compound operators' lane operations on the records read
+// as callers store them and return the result in registers; unary minus flips every
+// sign (exact).
+
+Quaternion Quaternion::operator+(const Quaternion& qua) const
+{
+    return detail::FromLanes<Quaternion>(detail::Add(Lanes(*this), Lanes(qua)));
+}
+
+Quaternion Quaternion::operator-(const Quaternion& qua) const
+{
+    return detail::FromLanes<Quaternion>(detail::Sub(Lanes(*this), Lanes(qua)));
+}
+
+Quaternion Quaternion::operator*(const Quaternion& qua) const
+{
+    // What *= stores.
+    return Multiply(*this, qua);
+}
+
+Quaternion Quaternion::operator+(float value) const
+{
+    return detail::FromLanes<Quaternion>(detail::Add(Lanes(*this), detail::F32x4::Splat(value)));
+}
+
+Quaternion Quaternion::operator-(float value) const
+{
+    return detail::FromLanes<Quaternion>(detail::Sub(Lanes(*this), detail::F32x4::Splat(value)));
+}
+
+Quaternion Quaternion::operator*(float value) const
+{
+    return detail::FromLanes<Quaternion>(detail::Mul(Lanes(*this), detail::F32x4::Splat(value)));
+}
+
+Quaternion Quaternion::operator/(float value) const
+{
+    const float r = 1.0f / value;
+    return detail::FromLanes<Quaternion>(detail::Mul(Lanes(*this), detail::F32x4::Splat(r)));
+}
+
+Quaternion Quaternion::operator-() const
+{
+    return detail::FromLanes<Quaternion>(detail::FlipSigns<1, 1, 1, 1>(Lanes(*this)));
 }
 
 float Quaternion::GetLength() const

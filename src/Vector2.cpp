@@ -83,6 +83,70 @@ Vector2& Vector2::operator/=(float value)
     return *this;
 }
 
+// The binary operators apply the compound operator of the same name to a copy of the
+// left operand, so both forms give the same bits; unary minus negates every field.
+
+Vector2 Vector2::operator+(const Vector2& vec) const
+{
+    Vector2 result(*this);
+    result += vec;
+    return result;
+}
+
+Vector2 Vector2::operator-(const Vector2& vec) const
+{
+    Vector2 result(*this);
+    result -= vec;
+    return result;
+}
+
+Vector2 Vector2::operator*(const Vector2& vec) const
+{
+    Vector2 result(*this);
+    result *= vec;
+    return result;
+}
+
+Vector2 Vector2::operator/(const Vector2& vec) const
+{
+    Vector2 result(*this);
+    result /= vec;
+    return result;
+}
+
+Vector2 Vector2::operator+(float value) const
+{
+    Vector2 result(*this);
+    result += value;
+    return result;
+}
+
+Vector2 Vector2::operator-(float value) const
+{
+    Vector2 result(*this);
+    result -= value;
+    return result;
+}
+
+Vector2 Vector2::operator*(float value) const
+{
+    Vector2 result(*this);
+    result *= value;
+    return result;
+}
+
+Vector2 Vector2::operator/(float value) const
+{
+    Vector2 result(*this);
+    result /= value;
+    return result;
+}
+
+Vector2 Vector2::operator-() const
+{
+    return Vector2(-X, -Y);
+}
+
 float Vector2::GetLength() const
 {
     return std::sqrt(X * X + Y * Y);
@@ -140,6 +204,16 @@ Vector2 Vector2::Normalize(const Vector2& vec)
 float Vector2::Dot(const Vector2& vec1, const Vector2& vec2)
 {
     return static_cast<float>(detail::DotYX(vec1, vec2));
+}
+
+float Vector2::DistanceSquared(const Vector2& vec1, const Vector2& vec2)
+{
+    return (vec1 - vec2).GetLengthSquared();
+}
+
+float Vector2::Distance(const Vector2& vec1, const Vector2& vec2)
+{
+    return std::sqrt(DistanceSquared(vec1, vec2));
 }
 
 Vector2 Vector2::Min(const Vector2& vec1, const Vector2& vec2)

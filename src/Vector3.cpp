@@ -122,6 +122,70 @@ Vector3& Vector3::operator/=(float value)
     return *this;
 }
 
+// The binary operators apply the compound operator of the same name to a copy of the
+// left operand, so both forms give the same bits; unary minus negates every field.
+
+Vector3 Vector3::operator+(const Vector3& vec) const
+{
+    Vector3 result(*this);
+    result += vec;
+    return result;
+}
+
+Vector3 Vector3::operator-(const Vector3& vec) const
+{
+    Vector3 result(*this);
+    result -= vec;
+    return result;
+}
+
+Vector3 Vector3::operator*(const Vector3& vec) const
+{
+    Vector3 result(*this);
+    result *= vec;
+    return result;
+}
+
+Vector3 Vector3::operator/(const Vector3& vec) const
+{
+    Vector3 result(*this);
+    result /= vec;
+    return result;
+}
+
+Vector3 Vector3::operator+(float value) const
+{
+    Vector3 result(*this);
+    result += value;
+    return result;
+}
+
+Vector3 Vector3::operator-(float value) const
+{
+    Vector3 result(*this);
+    result -= value;
+    return result;
+}
+
+Vector3 Vector3::operator*(float value) const
+{
+    Vector3 result(*this);
+    result *= value;
+    return result;
+}
+
+Vector3 Vector3::operator/(float value) const
+{
+    Vector3 result(*this);
+    result /= value;
+    return result;
+}
+
+Vector3 Vector3::operator-() const
+{
+    return Vector3(-X, -Y, -Z);
+}
+
 float Vector3::GetLength() const
 {
     return std::sqrt(GetLengthSquared());
@@ -205,6 +269,16 @@ Vector3 Vector3::Cross(const Vector3& vec1, const Vector3& vec2)
     const F32x4 b = LoadVector3(&vec2.X);
     return Vector3FromLanes(
         Sub(Mul(Shuffle<1, 2, 0, 3>(a), Shuffle<2, 0, 1, 3>(b)), Mul(Shuffle<2, 0, 1, 3>(a), Shuffle<1, 2, 0, 3>(b))));
+}
+
+float Vector3::DistanceSquared(const Vector3& vec1, const Vector3& vec2)
+{
+    return (vec1 - vec2).GetLengthSquared();
+}
+
+float Vector3::Distance(const Vector3& vec1, const Vector3& vec2)
+{
+    return std::sqrt(DistanceSquared(vec1, vec2));
 }
 
 Vector3 Vector3::Min(const Vector3& vec1, const Vector3& vec2)
@@ -299,6 +373,22 @@ void Vector3::TransformCoord(const Matrix& mat)
 Vector3 Vector3::TransformCoord(const Vector3& vec, const Matrix& mat)
 {
     return TransformPoint(vec.X, vec.Y, vec.Z, mat);
+}
+
+void Vector3::TransformNormal(const Matrix& mat)
+{
+    *this = TransformNormal(*this, mat);
+}
+
+Vector3 Vector3::TransformNormal(const Vector3& vec, const Matrix& mat)
+{
+    // Read first: vec may be a row view of mat's storage or the object written to.
+    const float x = vec.X;
+    const float y = vec.Y;
+    const float z = vec.Z;
+    return Vector3(detail::Sum3(x * mat.M11, y * mat.M21, z * mat.M31),
+                   detail::Sum3(x * mat.M12, y * mat.M22, z * mat.M32),
+                   detail::Sum3(x * mat.M13, y * mat.M23, z * mat.M33));
 }
 
 Vector3 Vector3::Project(const Vector3& vec, const Matrix& worldViewProj, float viewportX, float viewportY,

@@ -27,8 +27,8 @@ bool Vector4::operator!=(const Vector4& vec) const
 }
 
 // The compound operators read both records as their callers store them and write the
-// result in one store; the binary operators (Operators.cpp) run the same lane operations
-// and return the result in registers. One IEEE operation per component either way.
+// result in one store; the binary operators below run the same lane operations and
+// return the result in registers. One IEEE operation per component either way.
 Vector4& Vector4::operator+=(const Vector4& vec)
 {
     detail::StoreRecord(&X, detail::Add(detail::LoadRecord(&X), detail::LoadRecord(&vec.X)));
@@ -77,6 +77,65 @@ Vector4& Vector4::operator/=(float value)
     const float r = 1.0f / value;
     detail::StoreRecord(&X, detail::Mul(detail::LoadRecord(&X), detail::F32x4::Splat(r)));
     return *this;
+}
+
+namespace {
+
+detail::F32x4 Lanes(const Vector4& vec)
+{
+    return detail::LoadRecord(&vec.X);
+}
+
+} // namespace
+
+// The binary operators run the compound operators' lane operations on the records read
+// as callers store them and return the result in registers; unary minus flips every
+// sign (exact).
+
+Vector4 Vector4::operator+(const Vector4& vec) const
+{
+    return detail::FromLanes<Vector4>(detail::Add(Lanes(*this), Lanes(vec)));
+}
+
+Vector4 Vector4::operator-(const Vector4& vec) const
+{
+    return detail::FromLanes<Vector4>(detail::Sub(Lanes(*this), Lanes(vec)));
+}
+
+Vector4 Vector4::operator*(const Vector4& vec) const
+{
+    return detail::FromLanes<Vector4>(detail::Mul(Lanes(*this), Lanes(vec)));
+}
+
+Vector4 Vector4::operator/(const Vector4& vec) const
+{
+    return detail::FromLanes<Vector4>(detail::Div(Lanes(*this), Lanes(vec)));
+}
+
+Vector4 Vector4::operator+(float value) const
+{
+    return detail::FromLanes<Vector4>(detail::Add(Lanes(*this), detail::F32x4::Splat(value)));
+}
+
+Vector4 Vector4::operator-(float value) const
+{
+    return detail::FromLanes<Vector4>(detail::Sub(Lanes(*this), detail::F32x4::Splat(value)));
+}
+
+Vector4 Vector4::operator*(float value) const
+{
+    return detail::FromLanes<Vector4>(detail::Mul(Lanes(*this), detail::F32x4::Splat(value)));
+}
+
+Vector4 Vector4::operator/(float value) const
+{
+    const float r = 1.0f / value;
+    return detail::FromLanes<Vector4>(detail::Mul(Lanes(*this), detail::F32x4::Splat(r)));
+}
+
+Vector4 Vector4::operator-() const
+{
+    return detail::FromLanes<Vector4>(detail::FlipSigns<1, 1, 1, 1>(Lanes(*this)));
 }
 
 float Vector4::GetLength() const

@@ -272,7 +272,7 @@ TEST(MatrixCrossCheck, Inverse)
 
 // --- Quaternion rotations --------------------------------------------------------
 
-TEST(QuaternionMeaning, MatchesGlm)
+TEST(GlmQuaternionMeaning, MatchesGlm)
 {
     const std::vector<Quaternion> as = RandomUnitQuaternions(91u, 50);
     const std::vector<Quaternion> bs = RandomUnitQuaternions(92u, 50);
@@ -303,7 +303,7 @@ TEST(QuaternionMeaning, MatchesGlm)
     }
 }
 
-TEST(QuaternionMeaning, EulerBuildersMatchGlm)
+TEST(GlmQuaternionMeaning, EulerBuildersMatchGlm)
 {
     // Row vectors: XYZ is Rx * Ry * Rz here, which is GLM's column-vector Rz * Ry * Rx
     // (eulerAngleZYX) transposed; likewise YZX is eulerAngleXZY and ZXY is eulerAngleYXZ.
@@ -321,7 +321,7 @@ TEST(QuaternionMeaning, EulerBuildersMatchGlm)
 
 // --- Composed transforms ----------------------------------------------------------
 
-TEST(SQTTransform, MatrixIsGlmTranslateRotateScale)
+TEST(GlmSQTTransform, MatrixIsGlmTranslateRotateScale)
 {
     const Quaternion q = GeneralRotation();
     const Matrix m(SQTTransform(Vector3(2, 3, 4), q, Vector3(1, 2, 3)));
@@ -331,7 +331,7 @@ TEST(SQTTransform, MatrixIsGlmTranslateRotateScale)
     EXPECT_NEAR_ALL(m, FromGlm(g), 1e-6f);
 }
 
-TEST(AffineTransformation, GeneralCaseAgreesWithGlm)
+TEST(GlmAffineTransformation, GeneralCaseAgreesWithGlm)
 {
     const Vector3 s(1.5f, 0.5f, 2.0f);
     const Vector3 c(-1.0f, 2.0f, 0.5f);
@@ -345,7 +345,7 @@ TEST(AffineTransformation, GeneralCaseAgreesWithGlm)
 
 // --- Projection to a viewport -----------------------------------------------------
 
-TEST(VectorTransform, ProjectAgreesWithGlm)
+TEST(GlmVectorTransform, ProjectAgreesWithGlm)
 {
     const Camera camera = MakeCamera();
     const float vx = 16.0f, vy = 8.0f, vw = 640.0f, vh = 480.0f;
@@ -360,7 +360,7 @@ TEST(VectorTransform, ProjectAgreesWithGlm)
     }
 }
 
-TEST(VectorTransform, UnprojectAgreesWithGlm)
+TEST(GlmVectorTransform, UnprojectAgreesWithGlm)
 {
     const Camera camera = MakeCamera();
     const float vx = 16.0f, vy = 8.0f, vw = 640.0f, vh = 480.0f;
@@ -383,9 +383,9 @@ TEST(VectorTransform, UnprojectAgreesWithGlm)
 
 // --- The whole pipeline -------------------------------------------------------------
 
-using Pipeline = OrvixTest::PipelineScene;
+using GlmPipeline = OrvixTest::PipelineScene;
 
-TEST_F(Pipeline, ScreenCoordinatesAgreeWithGlm)
+TEST_F(GlmPipeline, ScreenCoordinatesAgreeWithGlm)
 {
     // GLM builds every matrix itself, for column vectors; its window y grows upwards.
     const glm::mat4 model = glm::translate(glm::mat4(1.0f), glm::vec3(translation.X, translation.Y, translation.Z)) *

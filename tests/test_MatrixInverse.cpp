@@ -381,3 +381,85 @@ TEST(MatrixInverse, ElementsOfEveryMagnitudeBitForBit)
     EXPECT_GT(wide, 100);
     EXPECT_GT(identity, 10);
 }
+
+// --- Determinant ---------------------------------------------------------------------
+
+namespace {
+
+// The documented expansion and the first cofactor C11, from the element indices.
+float ReferenceDeterminant(const Matrix& mat, float* c11Out)
+{
+    const OrvixTest::Elements m = OrvixTest::ToElements(mat);
+    auto d = [&m](int j, int k) { return P(m(3, j), m(4, k)) - P(m(3, k), m(4, j)); };
+    // clang-format off
+    const float c11 = (P(m(2, 2), d(3, 4)) - P(m(2, 3), d(2, 4))) + P(m(2, 4), d(2, 3));
+    const float c12 = -((P(m(2, 1), d(3, 4)) - P(m(2, 3), d(1, 4))) + P(m(2, 4), d(1, 3)));
+    const float c13 = (P(m(2, 1), d(2, 4)) - P(m(2, 2), d(1, 4))) + P(m(2, 4), d(1, 2));
+    const float c14 = -((P(m(2, 1), d(2, 3)) - P(m(2, 2), d(1, 3))) + P(m(2, 3), d(1, 2)));
+    // clang-format on
+    *c11Out = c11;
+    return (P(m(1, 4), c14) + P(m(1, 3), c13)) + (P(m(1, 2), c12) + P(m(1, 1), c11));
+}
+
+} // namespace
+
+TEST(Determinant, DocumentedExpansionAndTheDeterminantInverseUses)
+{
+    std::mt19937 random(5);
+    for (int i = 0; i < 500; ++i) {
+        const Matrix m = UniformMatrix(random, i < 250 ? 2.0f : 1000.0f);
+        float c11;
+        const float det = ReferenceDeterminant(m, &c11);
+        ASSERT_BITS(Matrix::Determinant(m), det);
+        // Inverse's first element is C11 times the reciprocal of its determinant, so
+        // this ties Determinant to the value Inverse divides by, on every vector path.
+        EXPECT_BITS(Matrix::Inverse(m).M11, c11 * (1.0f / Matrix::Determinant(m)));
+    }
+    EXPECT_BITS(Matrix::Determinant(Matrix::Identity), 1.0f);
+    // clang-format off
+    EXPECT_BITS(Matrix::Determinant(Matrix::Scaling(2.0f, 3.0f, 4.0f)), 24.0f);
+    EXPECT_BITS(Matrix::Determinant(Matrix::Translation(5.0f, -6.0f, 7.0f)), 1.0f);
+    EXPECT_BITS(Matrix::Determinant(Matrix::Scaling(-1.0f, 1.0f, 1.0f)), -1.0f);
+    // clang-format on
+}
+
+TEST(Determinant, ZeroExactlyWhenInverseFallsBackToIdentity)
+{
+    Matrix duplicateRows(1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f, 1.0f, 2.0f, 3.0f, 4.0f, 9.0f, 1.0f, 2.0f,
+                         3.0f);
+    // One ulp away from a duplicate row: the expansion cancels to exactly 0 all the same,
+    // and Inverse treats it as singular too.
+    Matrix oneUlpAway = duplicateRows;
+    oneUlpAway.M31 = OrvixTest::NextUp(1.0f);
+    Matrix notSingular = duplicateRows;
+    notSingular.M33 = 10.0f;
+    const struct {
+        const char* name;
+        Matrix m;
+        bool singular;
+    } cases[] = {
+        {"duplicate rows", duplicateRows, true},
+        {"zero scale", Matrix::Scaling(0.0f, 1.0f, 1.0f), true},
+        {"negative zero scale", Matrix::Scaling(1.0f, -0.0f, 1.0f), true},
+        {"zero matrix", Matrix(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), true},
+        {"one ulp from duplicate rows", oneUlpAway, true},
+        {"rows that differ", notSingular, false},
+        {"tiny but representable", Matrix::Scaling(1e-12f), false},
+        {"denormal determinant", Matrix::Scaling(OrvixTest::FromBits(0x00000400u), 1.0f, 1.0f), false},
+        {"NaN element", Matrix(NaN, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1), false},
+        {"rotation", Matrix::RotationAxis(Vector3(1.0f, 1.0f, 0.0f), 0.5f), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float det = Matrix::Determinant(c.m);
+        const Matrix inverse = Matrix::Inverse(c.m);
+        EXPECT_EQ(det == 0.0f, inverse.IsIdentity());
+        EXPECT_EQ(det == 0.0f, c.singular);
+    }
+    // A determinant that underflows is 0 here too, but Inverse then forms the inverse in
+    // double precision rather than falling back.
+    EXPECT_BITS(Matrix::Determinant(Matrix::Scaling(1e-20f)), 0.0f);
+    const Matrix underflowInverse = Matrix::Inverse(Matrix::Scaling(1e-20f));
+    EXPECT_FALSE(underflowInverse.IsIdentity());
+    EXPECT_NEAR(underflowInverse.M11 * 1e-20f, 1.0f, 1e-6f);
+}

@@ -1,17 +1,24 @@
 #include <OrvixMath/Math.h>
+#include <OrvixMath/Matrix.h>
 #include <OrvixMath/Vector2.h>
 #include <OrvixMath/Vector3.h>
+#include <OrvixMath/Vector4.h>
 
+#include "RandomInputs.h"
 #include "TestSupport.h"
 
+#include <random>
 #include <string>
 
 using Orvix::Math;
+using Orvix::Matrix;
 using Orvix::Vector2;
 using Orvix::Vector3;
+using Orvix::Vector4;
 using OrvixTest::FromBits;
 using OrvixTest::Inf;
 using OrvixTest::NaN;
+using OrvixTest::UniformMatrix;
 
 // Expected results written as bit patterns were worked out once with the documented
 // grouping; the inputs are chosen so that the obvious other groupings give other bits
@@ -209,4 +216,73 @@ TEST(Vector3, ReflectAndSlide)
     // A zero normal gives 0 / 0.
     EXPECT_BITS(Vector3::Reflect(v, Vector3::Zero), Vector3(NaN, NaN, NaN));
     EXPECT_BITS(Vector3::Slide(v, Vector3::Zero), Vector3(NaN, NaN, NaN));
+}
+
+// --- Distances -----------------------------------------------------------------------
+
+TEST(Distance, GroupingAndSymmetry)
+{
+    // 3-4-5 and 2-3-6-7 are exact.
+    EXPECT_BITS(Vector2::Distance(Vector2(1.0f, 2.0f), Vector2(4.0f, 6.0f)), 5.0f);
+    EXPECT_BITS(Vector3::Distance(Vector3(1.0f, 1.0f, 1.0f), Vector3(3.0f, 4.0f, 7.0f)), 7.0f);
+    // dx^2 = 1, dy^2 = dz^2 = 2^-24: (1 + 2^-24) + 2^-24 rounds to 1, while
+    // 1 + (2^-24 + 2^-24) would give 1 + 2^-23.
+    const Vector3 a(1.0f, 0x1p-12f, 0x1p-12f);
+    EXPECT_BITS(Vector3::DistanceSquared(a, Vector3::Zero), 1.0f);
+    EXPECT_BITS(Vector3::DistanceSquared(Vector3::Zero, a), 1.0f);
+    // The difference is rounded before it is squared.
+    const Vector3 p(1e8f, 0.0f, 0.0f);
+    const Vector3 q(1.0f, 0.0f, 0.0f);
+    EXPECT_BITS(Vector3::DistanceSquared(p, q), (1e8f - 1.0f) * (1e8f - 1.0f));
+    EXPECT_BITS(Vector2::DistanceSquared(Vector2(0.1f, 0.2f), Vector2(0.3f, -0.7f)),
+                (0.1f - 0.3f) * (0.1f - 0.3f) + (0.2f - -0.7f) * (0.2f - -0.7f));
+
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> range(-50.0f, 50.0f);
+    for (int i = 0; i < 100; ++i) {
+        const Vector3 u(range(random), range(random), range(random));
+        const Vector3 v(range(random), range(random), range(random));
+        EXPECT_BITS(Vector3::Distance(u, v), Vector3::Distance(v, u));
+        EXPECT_BITS(Vector3::Distance(u, v), (u - v).GetLength());
+    }
+    EXPECT_BITS(Vector3::Distance(Vector3(Inf, 0.0f, 0.0f), Vector3::Zero), Inf);
+    EXPECT_BITS(Vector3::Distance(Vector3(Inf, 0.0f, 0.0f), Vector3(Inf, 0.0f, 0.0f)), NaN);
+}
+
+// --- TransformNormal -----------------------------------------------------------------
+
+TEST(TransformNormal, IsTheDirectionPartOfTheHomogeneousProduct)
+{
+    std::mt19937 random(4);
+    std::uniform_real_distribution<float> range(-10.0f, 10.0f);
+    for (int i = 0; i < 100; ++i) {
+        const Matrix m = UniformMatrix(random, 3.0f);
+        const Vector3 n(range(random), range(random), range(random));
+        // The workaround it replaces: (n, 0) * m. Adding 0 * M41 changes no finite,
+        // non-zero sum.
+        EXPECT_BITS(Vector3::TransformNormal(n, m), Vector4::Transform(Vector4(n, 0.0f), m).GetXYZ());
+        Vector3 inPlace = n;
+        inPlace.TransformNormal(m);
+        EXPECT_BITS(inPlace, Vector3::TransformNormal(n, m));
+    }
+}
+
+TEST(TransformNormal, IgnoresTheFourthRowAndColumn)
+{
+    const Matrix rotation = Matrix::RotationAxis(Vector3(1.0f, 2.0f, -0.5f), 0.7f);
+    Matrix m = rotation;
+    m.M14 = NaN;
+    m.M24 = Inf;
+    m.M41 = NaN;
+    m.M42 = 1e30f;
+    m.M44 = 0.0f;
+    const Vector3 n(0.25f, -3.0f, 1.5f);
+    EXPECT_BITS(Vector3::TransformNormal(n, m), Vector3::TransformNormal(n, rotation));
+    // Grouping ((x*M11 + y*M21) + z*M31): 1 + 2^-24 + 2^-24 stays 1.
+    const Matrix g(1.0f, 0.0f, 0.0f, 0.0f, 0x1p-24f, 0.0f, 0.0f, 0.0f, 0x1p-24f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                   1.0f);
+    EXPECT_BITS(Vector3::TransformNormal(Vector3::One, g).X, 1.0f);
+    // A row view of the matrix as the input.
+    const Vector3 expected = Vector3::TransformNormal(Vector3(m.M21, m.M22, m.M23), rotation);
+    EXPECT_BITS(Vector3::TransformNormal(m.GetUp(), m), expected);
 }

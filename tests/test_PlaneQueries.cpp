@@ -1,9 +1,7 @@
-// Distances, directions through a matrix, the determinant, rays and segments against
-// planes, and the planes of a view volume.
+// Rays and segments against planes, and the planes of a view volume.
 #include <OrvixMath/OrvixMath.h>
 
 #include "CameraCases.h"
-#include "MatrixElements.h"
 #include "RandomInputs.h"
 #include "TestSupport.h"
 
@@ -12,165 +10,10 @@
 
 using Orvix::Matrix;
 using Orvix::Plane;
-using Orvix::Vector2;
 using Orvix::Vector3;
 using Orvix::Vector4;
-using OrvixTest::FromBits;
-using OrvixTest::Inf;
 using OrvixTest::NaN;
-using OrvixTest::P;
 using OrvixTest::UniformMatrix;
-
-// --- Distances -----------------------------------------------------------------------
-
-TEST(Distance, GroupingAndSymmetry)
-{
-    // 3-4-5 and 2-3-6-7 are exact.
-    EXPECT_BITS(Vector2::Distance(Vector2(1.0f, 2.0f), Vector2(4.0f, 6.0f)), 5.0f);
-    EXPECT_BITS(Vector3::Distance(Vector3(1.0f, 1.0f, 1.0f), Vector3(3.0f, 4.0f, 7.0f)), 7.0f);
-    // dx^2 = 1, dy^2 = dz^2 = 2^-24: (1 + 2^-24) + 2^-24 rounds to 1, while
-    // 1 + (2^-24 + 2^-24) would give 1 + 2^-23.
-    const Vector3 a(1.0f, 0x1p-12f, 0x1p-12f);
-    EXPECT_BITS(Vector3::DistanceSquared(a, Vector3::Zero), 1.0f);
-    EXPECT_BITS(Vector3::DistanceSquared(Vector3::Zero, a), 1.0f);
-    // The difference is rounded before it is squared.
-    const Vector3 p(1e8f, 0.0f, 0.0f);
-    const Vector3 q(1.0f, 0.0f, 0.0f);
-    EXPECT_BITS(Vector3::DistanceSquared(p, q), (1e8f - 1.0f) * (1e8f - 1.0f));
-    EXPECT_BITS(Vector2::DistanceSquared(Vector2(0.1f, 0.2f), Vector2(0.3f, -0.7f)),
-                (0.1f - 0.3f) * (0.1f - 0.3f) + (0.2f - -0.7f) * (0.2f - -0.7f));
-
-    std::mt19937 random(3);
-    std::uniform_real_distribution<float> range(-50.0f, 50.0f);
-    for (int i = 0; i < 100; ++i) {
-        const Vector3 u(range(random), range(random), range(random));
-        const Vector3 v(range(random), range(random), range(random));
-        EXPECT_BITS(Vector3::Distance(u, v), Vector3::Distance(v, u));
-        EXPECT_BITS(Vector3::Distance(u, v), (u - v).GetLength());
-    }
-    EXPECT_BITS(Vector3::Distance(Vector3(Inf, 0.0f, 0.0f), Vector3::Zero), Inf);
-    EXPECT_BITS(Vector3::Distance(Vector3(Inf, 0.0f, 0.0f), Vector3(Inf, 0.0f, 0.0f)), NaN);
-}
-
-// --- TransformNormal -----------------------------------------------------------------
-
-TEST(TransformNormal, IsTheDirectionPartOfTheHomogeneousProduct)
-{
-    std::mt19937 random(4);
-    std::uniform_real_distribution<float> range(-10.0f, 10.0f);
-    for (int i = 0; i < 100; ++i) {
-        const Matrix m = UniformMatrix(random, 3.0f);
-        const Vector3 n(range(random), range(random), range(random));
-        // The workaround it replaces: (n, 0) * m. Adding 0 * M41 changes no finite,
-        // non-zero sum.
-        EXPECT_BITS(Vector3::TransformNormal(n, m), Vector4::Transform(Vector4(n, 0.0f), m).GetXYZ());
-        Vector3 inPlace = n;
-        inPlace.TransformNormal(m);
-        EXPECT_BITS(inPlace, Vector3::TransformNormal(n, m));
-    }
-}
-
-TEST(TransformNormal, IgnoresTheFourthRowAndColumn)
-{
-    const Matrix rotation = Matrix::RotationAxis(Vector3(1.0f, 2.0f, -0.5f), 0.7f);
-    Matrix m = rotation;
-    m.M14 = NaN;
-    m.M24 = Inf;
-    m.M41 = NaN;
-    m.M42 = 1e30f;
-    m.M44 = 0.0f;
-    const Vector3 n(0.25f, -3.0f, 1.5f);
-    EXPECT_BITS(Vector3::TransformNormal(n, m), Vector3::TransformNormal(n, rotation));
-    // Grouping ((x*M11 + y*M21) + z*M31): 1 + 2^-24 + 2^-24 stays 1.
-    const Matrix g(1.0f, 0.0f, 0.0f, 0.0f, 0x1p-24f, 0.0f, 0.0f, 0.0f, 0x1p-24f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                   1.0f);
-    EXPECT_BITS(Vector3::TransformNormal(Vector3::One, g).X, 1.0f);
-    // A row view of the matrix as the input.
-    const Vector3 expected = Vector3::TransformNormal(Vector3(m.M21, m.M22, m.M23), rotation);
-    EXPECT_BITS(Vector3::TransformNormal(m.GetUp(), m), expected);
-}
-
-// --- Determinant ---------------------------------------------------------------------
-
-namespace {
-
-// The documented expansion and the first cofactor C11, from the element indices.
-float ReferenceDeterminant(const Matrix& mat, float* c11Out)
-{
-    const OrvixTest::Elements m = OrvixTest::ToElements(mat);
-    auto d = [&m](int j, int k) { return P(m(3, j), m(4, k)) - P(m(3, k), m(4, j)); };
-    // clang-format off
-    const float c11 = (P(m(2, 2), d(3, 4)) - P(m(2, 3), d(2, 4))) + P(m(2, 4), d(2, 3));
-    const float c12 = -((P(m(2, 1), d(3, 4)) - P(m(2, 3), d(1, 4))) + P(m(2, 4), d(1, 3)));
-    const float c13 = (P(m(2, 1), d(2, 4)) - P(m(2, 2), d(1, 4))) + P(m(2, 4), d(1, 2));
-    const float c14 = -((P(m(2, 1), d(2, 3)) - P(m(2, 2), d(1, 3))) + P(m(2, 3), d(1, 2)));
-    // clang-format on
-    *c11Out = c11;
-    return (P(m(1, 4), c14) + P(m(1, 3), c13)) + (P(m(1, 2), c12) + P(m(1, 1), c11));
-}
-
-} // namespace
-
-TEST(Determinant, DocumentedExpansionAndTheDeterminantInverseUses)
-{
-    std::mt19937 random(5);
-    for (int i = 0; i < 500; ++i) {
-        const Matrix m = UniformMatrix(random, i < 250 ? 2.0f : 1000.0f);
-        float c11;
-        const float det = ReferenceDeterminant(m, &c11);
-        ASSERT_BITS(Matrix::Determinant(m), det);
-        // Inverse's first element is C11 times the reciprocal of its determinant, so
-        // this ties Determinant to the value Inverse divides by, on every vector path.
-        EXPECT_BITS(Matrix::Inverse(m).M11, c11 * (1.0f / Matrix::Determinant(m)));
-    }
-    EXPECT_BITS(Matrix::Determinant(Matrix::Identity), 1.0f);
-    // clang-format off
-    EXPECT_BITS(Matrix::Determinant(Matrix::Scaling(2.0f, 3.0f, 4.0f)), 24.0f);
-    EXPECT_BITS(Matrix::Determinant(Matrix::Translation(5.0f, -6.0f, 7.0f)), 1.0f);
-    EXPECT_BITS(Matrix::Determinant(Matrix::Scaling(-1.0f, 1.0f, 1.0f)), -1.0f);
-    // clang-format on
-}
-
-TEST(Determinant, ZeroExactlyWhenInverseFallsBackToIdentity)
-{
-    Matrix duplicateRows(1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f, 1.0f, 2.0f, 3.0f, 4.0f, 9.0f, 1.0f, 2.0f,
-                         3.0f);
-    // One ulp away from a duplicate row: the expansion cancels to exactly 0 all the same,
-    // and Inverse treats it as singular too.
-    Matrix oneUlpAway = duplicateRows;
-    oneUlpAway.M31 = OrvixTest::NextUp(1.0f);
-    Matrix notSingular = duplicateRows;
-    notSingular.M33 = 10.0f;
-    const struct {
-        const char* name;
-        Matrix m;
-        bool singular;
-    } cases[] = {
-        {"duplicate rows", duplicateRows, true},
-        {"zero scale", Matrix::Scaling(0.0f, 1.0f, 1.0f), true},
-        {"negative zero scale", Matrix::Scaling(1.0f, -0.0f, 1.0f), true},
-        {"zero matrix", Matrix(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), true},
-        {"one ulp from duplicate rows", oneUlpAway, true},
-        {"rows that differ", notSingular, false},
-        {"tiny but representable", Matrix::Scaling(1e-12f), false},
-        {"denormal determinant", Matrix::Scaling(FromBits(0x00000400u), 1.0f, 1.0f), false},
-        {"NaN element", Matrix(NaN, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1), false},
-        {"rotation", Matrix::RotationAxis(Vector3(1.0f, 1.0f, 0.0f), 0.5f), false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const float det = Matrix::Determinant(c.m);
-        const Matrix inverse = Matrix::Inverse(c.m);
-        EXPECT_EQ(det == 0.0f, inverse.IsIdentity());
-        EXPECT_EQ(det == 0.0f, c.singular);
-    }
-    // A determinant that underflows is 0 here too, but Inverse then forms the inverse in
-    // double precision rather than falling back.
-    EXPECT_BITS(Matrix::Determinant(Matrix::Scaling(1e-20f)), 0.0f);
-    const Matrix underflowInverse = Matrix::Inverse(Matrix::Scaling(1e-20f));
-    EXPECT_FALSE(underflowInverse.IsIdentity());
-    EXPECT_NEAR(underflowInverse.M11 * 1e-20f, 1.0f, 1e-6f);
-}
 
 // --- Rays and segments ---------------------------------------------------------------
 
