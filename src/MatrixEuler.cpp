@@ -93,7 +93,7 @@ EulerResult EulerFromElements(const EulerElements& m)
 
 } // namespace
 
-// --- Euler angles --------------------------------------------------------------------
+// --- Built and applied in place ------------------------------------------------------
 
 Matrix Matrix::RotationEulerAngles(const Vector3& angles, RotationOrder order)
 {
@@ -121,7 +121,7 @@ void Matrix::RotateEulerAngles(float x, float y, float z, RotationOrder order)
     ApplyEuler(*this, x, y, z, order);
 }
 
-// --- Euler angles --------------------------------------------------------------------
+// --- Readbacks -----------------------------------------------------------------------
 
 Vector3 Matrix::ToEulerAngles(RotationOrder order, bool* unique) const
 {
