@@ -3,7 +3,7 @@
 #include "detail/FloatGuard.h"
 #include <OrvixMath/Math.h>
 
-#include "detail/Elementary.h"
+#include "detail/Transcendental.h"
 
 namespace Orvix {
 
