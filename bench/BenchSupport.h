@@ -110,6 +110,10 @@ inline glm::vec3 ToGlm(const Orvix::Vector3& v)
 {
     return glm::vec3(v.X, v.Y, v.Z);
 }
+inline glm::vec4 ToGlm(const Orvix::Vector4& v)
+{
+    return glm::vec4(v.X, v.Y, v.Z, v.W);
+}
 inline glm::quat ToGlm(const Orvix::Quaternion& q)
 {
     return glm::quat(q.W, q.X, q.Y, q.Z);
@@ -124,6 +128,10 @@ inline Eigen::Vector3f ToEigen(const Orvix::Vector3& v)
 {
     return Eigen::Vector3f(v.X, v.Y, v.Z);
 }
+inline Eigen::Vector4f ToEigen(const Orvix::Vector4& v)
+{
+    return Eigen::Vector4f(v.X, v.Y, v.Z, v.W);
+}
 inline Eigen::Quaternionf ToEigen(const Orvix::Quaternion& q)
 {
     return Eigen::Quaternionf(q.W, q.X, q.Y, q.Z);
@@ -133,6 +141,14 @@ inline Eigen::Matrix4f ToEigen(const Orvix::Matrix& m)
     Eigen::Matrix4f out;
     std::memcpy(out.data(), &m.M11, 16 * sizeof(float));
     return out;
+}
+
+/// The packed floats of v seen as an array of the library's records T (vectors, matrices,
+/// quaternions, SQT transforms: all plain floats).
+template <class T>
+const T* As(const std::vector<float>& v)
+{
+    return reinterpret_cast<const T*>(v.data());
 }
 
 /// The results of f applied to every element of in, in order.
