@@ -176,6 +176,19 @@ void RunBatch(benchmark::State& state, std::vector<Out>& out, Body&& body)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(count));
 }
 
+/// Times body() (one pass over an array of n elements) and reports items per second; the
+/// output escapes and memory is clobbered after each pass.
+template <typename Body>
+void RunArray(benchmark::State& state, std::size_t n, const void* out, Body&& body)
+{
+    benchmark::DoNotOptimize(out);
+    for (auto _ : state) {
+        body();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(n));
+}
+
 /// Records the size of the main type of a benchmark as the counter "type_bytes".
 template <typename T>
 void ReportSize(benchmark::State& state)

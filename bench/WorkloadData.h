@@ -108,17 +108,4 @@ inline const WorkloadData& GetWorkloadData(std::size_t n)
     return cache.emplace(n, std::move(d)).first->second;
 }
 
-/// One pass of a workload, body(), per iteration, reporting n items per pass; the output
-/// escapes and memory is clobbered after each pass.
-template <class Body>
-void Time(benchmark::State& state, std::size_t n, const void* out, Body&& body)
-{
-    benchmark::DoNotOptimize(out);
-    for (auto _ : state) {
-        body();
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(n));
-}
-
 } // namespace OrvixBench

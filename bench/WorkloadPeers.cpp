@@ -211,28 +211,28 @@ void Register(const char* peer)
             const WorkloadData& d = GetWorkloadData(n);
             const W& w = Work<W>(n);
             Aligned<Vec3> out(n);
-            Time(s, n, out.data(), [&] { Run::Skin(d, w, out.data()); });
+            RunArray(s, n, out.data(), [&] { Run::Skin(d, w, out.data()); });
         });
     for (std::size_t n : kHierarchySizes)
         benchmark::RegisterBenchmark(name("Hierarchy", n).c_str(), [n](benchmark::State& s) {
             const WorkloadData& d = GetWorkloadData(n);
             const W& w = Work<W>(n);
             Aligned<Mat> out(n);
-            Time(s, n, out.data(), [&] { Run::Hierarchy(d, w, out.data()); });
+            RunArray(s, n, out.data(), [&] { Run::Hierarchy(d, w, out.data()); });
         });
     for (std::size_t n : kCullSizes)
         benchmark::RegisterBenchmark(name("Culling", n).c_str(), [n](benchmark::State& s) {
             const WorkloadData& d = GetWorkloadData(n);
             const W& w = Work<W>(n);
             std::vector<std::uint32_t> out(n);
-            Time(s, n, out.data(), [&] { benchmark::DoNotOptimize(Run::Cull(d, w, out.data())); });
+            RunArray(s, n, out.data(), [&] { benchmark::DoNotOptimize(Run::Cull(d, w, out.data())); });
         });
     for (std::size_t n : kBlendSizes)
         benchmark::RegisterBenchmark(name("Blending", n).c_str(), [n](benchmark::State& s) {
             const WorkloadData& d = GetWorkloadData(n);
             const W& w = Work<W>(n);
             Aligned<Quat> out(n);
-            Time(s, n, out.data(), [&] { Run::Blend(d, w, out.data()); });
+            RunArray(s, n, out.data(), [&] { Run::Blend(d, w, out.data()); });
         });
 }
 

@@ -190,7 +190,7 @@ void Add(const char* workload, std::size_t n, std::size_t outPerElement, F array
         benchmark::RegisterBenchmark(name.c_str(), [n, outPerElement, f](benchmark::State& s) {
             const WorkloadData& d = GetWorkloadData(n);
             std::vector<Out> out(n * outPerElement);
-            Time(s, n, out.data(), [&] { benchmark::DoNotOptimize(f(d, out.data())); });
+            RunArray(s, n, out.data(), [&] { benchmark::DoNotOptimize(f(d, out.data())); });
         });
     }
 }
