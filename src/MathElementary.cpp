@@ -3,7 +3,7 @@
 #include "detail/FloatGuard.h"
 #include <OrvixMath/Math.h>
 
-#include "detail/Transcendental.h"
+#include "detail/Elementary.h"
 
 namespace Orvix {
 

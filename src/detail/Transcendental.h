@@ -1,9 +1,7 @@
 #pragma once
 
-// The one home of every sine, cosine, tangent and arc function the members use, and of
-// the arc tangent, exponentials, logarithms, power and hypotenuse behind Math::Atan ...
-// Math::Hypot. Each takes single-precision arguments and returns a single-precision
-// value; the "D" forms
+// The one home of every sine, cosine, tangent and arc function the members use. Each
+// takes single-precision arguments and returns a single-precision value; the "D" forms
 // are the ones a member documents as evaluated in double precision from the float
 // argument and rounded to float once.
 //
@@ -19,7 +17,6 @@
 
 #if ORVIX_MATH_PORTABLE_MATH
 #  include "crmath/CorrectlyRounded.h"
-#  include "crmath/Elementary.h"
 #else
 #  include <cmath>
 #endif
@@ -63,34 +60,6 @@ inline float AcosD(float value)
 inline float Atan2D(float y, float x)
 {
     return CrAtan2(y, x);
-}
-inline float AtanF(float x)
-{
-    return CrAtan(x);
-}
-inline float ExpF(float x)
-{
-    return CrExp(x);
-}
-inline float Exp2F(float x)
-{
-    return CrExp2(x);
-}
-inline float LogF(float x)
-{
-    return CrLog(x);
-}
-inline float Log2F(float x)
-{
-    return CrLog2(x);
-}
-inline float PowF(float x, float y)
-{
-    return CrPow(x, y);
-}
-inline float HypotF(float x, float y)
-{
-    return CrHypot(x, y);
 }
 
 #else
@@ -139,41 +108,6 @@ inline float AcosD(float value)
 inline float Atan2D(float y, float x)
 {
     return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
-}
-
-inline float AtanF(float x)
-{
-    return std::atan(x);
-}
-
-inline float ExpF(float x)
-{
-    return std::exp(x);
-}
-
-inline float Exp2F(float x)
-{
-    return std::exp2(x);
-}
-
-inline float LogF(float x)
-{
-    return std::log(x);
-}
-
-inline float Log2F(float x)
-{
-    return std::log2(x);
-}
-
-inline float PowF(float x, float y)
-{
-    return std::pow(x, y);
-}
-
-inline float HypotF(float x, float y)
-{
-    return std::hypot(x, y);
 }
 
 #endif
