@@ -29,6 +29,7 @@
 #include <random>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace OrvixBench {
@@ -142,6 +143,22 @@ inline Eigen::Matrix4f ToEigen(const Orvix::Matrix& m)
     std::memcpy(out.data(), &m.M11, 16 * sizeof(float));
     return out;
 }
+
+/// Inputs in each library's types: OrvixMath's values, and GLM's and Eigen's of the same
+/// values (ToGlm, ToEigen), element i in each.
+template <typename T>
+struct InEach {
+    std::vector<T> orvix;
+    std::vector<decltype(ToGlm(std::declval<const T&>()))> glm;
+    std::vector<decltype(ToEigen(std::declval<const T&>()))> eigen;
+
+    void Add(const T& value)
+    {
+        orvix.push_back(value);
+        glm.push_back(ToGlm(value));
+        eigen.push_back(ToEigen(value));
+    }
+};
 
 /// The packed floats of v seen as an array of the library's records T (vectors, matrices,
 /// quaternions, SQT transforms: all plain floats).

@@ -41,19 +41,19 @@ void Loop(std::vector<Out>& out, Op op)
     benchmark::DoNotOptimize(out.data());                                                                              \
   }
 
-ORVIX_COUNT(SingleInverse_OrvixMath, Orvix::Matrix, Orvix::Matrix::Inverse(d.m[i]))
-ORVIX_COUNT(SingleInverse_GLM, glm::mat4, glm::inverse(d.glmM[i]))
-ORVIX_COUNT(SingleInverse_Eigen, Eigen::Matrix4f, Eigen::Matrix4f(d.eigenM[i].inverse()))
-ORVIX_COUNT(SingleRotate_OrvixMath, Orvix::Vector3, Orvix::Vector3::Transform(d.v[i], d.q[i]))
-ORVIX_COUNT(SingleRotate_GLM, glm::vec3, glm::vec3(d.glmQ[i] * d.glmV[i]))
-ORVIX_COUNT(SingleRotate_Eigen, Eigen::Vector3f, Eigen::Vector3f(d.eigenQ[i] * d.eigenV[i]))
-ORVIX_COUNT(SingleVector4Ops_OrvixMath, Orvix::Vector4, d.a[i] * d.s[i] + d.b[i])
-ORVIX_COUNT(SingleVector4Ops_GLM, glm::vec4, d.glmA[i] * d.s[i] + d.glmB[i])
-ORVIX_COUNT(SingleVector4Ops_Eigen, Eigen::Vector4f, Eigen::Vector4f(d.eigenA[i] * d.s[i] + d.eigenB[i]))
-ORVIX_COUNT(SingleQuaternionProduct_OrvixMath, Orvix::Quaternion, d.q[i] * d.q[kCount - 1 - i])
-ORVIX_COUNT(SingleQuaternionProduct_GLM, glm::quat, d.glmQ[kCount - 1 - i] * d.glmQ[i])
+ORVIX_COUNT(SingleInverse_OrvixMath, Orvix::Matrix, Orvix::Matrix::Inverse(d.m.orvix[i]))
+ORVIX_COUNT(SingleInverse_GLM, glm::mat4, glm::inverse(d.m.glm[i]))
+ORVIX_COUNT(SingleInverse_Eigen, Eigen::Matrix4f, Eigen::Matrix4f(d.m.eigen[i].inverse()))
+ORVIX_COUNT(SingleRotate_OrvixMath, Orvix::Vector3, Orvix::Vector3::Transform(d.v.orvix[i], d.q.orvix[i]))
+ORVIX_COUNT(SingleRotate_GLM, glm::vec3, glm::vec3(d.q.glm[i] * d.v.glm[i]))
+ORVIX_COUNT(SingleRotate_Eigen, Eigen::Vector3f, Eigen::Vector3f(d.q.eigen[i] * d.v.eigen[i]))
+ORVIX_COUNT(SingleVector4Ops_OrvixMath, Orvix::Vector4, d.a.orvix[i] * d.s[i] + d.b.orvix[i])
+ORVIX_COUNT(SingleVector4Ops_GLM, glm::vec4, d.a.glm[i] * d.s[i] + d.b.glm[i])
+ORVIX_COUNT(SingleVector4Ops_Eigen, Eigen::Vector4f, Eigen::Vector4f(d.a.eigen[i] * d.s[i] + d.b.eigen[i]))
+ORVIX_COUNT(SingleQuaternionProduct_OrvixMath, Orvix::Quaternion, d.q.orvix[i] * d.q.orvix[kCount - 1 - i])
+ORVIX_COUNT(SingleQuaternionProduct_GLM, glm::quat, d.q.glm[kCount - 1 - i] * d.q.glm[i])
 ORVIX_COUNT(SingleQuaternionProduct_Eigen, Eigen::Quaternionf,
-            Eigen::Quaternionf(d.eigenQ[kCount - 1 - i] * d.eigenQ[i]))
+            Eigen::Quaternionf(d.q.eigen[kCount - 1 - i] * d.q.eigen[i]))
 
 } // namespace
 
