@@ -14,6 +14,8 @@
 #include <OrvixMath/Vector3.h>
 #include <OrvixMath/Vector4.h>
 
+#include "FixedInputs.h"
+
 #include <benchmark/benchmark.h>
 
 #include <Eigen/Core>
@@ -37,18 +39,14 @@ namespace OrvixBench {
 /// Elements per batch: one benchmark iteration runs the operation on all of them.
 constexpr std::size_t kCount = 1024;
 
-/// Fixed-seed generator of uniform floats; the standard fixes mt19937's output, and the float
-/// is formed from its top 24 bits, so the inputs are the same everywhere.
+/// Fixed-seed generator of the inputs (see FixedInputs.h): uniform floats, points, unit
+/// quaternions and general matrices.
 class Inputs {
 public:
-    explicit Inputs(std::uint32_t seed) : engine_(seed) {}
+    explicit Inputs(std::uint32_t seed) : uniform_(seed) {}
 
     /// Uniform in [lo, hi).
-    float Uniform(float lo, float hi)
-    {
-        const float unit = static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
-        return lo + (hi - lo) * unit;
-    }
+    float Uniform(float lo, float hi) { return uniform_(lo, hi); }
 
     Orvix::Vector3 Point(float range)
     {
@@ -59,21 +57,7 @@ public:
     }
 
     /// A unit quaternion, normalised in double precision.
-    Orvix::Quaternion UnitQuaternion()
-    {
-        for (;;) {
-            const double x = static_cast<double>(Uniform(-1.0f, 1.0f));
-            const double y = static_cast<double>(Uniform(-1.0f, 1.0f));
-            const double z = static_cast<double>(Uniform(-1.0f, 1.0f));
-            const double w = static_cast<double>(Uniform(-1.0f, 1.0f));
-            const double n2 = x * x + y * y + z * z + w * w;
-            if (n2 > 0.01 && n2 <= 1.0) {
-                const double r = 1.0 / std::sqrt(n2);
-                return Orvix::Quaternion(static_cast<float>(x * r), static_cast<float>(y * r),
-                                         static_cast<float>(z * r), static_cast<float>(w * r));
-            }
-        }
-    }
+    Orvix::Quaternion UnitQuaternion() { return UnitQuaternionFrom<Orvix::Quaternion>(uniform_); }
 
     /// A well-conditioned general matrix: rotation times scale (0.5 to 2) in the 3x3
     /// block, a translation up to 10, a small projective column (w stays within 1 +- 0.6
@@ -103,7 +87,7 @@ public:
     }
 
 private:
-    std::mt19937 engine_;
+    UniformFloats uniform_;
 };
 
 // Conversions to the peers' types (same values, same memory order for matrices).
