@@ -43,7 +43,6 @@ public:
     void Add(bool value) { Word(value ? 1u : 0u); }
     void Add(int value) { Word(static_cast<std::uint32_t>(value)); }
     void Add(unsigned value) { Word(value); }
-    void Add(std::size_t value) { Word(static_cast<std::uint32_t>(value)); }
     // A record of floats (a vector, quaternion, matrix, plane, volume...), every float.
     template <class T>
     void AddRecord(const T& record)
