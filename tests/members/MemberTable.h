@@ -16,7 +16,8 @@
 // array sections compare them with these single calls), Print (the print-format fuzzer
 // and the print_text hash), the floating-point environment members, and the inline
 // accessors that do no arithmetic (Set, data, operator[], GetRow, GetXY...), which the
-// hand-written groups of the member fuzzer check.
+// hand-written groups of the member fuzzer check. members.table_coverage
+// (check_table.py) fails on a public member with no entry and no stated reason.
 //
 // The header names the library's namespace as Orvix, so the fuzzer's scalar-only build
 // (-DOrvix=OrvixScalar) compiles its own copy of the table.
