@@ -68,17 +68,4 @@ inline const ArrayData& GetArrayData(std::size_t n)
     return cache.emplace(n, std::move(d)).first->second;
 }
 
-/// Times body() (one pass over an array of n elements) and reports items per second; the
-/// output escapes and memory is clobbered after each pass.
-template <typename Body>
-void RunArray(benchmark::State& state, std::size_t n, const void* out, Body&& body)
-{
-    benchmark::DoNotOptimize(out);
-    for (auto _ : state) {
-        body();
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(n));
-}
-
 } // namespace OrvixBench

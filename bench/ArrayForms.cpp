@@ -22,12 +22,6 @@ using Orvix::Vector3;
 using Orvix::Vector4;
 
 template <class T>
-const T* As(const std::vector<float>& v)
-{
-    return reinterpret_cast<const T*>(v.data());
-}
-
-template <class T>
 T Read(const float* p)
 {
     T value;

@@ -14,6 +14,8 @@
 #include <OrvixMath/Vector3.h>
 #include <OrvixMath/Vector4.h>
 
+#include "FixedInputs.h"
+
 #include <benchmark/benchmark.h>
 
 #include <Eigen/Core>
@@ -29,6 +31,7 @@
 #include <random>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace OrvixBench {
@@ -36,18 +39,14 @@ namespace OrvixBench {
 /// Elements per batch: one benchmark iteration runs the operation on all of them.
 constexpr std::size_t kCount = 1024;
 
-/// Fixed-seed generator of uniform floats; the standard fixes mt19937's output, and the float
-/// is formed from its top 24 bits, so the inputs are the same everywhere.
+/// Fixed-seed generator of the inputs (see FixedInputs.h): uniform floats, points, unit
+/// quaternions and general matrices.
 class Inputs {
 public:
-    explicit Inputs(std::uint32_t seed) : engine_(seed) {}
+    explicit Inputs(std::uint32_t seed) : uniform_(seed) {}
 
     /// Uniform in [lo, hi).
-    float Uniform(float lo, float hi)
-    {
-        const float unit = static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
-        return lo + (hi - lo) * unit;
-    }
+    float Uniform(float lo, float hi) { return uniform_(lo, hi); }
 
     Orvix::Vector3 Point(float range)
     {
@@ -58,21 +57,7 @@ public:
     }
 
     /// A unit quaternion, normalised in double precision.
-    Orvix::Quaternion UnitQuaternion()
-    {
-        for (;;) {
-            const double x = static_cast<double>(Uniform(-1.0f, 1.0f));
-            const double y = static_cast<double>(Uniform(-1.0f, 1.0f));
-            const double z = static_cast<double>(Uniform(-1.0f, 1.0f));
-            const double w = static_cast<double>(Uniform(-1.0f, 1.0f));
-            const double n2 = x * x + y * y + z * z + w * w;
-            if (n2 > 0.01 && n2 <= 1.0) {
-                const double r = 1.0 / std::sqrt(n2);
-                return Orvix::Quaternion(static_cast<float>(x * r), static_cast<float>(y * r),
-                                         static_cast<float>(z * r), static_cast<float>(w * r));
-            }
-        }
-    }
+    Orvix::Quaternion UnitQuaternion() { return UnitQuaternionFrom<Orvix::Quaternion>(uniform_); }
 
     /// A well-conditioned general matrix: rotation times scale (0.5 to 2) in the 3x3
     /// block, a translation up to 10, a small projective column (w stays within 1 +- 0.6
@@ -102,13 +87,17 @@ public:
     }
 
 private:
-    std::mt19937 engine_;
+    UniformFloats uniform_;
 };
 
 // Conversions to the peers' types (same values, same memory order for matrices).
 inline glm::vec3 ToGlm(const Orvix::Vector3& v)
 {
     return glm::vec3(v.X, v.Y, v.Z);
+}
+inline glm::vec4 ToGlm(const Orvix::Vector4& v)
+{
+    return glm::vec4(v.X, v.Y, v.Z, v.W);
 }
 inline glm::quat ToGlm(const Orvix::Quaternion& q)
 {
@@ -124,6 +113,10 @@ inline Eigen::Vector3f ToEigen(const Orvix::Vector3& v)
 {
     return Eigen::Vector3f(v.X, v.Y, v.Z);
 }
+inline Eigen::Vector4f ToEigen(const Orvix::Vector4& v)
+{
+    return Eigen::Vector4f(v.X, v.Y, v.Z, v.W);
+}
 inline Eigen::Quaternionf ToEigen(const Orvix::Quaternion& q)
 {
     return Eigen::Quaternionf(q.W, q.X, q.Y, q.Z);
@@ -133,6 +126,30 @@ inline Eigen::Matrix4f ToEigen(const Orvix::Matrix& m)
     Eigen::Matrix4f out;
     std::memcpy(out.data(), &m.M11, 16 * sizeof(float));
     return out;
+}
+
+/// Inputs in each library's types: OrvixMath's values, and GLM's and Eigen's of the same
+/// values (ToGlm, ToEigen), element i in each.
+template <typename T>
+struct InEach {
+    std::vector<T> orvix;
+    std::vector<decltype(ToGlm(std::declval<const T&>()))> glm;
+    std::vector<decltype(ToEigen(std::declval<const T&>()))> eigen;
+
+    void Add(const T& value)
+    {
+        orvix.push_back(value);
+        glm.push_back(ToGlm(value));
+        eigen.push_back(ToEigen(value));
+    }
+};
+
+/// The packed floats of v seen as an array of the library's records T (vectors, matrices,
+/// quaternions, SQT transforms: all plain floats).
+template <class T>
+const T* As(const std::vector<float>& v)
+{
+    return reinterpret_cast<const T*>(v.data());
 }
 
 /// The results of f applied to every element of in, in order.
@@ -158,6 +175,19 @@ void RunBatch(benchmark::State& state, std::vector<Out>& out, Body&& body)
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(count));
+}
+
+/// Times body() (one pass over an array of n elements) and reports items per second; the
+/// output escapes and memory is clobbered after each pass.
+template <typename Body>
+void RunArray(benchmark::State& state, std::size_t n, const void* out, Body&& body)
+{
+    benchmark::DoNotOptimize(out);
+    for (auto _ : state) {
+        body();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(n));
 }
 
 /// Records the size of the main type of a benchmark as the counter "type_bytes".

@@ -7,7 +7,7 @@
 // (magnitude log-uniform from 10 to 10^6); arc sine and cosine arguments uniform in
 // [-1, 1]; arc tangent pairs uniform in [-10, 10]^2.
 
-#include "BenchSupport.h"
+#include "FunctionRuns.h"
 
 #include "crmath/CorrectlyRounded.h"
 
@@ -75,54 +75,34 @@ float LibAtan2(float y, float x)
     return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
 }
 
-template <float (*F)(float)>
-void Unary(benchmark::State& state, const std::vector<float>& in)
-{
-    std::vector<float> out(kCount);
-    RunBatch(state, out, [&](std::size_t i) { out[i] = F(in[i]); });
-}
-
 template <float (*F)(float, float)>
 void Binary(benchmark::State& state)
 {
     const Data& d = GetData();
-    std::vector<float> out(kCount);
-    RunBatch(state, out, [&](std::size_t i) { out[i] = F(d.y[i], d.x[i]); });
+    TimeBinary<F>(state, d.y, d.x);
 }
 
 template <float (*F)(float)>
 void OnAngles(benchmark::State& state)
 {
-    Unary<F>(state, GetData().angle);
+    TimeUnary<F>(state, GetData().angle);
 }
 template <float (*F)(float)>
 void OnUnit(benchmark::State& state)
 {
-    Unary<F>(state, GetData().unit);
+    TimeUnary<F>(state, GetData().unit);
 }
 
-// Both agree to within a float ulp or so on every input (like is compared with like).
 template <float (*Own)(float), float (*Lib)(float), bool kAngles>
 std::vector<PeerError> CompareUnary()
 {
-    const std::vector<float>& in = kAngles ? GetData().angle : GetData().unit;
-    std::vector<float> a(kCount), b(kCount);
-    for (std::size_t i = 0; i < kCount; ++i) {
-        a[i] = Own(in[i]);
-        b[i] = Lib(in[i]);
-    }
-    return {{"CLibrary", MaxError(a.data(), b.data(), kCount)}};
+    return CompareWithCLibrary<Own, Lib>(kAngles ? GetData().angle : GetData().unit);
 }
 
 std::vector<PeerError> CompareAtan2()
 {
     const Data& d = GetData();
-    std::vector<float> a(kCount), b(kCount);
-    for (std::size_t i = 0; i < kCount; ++i) {
-        a[i] = Orvix::detail::CrAtan2(d.y[i], d.x[i]);
-        b[i] = LibAtan2(d.y[i], d.x[i]);
-    }
-    return {{"CLibrary", MaxError(a.data(), b.data(), kCount)}};
+    return CompareWithCLibrary<Orvix::detail::CrAtan2, LibAtan2>(d.y, d.x);
 }
 
 using namespace Orvix::detail;

@@ -6,7 +6,7 @@
 // logarithm arguments log-uniform in [1e-6, 1e6]; pow bases log-uniform in [1e-3, 1e3]
 // with exponents uniform in [-4, 4]; hypotenuse operands uniform in [-100, 100].
 
-#include "BenchSupport.h"
+#include "FunctionRuns.h"
 
 #include "crmath/Elementary.h"
 
@@ -84,52 +84,34 @@ const std::vector<float>& LogIn()
 template <float (*F)(float), const std::vector<float>& (*In)()>
 void Unary(benchmark::State& state)
 {
-    const std::vector<float>& in = In();
-    std::vector<float> out(kCount);
-    RunBatch(state, out, [&](std::size_t i) { out[i] = F(in[i]); });
+    TimeUnary<F>(state, In());
 }
 
 template <float (*F)(float, float)>
 void Power(benchmark::State& state)
 {
     const Data& d = GetData();
-    std::vector<float> out(kCount);
-    RunBatch(state, out, [&](std::size_t i) { out[i] = F(d.base[i], d.exponent[i]); });
+    TimeBinary<F>(state, d.base, d.exponent);
 }
 
 template <float (*F)(float, float)>
 void Hypotenuse(benchmark::State& state)
 {
     const Data& d = GetData();
-    std::vector<float> out(kCount);
-    RunBatch(state, out, [&](std::size_t i) { out[i] = F(d.hx[i], d.hy[i]); });
+    TimeBinary<F>(state, d.hx, d.hy);
 }
 
-// Both agree to within a float ulp or so on every input.
 template <float (*Own)(float), float (*Lib)(float), const std::vector<float>& (*In)()>
 std::vector<PeerError> CompareUnary()
 {
-    const std::vector<float>& in = In();
-    std::vector<float> a(kCount), b(kCount);
-    for (std::size_t i = 0; i < kCount; ++i) {
-        a[i] = Own(in[i]);
-        b[i] = Lib(in[i]);
-    }
-    return {{"CLibrary", MaxError(a.data(), b.data(), kCount)}};
+    return CompareWithCLibrary<Own, Lib>(In());
 }
 
 template <float (*Own)(float, float), float (*Lib)(float, float), bool kPow>
 std::vector<PeerError> CompareBinary()
 {
     const Data& d = GetData();
-    std::vector<float> a(kCount), b(kCount);
-    for (std::size_t i = 0; i < kCount; ++i) {
-        const float x = kPow ? d.base[i] : d.hx[i];
-        const float y = kPow ? d.exponent[i] : d.hy[i];
-        a[i] = Own(x, y);
-        b[i] = Lib(x, y);
-    }
-    return {{"CLibrary", MaxError(a.data(), b.data(), kCount)}};
+    return kPow ? CompareWithCLibrary<Own, Lib>(d.base, d.exponent) : CompareWithCLibrary<Own, Lib>(d.hx, d.hy);
 }
 
 using namespace Orvix::detail;

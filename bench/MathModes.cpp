@@ -15,6 +15,8 @@
 #include <OrvixMath/RotationOrder.h>
 #include <OrvixMath/Vector3.h>
 
+#include "FixedInputs.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -49,25 +51,8 @@ const Data& GetData()
 {
     static const Data data = [] {
         Data d;
-        std::mt19937 engine(0x4D4F4445u);
-        auto uniform = [&engine](float lo, float hi) {
-            const float unit = static_cast<float>(engine() >> 8) * (1.0f / 16777216.0f);
-            return lo + (hi - lo) * unit;
-        };
-        auto unitQuaternion = [&uniform]() {
-            for (;;) {
-                const double x = static_cast<double>(uniform(-1.0f, 1.0f));
-                const double y = static_cast<double>(uniform(-1.0f, 1.0f));
-                const double z = static_cast<double>(uniform(-1.0f, 1.0f));
-                const double w = static_cast<double>(uniform(-1.0f, 1.0f));
-                const double n2 = x * x + y * y + z * z + w * w;
-                if (n2 > 0.01 && n2 <= 1.0) {
-                    const double r = 1.0 / std::sqrt(n2);
-                    return Quaternion(static_cast<float>(x * r), static_cast<float>(y * r), static_cast<float>(z * r),
-                                      static_cast<float>(w * r));
-                }
-            }
-        };
+        OrvixBench::UniformFloats uniform(0x4D4F4445u);
+        auto unitQuaternion = [&uniform] { return OrvixBench::UnitQuaternionFrom<Quaternion>(uniform); };
         for (std::size_t i = 0; i < kCount; ++i) {
             d.angles.push_back(uniform(-3.14159f, 3.14159f));
             d.wide.push_back(uniform(-100.0f, 100.0f));

@@ -9,9 +9,7 @@ namespace {
 using namespace OrvixBench;
 
 struct Data {
-    std::vector<Orvix::Quaternion> a, b;
-    std::vector<glm::quat> glmA, glmB;
-    std::vector<Eigen::Quaternionf> eigenA, eigenB;
+    InEach<Orvix::Quaternion> a, b;
 };
 
 const Data& GetData()
@@ -20,21 +18,19 @@ const Data& GetData()
         Data d;
         Inputs in(0x514D5531u);
         for (std::size_t i = 0; i < kCount; ++i) {
-            d.a.push_back(in.UnitQuaternion());
-            d.b.push_back(in.UnitQuaternion());
+            d.a.Add(in.UnitQuaternion());
+            d.b.Add(in.UnitQuaternion());
         }
-        d.glmA = Map(d.a, [](const Orvix::Quaternion& q) { return ToGlm(q); });
-        d.glmB = Map(d.b, [](const Orvix::Quaternion& q) { return ToGlm(q); });
-        d.eigenA = Map(d.a, [](const Orvix::Quaternion& q) { return ToEigen(q); });
-        d.eigenB = Map(d.b, [](const Orvix::Quaternion& q) { return ToEigen(q); });
         return d;
     }();
     return data;
 }
 
-const auto OrvixOp = [](const Data& d, std::size_t i) { return Orvix::Quaternion::Multiply(d.a[i], d.b[i]); };
-const auto GlmOp = [](const Data& d, std::size_t i) { return glm::quat(d.glmB[i] * d.glmA[i]); };
-const auto EigenOp = [](const Data& d, std::size_t i) { return Eigen::Quaternionf(d.eigenB[i] * d.eigenA[i]); };
+const auto OrvixOp = [](const Data& d, std::size_t i) {
+    return Orvix::Quaternion::Multiply(d.a.orvix[i], d.b.orvix[i]);
+};
+const auto GlmOp = [](const Data& d, std::size_t i) { return glm::quat(d.b.glm[i] * d.a.glm[i]); };
+const auto EigenOp = [](const Data& d, std::size_t i) { return Eigen::Quaternionf(d.b.eigen[i] * d.a.eigen[i]); };
 
 void QuaternionMultiply_OrvixMath(benchmark::State& s)
 {

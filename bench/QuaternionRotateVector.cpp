@@ -8,12 +8,8 @@ namespace {
 using namespace OrvixBench;
 
 struct Data {
-    std::vector<Orvix::Quaternion> q;
-    std::vector<glm::quat> glmQ;
-    std::vector<Eigen::Quaternionf> eigenQ;
-    std::vector<Orvix::Vector3> v;
-    std::vector<glm::vec3> glmV;
-    std::vector<Eigen::Vector3f> eigenV;
+    InEach<Orvix::Quaternion> q;
+    InEach<Orvix::Vector3> v;
 };
 
 const Data& GetData()
@@ -22,21 +18,17 @@ const Data& GetData()
         Data d;
         Inputs in(0x51525631u);
         for (std::size_t i = 0; i < kCount; ++i) {
-            d.q.push_back(in.UnitQuaternion());
-            d.v.push_back(in.Point(10.0f));
+            d.q.Add(in.UnitQuaternion());
+            d.v.Add(in.Point(10.0f));
         }
-        d.glmQ = Map(d.q, [](const Orvix::Quaternion& q) { return ToGlm(q); });
-        d.eigenQ = Map(d.q, [](const Orvix::Quaternion& q) { return ToEigen(q); });
-        d.glmV = Map(d.v, [](const Orvix::Vector3& v) { return ToGlm(v); });
-        d.eigenV = Map(d.v, [](const Orvix::Vector3& v) { return ToEigen(v); });
         return d;
     }();
     return data;
 }
 
-const auto OrvixOp = [](const Data& d, std::size_t i) { return Orvix::Vector3::Transform(d.v[i], d.q[i]); };
-const auto GlmOp = [](const Data& d, std::size_t i) { return glm::vec3(d.glmQ[i] * d.glmV[i]); };
-const auto EigenOp = [](const Data& d, std::size_t i) { return Eigen::Vector3f(d.eigenQ[i] * d.eigenV[i]); };
+const auto OrvixOp = [](const Data& d, std::size_t i) { return Orvix::Vector3::Transform(d.v.orvix[i], d.q.orvix[i]); };
+const auto GlmOp = [](const Data& d, std::size_t i) { return glm::vec3(d.q.glm[i] * d.v.glm[i]); };
+const auto EigenOp = [](const Data& d, std::size_t i) { return Eigen::Vector3f(d.q.eigen[i] * d.v.eigen[i]); };
 
 void QuaternionRotateVector_OrvixMath(benchmark::State& s)
 {

@@ -9,9 +9,7 @@ namespace {
 using namespace OrvixBench;
 
 struct Data {
-    std::vector<Orvix::Quaternion> a, b;
-    std::vector<glm::quat> glmA, glmB;
-    std::vector<Eigen::Quaternionf> eigenA, eigenB;
+    InEach<Orvix::Quaternion> a, b;
     std::vector<float> t;
 };
 
@@ -21,23 +19,21 @@ const Data& GetData()
         Data d;
         Inputs in(0x534C5231u);
         for (std::size_t i = 0; i < kCount; ++i) {
-            d.a.push_back(in.UnitQuaternion());
-            d.b.push_back(in.UnitQuaternion());
+            d.a.Add(in.UnitQuaternion());
+            d.b.Add(in.UnitQuaternion());
             d.t.push_back(in.Uniform(0.0f, 1.0f));
         }
-        d.glmA = Map(d.a, [](const Orvix::Quaternion& q) { return ToGlm(q); });
-        d.glmB = Map(d.b, [](const Orvix::Quaternion& q) { return ToGlm(q); });
-        d.eigenA = Map(d.a, [](const Orvix::Quaternion& q) { return ToEigen(q); });
-        d.eigenB = Map(d.b, [](const Orvix::Quaternion& q) { return ToEigen(q); });
         return d;
     }();
     return data;
 }
 
-const auto OrvixOp = [](const Data& d, std::size_t i) { return Orvix::Quaternion::Slerp(d.a[i], d.b[i], d.t[i]); };
-const auto GlmOp = [](const Data& d, std::size_t i) { return glm::slerp(d.glmA[i], d.glmB[i], d.t[i]); };
+const auto OrvixOp = [](const Data& d, std::size_t i) {
+    return Orvix::Quaternion::Slerp(d.a.orvix[i], d.b.orvix[i], d.t[i]);
+};
+const auto GlmOp = [](const Data& d, std::size_t i) { return glm::slerp(d.a.glm[i], d.b.glm[i], d.t[i]); };
 const auto EigenOp = [](const Data& d, std::size_t i) {
-    return Eigen::Quaternionf(d.eigenA[i].slerp(d.t[i], d.eigenB[i]));
+    return Eigen::Quaternionf(d.a.eigen[i].slerp(d.t[i], d.b.eigen[i]));
 };
 
 void QuaternionSlerp_OrvixMath(benchmark::State& s)

@@ -10,9 +10,7 @@ namespace {
 using namespace OrvixBench;
 
 struct Data {
-    std::vector<Orvix::Quaternion> q;
-    std::vector<glm::quat> glmQ;
-    std::vector<Eigen::Quaternionf> eigenQ;
+    InEach<Orvix::Quaternion> q;
 };
 
 const Data& GetData()
@@ -20,19 +18,17 @@ const Data& GetData()
     static const Data data = [] {
         Data d;
         Inputs in(0x51544D31u);
-        for (std::size_t i = 0; i < kCount; ++i) d.q.push_back(in.UnitQuaternion());
-        d.glmQ = Map(d.q, [](const Orvix::Quaternion& q) { return ToGlm(q); });
-        d.eigenQ = Map(d.q, [](const Orvix::Quaternion& q) { return ToEigen(q); });
+        for (std::size_t i = 0; i < kCount; ++i) d.q.Add(in.UnitQuaternion());
         return d;
     }();
     return data;
 }
 
-const auto OrvixOp = [](const Data& d, std::size_t i) { return Orvix::Matrix::RotationQuaternion(d.q[i]); };
-const auto GlmOp = [](const Data& d, std::size_t i) { return glm::mat4_cast(d.glmQ[i]); };
+const auto OrvixOp = [](const Data& d, std::size_t i) { return Orvix::Matrix::RotationQuaternion(d.q.orvix[i]); };
+const auto GlmOp = [](const Data& d, std::size_t i) { return glm::mat4_cast(d.q.glm[i]); };
 const auto EigenOp = [](const Data& d, std::size_t i) {
     Eigen::Matrix4f m = Eigen::Matrix4f::Identity();
-    m.topLeftCorner<3, 3>() = d.eigenQ[i].toRotationMatrix();
+    m.topLeftCorner<3, 3>() = d.q.eigen[i].toRotationMatrix();
     return m;
 };
 

@@ -11,76 +11,17 @@
 // calls), Quaternion operator*, Plane::Normalize. GLM and Eigen: their own forms of the
 // same (the peers' planes are four-float vectors scaled by one over the normal's length).
 
-#include "BenchSupport.h"
-
-#include <OrvixMath/Plane.h>
+#include "SingleCallData.h"
 
 namespace {
 
 using namespace OrvixBench;
 
-struct Data {
-    std::vector<Orvix::Matrix> m;
-    std::vector<glm::mat4> glmM;
-    std::vector<Eigen::Matrix4f> eigenM;
-    std::vector<Orvix::Quaternion> q;
-    std::vector<glm::quat> glmQ;
-    std::vector<Eigen::Quaternionf> eigenQ;
-    std::vector<Orvix::Vector3> v;
-    std::vector<glm::vec3> glmV;
-    std::vector<Eigen::Vector3f> eigenV;
-    std::vector<Orvix::Vector4> a, b;
-    std::vector<glm::vec4> glmA, glmB;
-    std::vector<Eigen::Vector4f> eigenA, eigenB;
-    std::vector<float> s;
-    std::vector<Orvix::Plane> p;
-    std::vector<glm::vec4> glmP;
-    std::vector<Eigen::Vector4f> eigenP;
-};
-
-glm::vec4 ToGlm4(const Orvix::Vector4& v)
-{
-    return glm::vec4(v.X, v.Y, v.Z, v.W);
-}
-Eigen::Vector4f ToEigen4(const Orvix::Vector4& v)
-{
-    return Eigen::Vector4f(v.X, v.Y, v.Z, v.W);
-}
+using Data = SingleCallData;
 
 const Data& GetData()
 {
-    static const Data data = [] {
-        Data d;
-        Inputs in(0x53494E47u);
-        for (std::size_t i = 0; i < kCount; ++i) {
-            d.m.push_back(in.Transform());
-            d.q.push_back(in.UnitQuaternion());
-            d.v.push_back(in.Point(10.0f));
-            const Orvix::Vector3 a = in.Point(2.0f);
-            const Orvix::Vector3 b = in.Point(2.0f);
-            d.a.push_back(Orvix::Vector4(a.X, a.Y, a.Z, in.Uniform(-2.0f, 2.0f)));
-            d.b.push_back(Orvix::Vector4(b.X, b.Y, b.Z, in.Uniform(-2.0f, 2.0f)));
-            d.s.push_back(in.Uniform(0.5f, 0.9f));
-            const Orvix::Vector3 n = in.Point(3.0f);
-            d.p.push_back(Orvix::Plane(n.X, n.Y, n.Z + 4.0f, in.Uniform(-5.0f, 5.0f)));
-        }
-        d.glmM = Map(d.m, [](const Orvix::Matrix& m) { return ToGlm(m); });
-        d.eigenM = Map(d.m, [](const Orvix::Matrix& m) { return ToEigen(m); });
-        d.glmQ = Map(d.q, [](const Orvix::Quaternion& q) { return ToGlm(q); });
-        d.eigenQ = Map(d.q, [](const Orvix::Quaternion& q) { return ToEigen(q); });
-        d.glmV = Map(d.v, [](const Orvix::Vector3& v) { return ToGlm(v); });
-        d.eigenV = Map(d.v, [](const Orvix::Vector3& v) { return ToEigen(v); });
-        d.glmA = Map(d.a, ToGlm4);
-        d.glmB = Map(d.b, ToGlm4);
-        d.eigenA = Map(d.a, ToEigen4);
-        d.eigenB = Map(d.b, ToEigen4);
-        const auto planeVector = [](const Orvix::Plane& p) {
-            return Orvix::Vector4(p.Normal.X, p.Normal.Y, p.Normal.Z, p.D);
-        };
-        d.glmP = Map(d.p, [&](const Orvix::Plane& p) { return ToGlm4(planeVector(p)); });
-        d.eigenP = Map(d.p, [&](const Orvix::Plane& p) { return ToEigen4(planeVector(p)); });
-        return d;
-    }();
+    static const Data data = MakeSingleCallData();
     return data;
 }
 
@@ -121,9 +62,9 @@ void RunChained(benchmark::State& state, Start start, Step step)
 
 // --- Matrix::Inverse ---------------------------------------------------------------------
 
-const auto InverseOrvix = [](const Data& d, std::size_t i) { return Orvix::Matrix::Inverse(d.m[i]); };
-const auto InverseGlm = [](const Data& d, std::size_t i) { return glm::inverse(d.glmM[i]); };
-const auto InverseEigen = [](const Data& d, std::size_t i) { return Eigen::Matrix4f(d.eigenM[i].inverse()); };
+const auto InverseOrvix = [](const Data& d, std::size_t i) { return Orvix::Matrix::Inverse(d.m.orvix[i]); };
+const auto InverseGlm = [](const Data& d, std::size_t i) { return glm::inverse(d.m.glm[i]); };
+const auto InverseEigen = [](const Data& d, std::size_t i) { return Eigen::Matrix4f(d.m.eigen[i].inverse()); };
 
 void SingleInverse_OrvixMath(benchmark::State& s)
 {
@@ -142,27 +83,29 @@ void SingleInverse_Eigen(benchmark::State& s)
 void ChainedInverse_OrvixMath(benchmark::State& s)
 {
     RunChained<Orvix::Matrix>(
-        s, [](const Data& d) { return d.m[0]; },
+        s, [](const Data& d) { return d.m.orvix[0]; },
         [](const Data&, const Orvix::Matrix& m, std::size_t) { return Orvix::Matrix::Inverse(m); });
 }
 void ChainedInverse_GLM(benchmark::State& s)
 {
     RunChained<glm::mat4>(
-        s, [](const Data& d) { return d.glmM[0]; },
+        s, [](const Data& d) { return d.m.glm[0]; },
         [](const Data&, const glm::mat4& m, std::size_t) { return glm::inverse(m); });
 }
 void ChainedInverse_Eigen(benchmark::State& s)
 {
     RunChained<Eigen::Matrix4f>(
-        s, [](const Data& d) { return d.eigenM[0]; },
+        s, [](const Data& d) { return d.m.eigen[0]; },
         [](const Data&, const Eigen::Matrix4f& m, std::size_t) { return Eigen::Matrix4f(m.inverse()); });
 }
 
 // --- Vector3::Transform(v, q) ----------------------------------------------------------
 
-const auto RotateOrvix = [](const Data& d, std::size_t i) { return Orvix::Vector3::Transform(d.v[i], d.q[i]); };
-const auto RotateGlm = [](const Data& d, std::size_t i) { return glm::vec3(d.glmQ[i] * d.glmV[i]); };
-const auto RotateEigen = [](const Data& d, std::size_t i) { return Eigen::Vector3f(d.eigenQ[i] * d.eigenV[i]); };
+const auto RotateOrvix = [](const Data& d, std::size_t i) {
+    return Orvix::Vector3::Transform(d.v.orvix[i], d.q.orvix[i]);
+};
+const auto RotateGlm = [](const Data& d, std::size_t i) { return glm::vec3(d.q.glm[i] * d.v.glm[i]); };
+const auto RotateEigen = [](const Data& d, std::size_t i) { return Eigen::Vector3f(d.q.eigen[i] * d.v.eigen[i]); };
 
 void SingleRotate_OrvixMath(benchmark::State& s)
 {
@@ -180,28 +123,30 @@ void SingleRotate_Eigen(benchmark::State& s)
 void ChainedRotate_OrvixMath(benchmark::State& s)
 {
     RunChained<Orvix::Vector3>(
-        s, [](const Data& d) { return d.v[0]; },
-        [](const Data& d, const Orvix::Vector3& v, std::size_t i) { return Orvix::Vector3::Transform(v, d.q[i]); });
+        s, [](const Data& d) { return d.v.orvix[0]; },
+        [](const Data& d, const Orvix::Vector3& v, std::size_t i) {
+            return Orvix::Vector3::Transform(v, d.q.orvix[i]);
+        });
 }
 void ChainedRotate_GLM(benchmark::State& s)
 {
     RunChained<glm::vec3>(
-        s, [](const Data& d) { return d.glmV[0]; },
-        [](const Data& d, const glm::vec3& v, std::size_t i) { return glm::vec3(d.glmQ[i] * v); });
+        s, [](const Data& d) { return d.v.glm[0]; },
+        [](const Data& d, const glm::vec3& v, std::size_t i) { return glm::vec3(d.q.glm[i] * v); });
 }
 void ChainedRotate_Eigen(benchmark::State& s)
 {
     RunChained<Eigen::Vector3f>(
-        s, [](const Data& d) { return d.eigenV[0]; },
-        [](const Data& d, const Eigen::Vector3f& v, std::size_t i) { return Eigen::Vector3f(d.eigenQ[i] * v); });
+        s, [](const Data& d) { return d.v.eigen[0]; },
+        [](const Data& d, const Eigen::Vector3f& v, std::size_t i) { return Eigen::Vector3f(d.q.eigen[i] * v); });
 }
 
 // --- Vector4 operators: a * s + b ------------------------------------------------------
 
-const auto Vector4Orvix = [](const Data& d, std::size_t i) { return d.a[i] * d.s[i] + d.b[i]; };
-const auto Vector4Glm = [](const Data& d, std::size_t i) { return d.glmA[i] * d.s[i] + d.glmB[i]; };
+const auto Vector4Orvix = [](const Data& d, std::size_t i) { return d.a.orvix[i] * d.s[i] + d.b.orvix[i]; };
+const auto Vector4Glm = [](const Data& d, std::size_t i) { return d.a.glm[i] * d.s[i] + d.b.glm[i]; };
 const auto Vector4Eigen = [](const Data& d, std::size_t i) {
-    return Eigen::Vector4f(d.eigenA[i] * d.s[i] + d.eigenB[i]);
+    return Eigen::Vector4f(d.a.eigen[i] * d.s[i] + d.b.eigen[i]);
 };
 
 void SingleVector4Ops_OrvixMath(benchmark::State& s)
@@ -220,33 +165,33 @@ void SingleVector4Ops_Eigen(benchmark::State& s)
 void ChainedVector4Ops_OrvixMath(benchmark::State& s)
 {
     RunChained<Orvix::Vector4>(
-        s, [](const Data& d) { return d.a[0]; },
-        [](const Data& d, const Orvix::Vector4& v, std::size_t i) { return v * d.s[i] + d.b[i]; });
+        s, [](const Data& d) { return d.a.orvix[0]; },
+        [](const Data& d, const Orvix::Vector4& v, std::size_t i) { return v * d.s[i] + d.b.orvix[i]; });
 }
 void ChainedVector4Ops_GLM(benchmark::State& s)
 {
     RunChained<glm::vec4>(
-        s, [](const Data& d) { return d.glmA[0]; },
-        [](const Data& d, const glm::vec4& v, std::size_t i) { return v * d.s[i] + d.glmB[i]; });
+        s, [](const Data& d) { return d.a.glm[0]; },
+        [](const Data& d, const glm::vec4& v, std::size_t i) { return v * d.s[i] + d.b.glm[i]; });
 }
 void ChainedVector4Ops_Eigen(benchmark::State& s)
 {
     RunChained<Eigen::Vector4f>(
-        s, [](const Data& d) { return d.eigenA[0]; },
+        s, [](const Data& d) { return d.a.eigen[0]; },
         [](const Data& d, const Eigen::Vector4f& v, std::size_t i) {
-            return Eigen::Vector4f(v * d.s[i] + d.eigenB[i]);
+            return Eigen::Vector4f(v * d.s[i] + d.b.eigen[i]);
         });
 }
 
 // --- Quaternion operator* --------------------------------------------------------------
 
-const auto ProductOrvix = [](const Data& d, std::size_t i) { return d.q[i] * d.q[kCount - 1 - i]; };
+const auto ProductOrvix = [](const Data& d, std::size_t i) { return d.q.orvix[i] * d.q.orvix[kCount - 1 - i]; };
 const auto ProductGlm = [](const Data& d, std::size_t i) {
     // GLM's and Eigen's products compose in the other order (see QuaternionMultiply.cpp).
-    return d.glmQ[kCount - 1 - i] * d.glmQ[i];
+    return d.q.glm[kCount - 1 - i] * d.q.glm[i];
 };
 const auto ProductEigen = [](const Data& d, std::size_t i) {
-    return Eigen::Quaternionf(d.eigenQ[kCount - 1 - i] * d.eigenQ[i]);
+    return Eigen::Quaternionf(d.q.eigen[kCount - 1 - i] * d.q.eigen[i]);
 };
 
 void SingleQuaternionProduct_OrvixMath(benchmark::State& s)
@@ -265,20 +210,20 @@ void SingleQuaternionProduct_Eigen(benchmark::State& s)
 void ChainedQuaternionProduct_OrvixMath(benchmark::State& s)
 {
     RunChained<Orvix::Quaternion>(
-        s, [](const Data& d) { return d.q[0]; },
-        [](const Data& d, const Orvix::Quaternion& q, std::size_t i) { return q * d.q[i]; });
+        s, [](const Data& d) { return d.q.orvix[0]; },
+        [](const Data& d, const Orvix::Quaternion& q, std::size_t i) { return q * d.q.orvix[i]; });
 }
 void ChainedQuaternionProduct_GLM(benchmark::State& s)
 {
     RunChained<glm::quat>(
-        s, [](const Data& d) { return d.glmQ[0]; },
-        [](const Data& d, const glm::quat& q, std::size_t i) { return d.glmQ[i] * q; });
+        s, [](const Data& d) { return d.q.glm[0]; },
+        [](const Data& d, const glm::quat& q, std::size_t i) { return d.q.glm[i] * q; });
 }
 void ChainedQuaternionProduct_Eigen(benchmark::State& s)
 {
     RunChained<Eigen::Quaternionf>(
-        s, [](const Data& d) { return d.eigenQ[0]; },
-        [](const Data& d, const Eigen::Quaternionf& q, std::size_t i) { return Eigen::Quaternionf(d.eigenQ[i] * q); });
+        s, [](const Data& d) { return d.q.eigen[0]; },
+        [](const Data& d, const Eigen::Quaternionf& q, std::size_t i) { return Eigen::Quaternionf(d.q.eigen[i] * q); });
 }
 
 // --- Plane::Normalize ------------------------------------------------------------------

@@ -9,9 +9,7 @@ namespace {
 using namespace OrvixBench;
 
 struct Data {
-    std::vector<Orvix::Vector3> v;
-    std::vector<glm::vec3> glmV;
-    std::vector<Eigen::Vector3f> eigenV;
+    InEach<Orvix::Vector3> v;
 };
 
 const Data& GetData()
@@ -19,17 +17,15 @@ const Data& GetData()
     static const Data data = [] {
         Data d;
         Inputs in(0x4E524D31u);
-        for (std::size_t i = 0; i < kCount; ++i) d.v.push_back(in.Point(10.0f));
-        d.glmV = Map(d.v, [](const Orvix::Vector3& v) { return ToGlm(v); });
-        d.eigenV = Map(d.v, [](const Orvix::Vector3& v) { return ToEigen(v); });
+        for (std::size_t i = 0; i < kCount; ++i) d.v.Add(in.Point(10.0f));
         return d;
     }();
     return data;
 }
 
-const auto OrvixOp = [](const Data& d, std::size_t i) { return Orvix::Vector3::Normalize(d.v[i]); };
-const auto GlmOp = [](const Data& d, std::size_t i) { return glm::normalize(d.glmV[i]); };
-const auto EigenOp = [](const Data& d, std::size_t i) { return Eigen::Vector3f(d.eigenV[i].normalized()); };
+const auto OrvixOp = [](const Data& d, std::size_t i) { return Orvix::Vector3::Normalize(d.v.orvix[i]); };
+const auto GlmOp = [](const Data& d, std::size_t i) { return glm::normalize(d.v.glm[i]); };
+const auto EigenOp = [](const Data& d, std::size_t i) { return Eigen::Vector3f(d.v.eigen[i].normalized()); };
 
 void VectorNormalize_OrvixMath(benchmark::State& s)
 {

@@ -25,6 +25,28 @@ using namespace OrvixBench;
 template <class T>
 using Aligned = std::vector<T, Eigen::aligned_allocator<T>>;
 
+// The per-element inputs of a peer's workload types (GlmWork, EigenWork), which name them
+// alike: positions, the scale, rotation and translation of each record (the peers'
+// quaternions take w first), the spheres and the blended pairs.
+template <class Work>
+void AddElements(const WorkloadData& d, Work& w)
+{
+    for (std::size_t i = 0; i < d.n; ++i) {
+        const float* p = &d.positions[3 * i];
+        w.positions.emplace_back(p[0], p[1], p[2]);
+        const float* x = &d.sqt[10 * i];
+        w.s.emplace_back(x[0], x[1], x[2]);
+        w.r.emplace_back(x[6], x[3], x[4], x[5]);
+        w.t.emplace_back(x[7], x[8], x[9]);
+        const float* c = &d.spheres[4 * i];
+        // clang-format off
+        w.spheres.emplace_back(c[0], c[1], c[2], c[3]);
+        w.qa.emplace_back(d.quatsA[4 * i + 3], d.quatsA[4 * i], d.quatsA[4 * i + 1], d.quatsA[4 * i + 2]);
+        w.qb.emplace_back(d.quatsB[4 * i + 3], d.quatsB[4 * i], d.quatsB[4 * i + 1], d.quatsB[4 * i + 2]);
+        // clang-format on
+    }
+}
+
 // ---- GLM ---------------------------------------------------------------------------
 
 struct GlmWork {
@@ -38,20 +60,7 @@ struct GlmWork {
 
     explicit GlmWork(const WorkloadData& d)
     {
-        for (std::size_t i = 0; i < d.n; ++i) {
-            const float* p = &d.positions[3 * i];
-            positions.emplace_back(p[0], p[1], p[2]);
-            const float* x = &d.sqt[10 * i];
-            s.emplace_back(x[0], x[1], x[2]);
-            r.emplace_back(x[6], x[3], x[4], x[5]);
-            t.emplace_back(x[7], x[8], x[9]);
-            const float* c = &d.spheres[4 * i];
-            // clang-format off
-            spheres.emplace_back(c[0], c[1], c[2], c[3]);
-            qa.emplace_back(d.quatsA[4 * i + 3], d.quatsA[4 * i], d.quatsA[4 * i + 1], d.quatsA[4 * i + 2]);
-            qb.emplace_back(d.quatsB[4 * i + 3], d.quatsB[4 * i], d.quatsB[4 * i + 1], d.quatsB[4 * i + 2]);
-            // clang-format on
-        }
+        AddElements(d, *this);
         for (std::size_t k = 0; k < kJoints; ++k) {
             glm::mat4 m;
             std::memcpy(&m[0][0], &d.palette[16 * k], 64);
@@ -123,20 +132,7 @@ struct EigenWork {
 
     explicit EigenWork(const WorkloadData& d)
     {
-        for (std::size_t i = 0; i < d.n; ++i) {
-            const float* p = &d.positions[3 * i];
-            positions.emplace_back(p[0], p[1], p[2]);
-            const float* x = &d.sqt[10 * i];
-            s.emplace_back(x[0], x[1], x[2]);
-            r.emplace_back(x[6], x[3], x[4], x[5]);
-            t.emplace_back(x[7], x[8], x[9]);
-            const float* c = &d.spheres[4 * i];
-            // clang-format off
-            spheres.emplace_back(c[0], c[1], c[2], c[3]);
-            qa.emplace_back(d.quatsA[4 * i + 3], d.quatsA[4 * i], d.quatsA[4 * i + 1], d.quatsA[4 * i + 2]);
-            qb.emplace_back(d.quatsB[4 * i + 3], d.quatsB[4 * i], d.quatsB[4 * i + 1], d.quatsB[4 * i + 2]);
-            // clang-format on
-        }
+        AddElements(d, *this);
         for (std::size_t k = 0; k < kJoints; ++k) {
             Eigen::Matrix4f m;
             std::memcpy(m.data(), &d.palette[16 * k], 64);
@@ -203,18 +199,6 @@ const W& Work(std::size_t n)
     return *entry;
 }
 
-// One pass of a workload per iteration; the output escapes, memory is clobbered.
-template <class Body>
-void Time(benchmark::State& state, std::size_t n, const void* out, Body&& body)
-{
-    benchmark::DoNotOptimize(out);
-    for (auto _ : state) {
-        body();
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(n));
-}
-
 template <class W, class Run, class Vec3, class Mat, class Quat>
 void Register(const char* peer)
 {
@@ -227,28 +211,28 @@ void Register(const char* peer)
             const WorkloadData& d = GetWorkloadData(n);
             const W& w = Work<W>(n);
             Aligned<Vec3> out(n);
-            Time(s, n, out.data(), [&] { Run::Skin(d, w, out.data()); });
+            RunArray(s, n, out.data(), [&] { Run::Skin(d, w, out.data()); });
         });
     for (std::size_t n : kHierarchySizes)
         benchmark::RegisterBenchmark(name("Hierarchy", n).c_str(), [n](benchmark::State& s) {
             const WorkloadData& d = GetWorkloadData(n);
             const W& w = Work<W>(n);
             Aligned<Mat> out(n);
-            Time(s, n, out.data(), [&] { Run::Hierarchy(d, w, out.data()); });
+            RunArray(s, n, out.data(), [&] { Run::Hierarchy(d, w, out.data()); });
         });
     for (std::size_t n : kCullSizes)
         benchmark::RegisterBenchmark(name("Culling", n).c_str(), [n](benchmark::State& s) {
             const WorkloadData& d = GetWorkloadData(n);
             const W& w = Work<W>(n);
             std::vector<std::uint32_t> out(n);
-            Time(s, n, out.data(), [&] { benchmark::DoNotOptimize(Run::Cull(d, w, out.data())); });
+            RunArray(s, n, out.data(), [&] { benchmark::DoNotOptimize(Run::Cull(d, w, out.data())); });
         });
     for (std::size_t n : kBlendSizes)
         benchmark::RegisterBenchmark(name("Blending", n).c_str(), [n](benchmark::State& s) {
             const WorkloadData& d = GetWorkloadData(n);
             const W& w = Work<W>(n);
             Aligned<Quat> out(n);
-            Time(s, n, out.data(), [&] { Run::Blend(d, w, out.data()); });
+            RunArray(s, n, out.data(), [&] { Run::Blend(d, w, out.data()); });
         });
 }
 

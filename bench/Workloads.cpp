@@ -39,12 +39,6 @@ using Orvix::SQTTransform;
 using Orvix::Vector3;
 using Orvix::Vector4;
 
-template <class T>
-const T* As(const std::vector<float>& v)
-{
-    return reinterpret_cast<const T*>(v.data());
-}
-
 __attribute__((noinline)) void Skin(const WorkloadData& d, Vector3* out)
 {
     Vector3::SkinPoints(out, As<Vector3>(d.positions), d.joints.data(), d.weights.data(), d.n, As<Matrix>(d.palette),
@@ -114,17 +108,6 @@ __attribute__((noinline)) void BlendCalls(const WorkloadData& d, Quaternion* out
     const Quaternion* a = As<Quaternion>(d.quatsA);
     const Quaternion* b = As<Quaternion>(d.quatsB);
     for (std::size_t i = 0; i < d.n; ++i) out[i] = Quaternion::Slerp(a[i], b[i], d.amount);
-}
-
-template <class Body>
-void Time(benchmark::State& state, std::size_t n, const void* out, Body&& body)
-{
-    benchmark::DoNotOptimize(out);
-    for (auto _ : state) {
-        body();
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(n));
 }
 
 // OrvixMath's results of a workload as floats (see Results in WorkloadPeers.cpp).
@@ -207,7 +190,7 @@ void Add(const char* workload, std::size_t n, std::size_t outPerElement, F array
         benchmark::RegisterBenchmark(name.c_str(), [n, outPerElement, f](benchmark::State& s) {
             const WorkloadData& d = GetWorkloadData(n);
             std::vector<Out> out(n * outPerElement);
-            Time(s, n, out.data(), [&] { benchmark::DoNotOptimize(f(d, out.data())); });
+            RunArray(s, n, out.data(), [&] { benchmark::DoNotOptimize(f(d, out.data())); });
         });
     }
 }

@@ -101,58 +101,47 @@ endfunction()
 # patterns on their own are off, and a test disassembles the library to make sure. They
 # are kept out of link-time optimisation, so no AVX code is inlined into baseline code.
 function(orvix_math_isa_sources target)
-    set(dir "${PROJECT_SOURCE_DIR}/src")
     if(NOT ORVIX_MATH_SIMD)
         return()
     endif()
     orvix_math_function_sources(${target})
-    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT EMSCRIPTEN
-       AND CMAKE_SIZEOF_VOID_P EQUAL 8 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
-        target_sources(${target} PRIVATE "${dir}/kernels/TableSse2.cpp")
-        target_compile_definitions(${target} PRIVATE ORVIX_MATH_ISA_TABLES_X86)
-        # Not on Windows: GCC there cannot realign the stack for the AVX registers it
-        # spills (mingw-w64), so the SSE2 code serves.
-        if(WIN32)
-            return()
-        endif()
-        target_sources(${target} PRIVATE "${dir}/kernels/TableAvx2.cpp" "${dir}/kernels/TableAvx512.cpp")
-        target_compile_definitions(${target} PRIVATE ORVIX_MATH_ISA_TABLES_AVX)
-        set(common -fno-tree-vectorize -fno-tree-slp-vectorize -fno-lto)
-        set_source_files_properties("${dir}/kernels/TableAvx2.cpp" TARGET_DIRECTORY ${target}
-            PROPERTIES COMPILE_OPTIONS "-mavx2;-mno-fma;${common}")
-        # AVX-512F implies FMA in the compilers' option model, so -mno-fma cannot stay.
-        set_source_files_properties("${dir}/kernels/TableAvx512.cpp" TARGET_DIRECTORY ${target}
-            PROPERTIES COMPILE_OPTIONS "-mavx512f;${common}")
-    elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
-        target_sources(${target} PRIVATE "${dir}/kernels/TableNeon.cpp")
-        target_compile_definitions(${target} PRIVATE ORVIX_MATH_ISA_TABLES_NEON)
-    endif()
+    orvix_math_table_sources(${target} Table)
 endfunction()
 
 # The lane tables of the correctly rounded functions (src/kernels/FunctionTable*.cpp), under the same
 # conditions and flags as the array kernels' tables: part of orvix_math_isa_sources, and
 # on their own for the proof tool, which compiles the functions itself.
 function(orvix_math_function_sources target)
-    set(dir "${PROJECT_SOURCE_DIR}/src")
     if(NOT ORVIX_MATH_SIMD)
         return()
     endif()
+    orvix_math_table_sources(${target} FunctionTable)
+endfunction()
+
+# Adds the per-ISA tables src/kernels/<prefix>Sse2.cpp, <prefix>Avx2.cpp and
+# <prefix>Avx512.cpp (x86-64; SSE2 alone on Windows) or <prefix>Neon.cpp (AArch64) to
+# target, each with its instruction set's flags.
+function(orvix_math_table_sources target prefix)
+    set(dir "${PROJECT_SOURCE_DIR}/src/kernels")
     if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT EMSCRIPTEN
        AND CMAKE_SIZEOF_VOID_P EQUAL 8 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
-        target_sources(${target} PRIVATE "${dir}/kernels/FunctionTableSse2.cpp")
+        target_sources(${target} PRIVATE "${dir}/${prefix}Sse2.cpp")
         target_compile_definitions(${target} PRIVATE ORVIX_MATH_ISA_TABLES_X86)
+        # Not on Windows: GCC there cannot realign the stack for the AVX registers it
+        # spills (mingw-w64), so the SSE2 code serves.
         if(WIN32)
             return()
         endif()
-        target_sources(${target} PRIVATE "${dir}/kernels/FunctionTableAvx2.cpp" "${dir}/kernels/FunctionTableAvx512.cpp")
+        target_sources(${target} PRIVATE "${dir}/${prefix}Avx2.cpp" "${dir}/${prefix}Avx512.cpp")
         target_compile_definitions(${target} PRIVATE ORVIX_MATH_ISA_TABLES_AVX)
         set(common -fno-tree-vectorize -fno-tree-slp-vectorize -fno-lto)
-        set_source_files_properties("${dir}/kernels/FunctionTableAvx2.cpp" TARGET_DIRECTORY ${target}
+        set_source_files_properties("${dir}/${prefix}Avx2.cpp" TARGET_DIRECTORY ${target}
             PROPERTIES COMPILE_OPTIONS "-mavx2;-mno-fma;${common}")
-        set_source_files_properties("${dir}/kernels/FunctionTableAvx512.cpp" TARGET_DIRECTORY ${target}
+        # AVX-512F implies FMA in the compilers' option model, so -mno-fma cannot stay.
+        set_source_files_properties("${dir}/${prefix}Avx512.cpp" TARGET_DIRECTORY ${target}
             PROPERTIES COMPILE_OPTIONS "-mavx512f;${common}")
     elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
-        target_sources(${target} PRIVATE "${dir}/kernels/FunctionTableNeon.cpp")
+        target_sources(${target} PRIVATE "${dir}/${prefix}Neon.cpp")
         target_compile_definitions(${target} PRIVATE ORVIX_MATH_ISA_TABLES_NEON)
     endif()
 endfunction()

@@ -139,5 +139,7 @@ void PlaneCalls(Input& in, Sink& sink, unsigned which);
 void VolumeCalls(Input& in, Sink& sink, unsigned which);
 void MathCalls(Input& in, Sink& sink, unsigned which);
 void RandomizerCalls(Input& in, Sink& sink, Randomizer& random, unsigned which);
+// The entry of the member table (tests/members/MemberTable.h) that index picks (TableCalls.cpp).
+void TableCalls(Input& in, Sink& sink, unsigned index);
 
 } // namespace Orvix::fuzz

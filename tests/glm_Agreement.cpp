@@ -117,18 +117,9 @@ const Vector3 WorldPoints[] = {
     return ::testing::AssertionSuccess();
 }
 
-struct Random {
-    std::mt19937 engine;
-    explicit Random(unsigned seed) : engine(seed) {}
-    float Range(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(engine); }
-    Vector3 Point(float extent)
-    {
-        return Vector3(Range(-extent, extent), Range(-extent, extent), Range(-extent, extent));
-    }
-    Quaternion Rotation()
-    {
-        return Quaternion::RotationAxis(Point(1.0f) + Vector3(0.0f, 0.01f, 0.0f), Range(-3.0f, 3.0f));
-    }
+struct Random : OrvixTest::RandomRecords {
+    using RandomRecords::RandomRecords;
+    Quaternion Rotation() { return RotationAbout(Vector3(0.0f, 0.01f, 0.0f)); }
     Matrix General()
     {
         float e[16];

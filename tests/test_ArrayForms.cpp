@@ -33,14 +33,7 @@ namespace {
 // Every tail length of 4-, 8- and 16-element blocks, and a few long arrays.
 std::vector<std::size_t> Counts()
 {
-    std::vector<std::size_t> counts;
-    for (std::size_t n = 0; n <= 40; ++n) {
-        counts.push_back(n);
-    }
-    for (std::size_t n : {63u, 64u, 65u, 127u, 129u, 1000u, 4099u}) {
-        counts.push_back(n);
-    }
-    return counts;
+    return OrvixTest::ArrayCounts(40, {63, 64, 65, 127, 129, 1000, 4099});
 }
 
 // Start offsets in floats from a 64-byte boundary: aligned, and misaligned for every width.

@@ -69,33 +69,50 @@ Quaternion Make<Quaternion>(const std::vector<float>& v, std::size_t i)
     return Quaternion(At(v, i), At(v, i + 3), At(v, i + 7), At(v, i + 12));
 }
 
-template <class T>
-void ExpectVectorOperatorsMatchCompound()
+// Calls check(a, b, s) for records a, b made from Values() (every i with every fifth j)
+// and the scalar s = values[j], with i and j in the trace of any failure.
+template <class T, class Check>
+void ForValuePairs(Check check)
 {
     const std::vector<float> values = Values();
     const std::size_t n = values.size();
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = 0; j < n; j += 5) {
-            const T a = Make<T>(values, i);
-            const T b = Make<T>(values, j + 1);
-            const float s = values[j];
             SCOPED_TRACE(testing::Message() << "i = " << i << ", j = " << j);
-            T r;
-            // clang-format off
-            r = a; r += b; EXPECT_BITS(a + b, r);
-            r = a; r -= b; EXPECT_BITS(a - b, r);
-            r = a; r *= b; EXPECT_BITS(a * b, r);
-            r = a; r /= b; EXPECT_BITS(a / b, r);
-            r = a; r += s; EXPECT_BITS(a + s, r);
-            r = a; r -= s; EXPECT_BITS(a - s, r);
-            r = a; r *= s; EXPECT_BITS(a * s, r);
-            // clang-format on
-            EXPECT_BITS(s * a, r);
-            r = a;
-            r /= s;
-            EXPECT_BITS(a / s, r);
+            check(Make<T>(values, i), Make<T>(values, j + 1), values[j]);
         }
     }
+}
+
+// a + s, a - s, a * s, s * a and a / s give the bits of the compound operators on a copy.
+template <class T>
+void ExpectScalarFormsMatchCompound(const T& a, float s)
+{
+    T r;
+    // clang-format off
+    r = a; r += s; EXPECT_BITS(a + s, r);
+    r = a; r -= s; EXPECT_BITS(a - s, r);
+    r = a; r *= s; EXPECT_BITS(a * s, r);
+    // clang-format on
+    EXPECT_BITS(s * a, r);
+    r = a;
+    r /= s;
+    EXPECT_BITS(a / s, r);
+}
+
+template <class T>
+void ExpectVectorOperatorsMatchCompound()
+{
+    ForValuePairs<T>([](const T& a, const T& b, float s) {
+        T r;
+        // clang-format off
+        r = a; r += b; EXPECT_BITS(a + b, r);
+        r = a; r -= b; EXPECT_BITS(a - b, r);
+        r = a; r *= b; EXPECT_BITS(a * b, r);
+        r = a; r /= b; EXPECT_BITS(a / b, r);
+        // clang-format on
+        ExpectScalarFormsMatchCompound(a, s);
+    });
 }
 
 // Every field of -value has the bits of value with the sign bit flipped.
@@ -135,32 +152,16 @@ TEST(Operators, ScalarDivisionMultipliesByOneReciprocal)
 
 TEST(Operators, QuaternionBinaryFormsGiveTheCompoundBits)
 {
-    const std::vector<float> values = Values();
-    const std::size_t n = values.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = 0; j < n; j += 5) {
-            const Quaternion a = Make<Quaternion>(values, i);
-            const Quaternion b = Make<Quaternion>(values, j + 1);
-            const float s = values[j];
-            SCOPED_TRACE(testing::Message() << "i = " << i << ", j = " << j);
-            Quaternion r;
-            // clang-format off
-            r = a; r += b; EXPECT_BITS(a + b, r);
-            r = a; r -= b; EXPECT_BITS(a - b, r);
-            r = a; r *= b; EXPECT_BITS(a * b, r);
-            // clang-format on
-            EXPECT_BITS(a * b, Quaternion::Multiply(a, b));
-            // clang-format off
-            r = a; r += s; EXPECT_BITS(a + s, r);
-            r = a; r -= s; EXPECT_BITS(a - s, r);
-            r = a; r *= s; EXPECT_BITS(a * s, r);
-            // clang-format on
-            EXPECT_BITS(s * a, r);
-            r = a;
-            r /= s;
-            EXPECT_BITS(a / s, r);
-        }
-    }
+    ForValuePairs<Quaternion>([](const Quaternion& a, const Quaternion& b, float s) {
+        Quaternion r;
+        // clang-format off
+        r = a; r += b; EXPECT_BITS(a + b, r);
+        r = a; r -= b; EXPECT_BITS(a - b, r);
+        r = a; r *= b; EXPECT_BITS(a * b, r);
+        // clang-format on
+        EXPECT_BITS(a * b, Quaternion::Multiply(a, b));
+        ExpectScalarFormsMatchCompound(a, s);
+    });
 }
 
 TEST(Operators, QuaternionProductAppliesTheLeftOperandFirst)

@@ -1,6 +1,7 @@
 // Composition, inversion, blending and point transform of SQTTransform records.
 #include <OrvixMath/OrvixMath.h>
 
+#include "RandomInputs.h"
 #include "TestSupport.h"
 
 #include <cmath>
@@ -14,18 +15,9 @@ using OrvixTest::Inf;
 
 namespace {
 
-struct Random {
-    std::mt19937 engine;
-    explicit Random(unsigned seed) : engine(seed) {}
-    float Range(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(engine); }
-    Vector3 Point(float extent)
-    {
-        return Vector3(Range(-extent, extent), Range(-extent, extent), Range(-extent, extent));
-    }
-    Quaternion Rotation()
-    {
-        return Quaternion::RotationAxis(Point(1.0f) + Vector3(0.0f, 0.0f, 0.01f), Range(-3.0f, 3.0f));
-    }
+struct Random : OrvixTest::RandomRecords {
+    using RandomRecords::RandomRecords;
+    Quaternion Rotation() { return RotationAbout(Vector3(0.0f, 0.0f, 0.01f)); }
     // Uniform scale when uniform, otherwise one factor per axis.
     SQTTransform Transform(bool uniform)
     {

@@ -36,14 +36,7 @@ namespace {
 // Every tail length of the 4-, 8- and 16-element blocks, and long arrays.
 std::vector<std::size_t> Counts()
 {
-    std::vector<std::size_t> counts;
-    for (std::size_t n = 0; n <= 21; ++n) {
-        counts.push_back(n);
-    }
-    for (std::size_t n : {31u, 32u, 33u, 63u, 64u, 65u, 1000u, 4099u}) {
-        counts.push_back(n);
-    }
-    return counts;
+    return OrvixTest::ArrayCounts(21, {31, 32, 33, 63, 64, 65, 1000, 4099});
 }
 
 // Start offsets in floats (the records are floats; any float boundary is allowed).

@@ -42,6 +42,30 @@ bool FlushStandardOutput(std::string* error)
     return true;
 }
 
+// Flushes and closes file, syncing it to disk in between when sync is set (POSIX): true
+// when every step succeeded, else false with *failure the errno of the first failing
+// step. The file is closed either way.
+bool FlushAndClose(std::FILE* file, bool sync, int* failure)
+{
+    errno = 0;
+    bool ok = std::fflush(file) == 0;
+    *failure = ok ? 0 : errno;
+#if !defined(_WIN32)
+    if (ok && sync && fsync(fileno(file)) != 0 && errno != EINVAL) {
+        ok = false;
+        *failure = errno;
+    }
+#else
+    (void)sync;
+#endif
+    errno = 0;
+    if (std::fclose(file) != 0 && ok) {
+        ok = false;
+        *failure = errno;
+    }
+    return ok;
+}
+
 } // namespace
 
 #if !defined(_WIN32)
@@ -303,19 +327,9 @@ bool OutputFile::Commit(std::string* error)
         file_ = nullptr;
         return FlushStandardOutput(error);
     }
-    errno = 0;
-    bool ok = std::fflush(file_) == 0;
-    int failure = ok ? 0 : errno;
     // On disk before the name points to it: a crash never leaves an empty picture.
-    if (ok && replacing_ && fsync(fileno(file_)) != 0 && errno != EINVAL) {
-        ok = false;
-        failure = errno;
-    }
-    errno = 0;
-    if (std::fclose(file_) != 0 && ok) {
-        ok = false;
-        failure = errno;
-    }
+    int failure = 0;
+    const bool ok = FlushAndClose(file_, replacing_, &failure);
     file_ = nullptr;
     if (!ok) {
         *error = ErrorText(failure);
@@ -407,13 +421,8 @@ bool OutputFile::Commit(std::string* error)
         file_ = nullptr;
         return FlushStandardOutput(error);
     }
-    errno = 0;
-    bool ok = std::fflush(file_) == 0;
-    int failure = ok ? 0 : errno;
-    if (std::fclose(file_) != 0 && ok) {
-        ok = false;
-        failure = errno;
-    }
+    int failure = 0;
+    bool ok = FlushAndClose(file_, false, &failure);
     file_ = nullptr;
     if (ok) {
         std::error_code ec;

@@ -88,6 +88,16 @@ const typename CppOf<C>::type* Array(const C* values)
     return reinterpret_cast<const typename CppOf<C>::type*>(values);
 }
 
+// Applies an in-place member to *value through a copy: *value is read first and written
+// last, so the member's other inputs may alias it.
+template <class C, class Change>
+void Modify(C* value, Change change)
+{
+    typename CppOf<C>::type copy = In(value);
+    change(copy);
+    Out(value, copy);
+}
+
 inline int Bool(bool value) { return value ? 1 : 0; }
 
 inline RotationOrder Order(OrvixRotationOrder order) { return static_cast<RotationOrder>(static_cast<int>(order)); }

@@ -45,9 +45,7 @@ int orvix_bounding_box_intersects_sphere(const OrvixBoundingBox* box, const Orvi
 }
 void orvix_bounding_box_transform_in_place(OrvixBoundingBox* box, const OrvixMatrix* mat)
 {
-    BoundingBox value = In(box);
-    value.Transform(In(mat));
-    Out(box, value);
+    Modify(box, [&](BoundingBox& v) { v.Transform(In(mat)); });
 }
 void orvix_bounding_box_transform(OrvixBoundingBox* out, const OrvixBoundingBox* box, const OrvixMatrix* mat)
 {
@@ -104,9 +102,7 @@ int orvix_bounding_sphere_intersects_box(const OrvixBoundingSphere* sphere, cons
 }
 void orvix_bounding_sphere_transform_in_place(OrvixBoundingSphere* sphere, const OrvixMatrix* mat)
 {
-    BoundingSphere value = In(sphere);
-    value.Transform(In(mat));
-    Out(sphere, value);
+    Modify(sphere, [&](BoundingSphere& v) { v.Transform(In(mat)); });
 }
 void orvix_bounding_sphere_transform(OrvixBoundingSphere* out, const OrvixBoundingSphere* sphere,
                                      const OrvixMatrix* mat)

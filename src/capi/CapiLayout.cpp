@@ -17,67 +17,40 @@ using namespace Orvix;
                 #C " must stay a plain struct")
 #define ORVIX_CAPI_SAME_OFFSET(C, Cpp, field)                                                                          \
   static_assert(offsetof(C, field) == offsetof(Cpp, field), #C "." #field " is not where " #Cpp "::" #field " is")
+// OFFSETSn: the offsets of n fields; LAYOUTn: the size and alignment too.
+#define ORVIX_CAPI_SAME_OFFSETS2(C, Cpp, a, b)                                                                         \
+  ORVIX_CAPI_SAME_OFFSET(C, Cpp, a);                                                                                   \
+  ORVIX_CAPI_SAME_OFFSET(C, Cpp, b)
+#define ORVIX_CAPI_SAME_OFFSETS3(C, Cpp, a, b, c)                                                                      \
+  ORVIX_CAPI_SAME_OFFSETS2(C, Cpp, a, b);                                                                              \
+  ORVIX_CAPI_SAME_OFFSET(C, Cpp, c)
+#define ORVIX_CAPI_SAME_OFFSETS4(C, Cpp, a, b, c, d)                                                                   \
+  ORVIX_CAPI_SAME_OFFSETS2(C, Cpp, a, b);                                                                              \
+  ORVIX_CAPI_SAME_OFFSETS2(C, Cpp, c, d)
+#define ORVIX_CAPI_SAME_LAYOUT2(C, Cpp, a, b)                                                                          \
+  ORVIX_CAPI_SAME_SIZE(C, Cpp);                                                                                        \
+  ORVIX_CAPI_SAME_OFFSETS2(C, Cpp, a, b)
+#define ORVIX_CAPI_SAME_LAYOUT3(C, Cpp, a, b, c)                                                                       \
+  ORVIX_CAPI_SAME_SIZE(C, Cpp);                                                                                        \
+  ORVIX_CAPI_SAME_OFFSETS3(C, Cpp, a, b, c)
+#define ORVIX_CAPI_SAME_LAYOUT4(C, Cpp, a, b, c, d)                                                                    \
+  ORVIX_CAPI_SAME_SIZE(C, Cpp);                                                                                        \
+  ORVIX_CAPI_SAME_OFFSETS4(C, Cpp, a, b, c, d)
 
-ORVIX_CAPI_SAME_SIZE(OrvixVector2, Vector2);
-ORVIX_CAPI_SAME_OFFSET(OrvixVector2, Vector2, X);
-ORVIX_CAPI_SAME_OFFSET(OrvixVector2, Vector2, Y);
-
-ORVIX_CAPI_SAME_SIZE(OrvixVector3, Vector3);
-ORVIX_CAPI_SAME_OFFSET(OrvixVector3, Vector3, X);
-ORVIX_CAPI_SAME_OFFSET(OrvixVector3, Vector3, Y);
-ORVIX_CAPI_SAME_OFFSET(OrvixVector3, Vector3, Z);
-
-ORVIX_CAPI_SAME_SIZE(OrvixVector4, Vector4);
-ORVIX_CAPI_SAME_OFFSET(OrvixVector4, Vector4, X);
-ORVIX_CAPI_SAME_OFFSET(OrvixVector4, Vector4, Y);
-ORVIX_CAPI_SAME_OFFSET(OrvixVector4, Vector4, Z);
-ORVIX_CAPI_SAME_OFFSET(OrvixVector4, Vector4, W);
-
-ORVIX_CAPI_SAME_SIZE(OrvixQuaternion, Quaternion);
-ORVIX_CAPI_SAME_OFFSET(OrvixQuaternion, Quaternion, X);
-ORVIX_CAPI_SAME_OFFSET(OrvixQuaternion, Quaternion, Y);
-ORVIX_CAPI_SAME_OFFSET(OrvixQuaternion, Quaternion, Z);
-ORVIX_CAPI_SAME_OFFSET(OrvixQuaternion, Quaternion, W);
-
+ORVIX_CAPI_SAME_LAYOUT2(OrvixVector2, Vector2, X, Y);
+ORVIX_CAPI_SAME_LAYOUT3(OrvixVector3, Vector3, X, Y, Z);
+ORVIX_CAPI_SAME_LAYOUT4(OrvixVector4, Vector4, X, Y, Z, W);
+ORVIX_CAPI_SAME_LAYOUT4(OrvixQuaternion, Quaternion, X, Y, Z, W);
 ORVIX_CAPI_SAME_SIZE(OrvixMatrix, Matrix);
-ORVIX_CAPI_SAME_OFFSET(OrvixMatrix, Matrix, M11);
-ORVIX_CAPI_SAME_OFFSET(OrvixMatrix, Matrix, M12);
-ORVIX_CAPI_SAME_OFFSET(OrvixMatrix, Matrix, M13);
-ORVIX_CAPI_SAME_OFFSET(OrvixMatrix, Matrix, M14);
-ORVIX_CAPI_SAME_OFFSET(OrvixMatrix, Matrix, M21);
-ORVIX_CAPI_SAME_OFFSET(OrvixMatrix, Matrix, M22);
-ORVIX_CAPI_SAME_OFFSET(OrvixMatrix, Matrix, M23);
-ORVIX_CAPI_SAME_OFFSET(OrvixMatrix, Matrix, M24);
-ORVIX_CAPI_SAME_OFFSET(OrvixMatrix, Matrix, M31);
-ORVIX_CAPI_SAME_OFFSET(OrvixMatrix, Matrix, M32);
-ORVIX_CAPI_SAME_OFFSET(OrvixMatrix, Matrix, M33);
-ORVIX_CAPI_SAME_OFFSET(OrvixMatrix, Matrix, M34);
-ORVIX_CAPI_SAME_OFFSET(OrvixMatrix, Matrix, M41);
-ORVIX_CAPI_SAME_OFFSET(OrvixMatrix, Matrix, M42);
-ORVIX_CAPI_SAME_OFFSET(OrvixMatrix, Matrix, M43);
-ORVIX_CAPI_SAME_OFFSET(OrvixMatrix, Matrix, M44);
-
-ORVIX_CAPI_SAME_SIZE(OrvixPlane, Plane);
-ORVIX_CAPI_SAME_OFFSET(OrvixPlane, Plane, Normal);
-ORVIX_CAPI_SAME_OFFSET(OrvixPlane, Plane, D);
-
-ORVIX_CAPI_SAME_SIZE(OrvixSQTTransform, SQTTransform);
-ORVIX_CAPI_SAME_OFFSET(OrvixSQTTransform, SQTTransform, Scale);
-ORVIX_CAPI_SAME_OFFSET(OrvixSQTTransform, SQTTransform, Rotation);
-ORVIX_CAPI_SAME_OFFSET(OrvixSQTTransform, SQTTransform, Translation);
-
-ORVIX_CAPI_SAME_SIZE(OrvixBoundingBox, BoundingBox);
-ORVIX_CAPI_SAME_OFFSET(OrvixBoundingBox, BoundingBox, Min);
-ORVIX_CAPI_SAME_OFFSET(OrvixBoundingBox, BoundingBox, Max);
-
-ORVIX_CAPI_SAME_SIZE(OrvixBoundingSphere, BoundingSphere);
-ORVIX_CAPI_SAME_OFFSET(OrvixBoundingSphere, BoundingSphere, Center);
-ORVIX_CAPI_SAME_OFFSET(OrvixBoundingSphere, BoundingSphere, Radius);
-
-ORVIX_CAPI_SAME_SIZE(OrvixTriangle, Triangle);
-ORVIX_CAPI_SAME_OFFSET(OrvixTriangle, Triangle, V0);
-ORVIX_CAPI_SAME_OFFSET(OrvixTriangle, Triangle, V1);
-ORVIX_CAPI_SAME_OFFSET(OrvixTriangle, Triangle, V2);
+ORVIX_CAPI_SAME_OFFSETS4(OrvixMatrix, Matrix, M11, M12, M13, M14);
+ORVIX_CAPI_SAME_OFFSETS4(OrvixMatrix, Matrix, M21, M22, M23, M24);
+ORVIX_CAPI_SAME_OFFSETS4(OrvixMatrix, Matrix, M31, M32, M33, M34);
+ORVIX_CAPI_SAME_OFFSETS4(OrvixMatrix, Matrix, M41, M42, M43, M44);
+ORVIX_CAPI_SAME_LAYOUT2(OrvixPlane, Plane, Normal, D);
+ORVIX_CAPI_SAME_LAYOUT3(OrvixSQTTransform, SQTTransform, Scale, Rotation, Translation);
+ORVIX_CAPI_SAME_LAYOUT2(OrvixBoundingBox, BoundingBox, Min, Max);
+ORVIX_CAPI_SAME_LAYOUT2(OrvixBoundingSphere, BoundingSphere, Center, Radius);
+ORVIX_CAPI_SAME_LAYOUT3(OrvixTriangle, Triangle, V0, V1, V2);
 
 // Containment arrays are handed over as they are (the Classify array forms).
 static_assert(sizeof(OrvixContainment) == sizeof(Containment), "containments differ in size");

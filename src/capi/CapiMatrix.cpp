@@ -7,13 +7,25 @@ using namespace Orvix::capi;
 
 namespace {
 
-// Applies an in-place member to *mat.
-template <class Change>
-void Modify(OrvixMatrix* mat, Change change)
+// Calls decompose with a local part for each output the caller asks for (null for the
+// others) and writes those parts after it: the matrix is read before any output is written.
+template <class S, class R, class T, class Decompose>
+void DecomposeInto(S* scale, R* rotation, T* translation, Decompose decompose)
 {
-    Matrix value = In(mat);
-    change(value);
-    Out(mat, value);
+    typename CppOf<S>::type s;
+    typename CppOf<R>::type r;
+    typename CppOf<T>::type t;
+    decompose(scale != nullptr ? &s : nullptr, rotation != nullptr ? &r : nullptr,
+              translation != nullptr ? &t : nullptr);
+    if (scale != nullptr) {
+        Out(scale, s);
+    }
+    if (rotation != nullptr) {
+        Out(rotation, r);
+    }
+    if (translation != nullptr) {
+        Out(translation, t);
+    }
 }
 
 } // namespace
@@ -31,8 +43,7 @@ void orvix_matrix_get_row(OrvixVector4* out, const OrvixMatrix* mat, int index)
         Out(out, Vector4());
         return;
     }
-    const Matrix value = In(mat);
-    Out(out, value.GetRow(index));
+    Out(out, In(mat).GetRow(index));
 }
 void orvix_matrix_set_row(OrvixMatrix* mat, int index, const OrvixVector4* row)
 {
@@ -42,26 +53,10 @@ void orvix_matrix_set_row(OrvixMatrix* mat, int index, const OrvixVector4* row)
     const Vector4 rowValue = In(row);
     Modify(mat, [&](Matrix& m) { m.SetRow(index, rowValue); });
 }
-void orvix_matrix_get_right(OrvixVector3* out, const OrvixMatrix* mat)
-{
-    const Matrix value = In(mat);
-    Out(out, value.GetRight());
-}
-void orvix_matrix_get_up(OrvixVector3* out, const OrvixMatrix* mat)
-{
-    const Matrix value = In(mat);
-    Out(out, value.GetUp());
-}
-void orvix_matrix_get_front(OrvixVector3* out, const OrvixMatrix* mat)
-{
-    const Matrix value = In(mat);
-    Out(out, value.GetFront());
-}
-void orvix_matrix_get_position(OrvixVector3* out, const OrvixMatrix* mat)
-{
-    const Matrix value = In(mat);
-    Out(out, value.GetPosition());
-}
+void orvix_matrix_get_right(OrvixVector3* out, const OrvixMatrix* mat) { Out(out, In(mat).GetRight()); }
+void orvix_matrix_get_up(OrvixVector3* out, const OrvixMatrix* mat) { Out(out, In(mat).GetUp()); }
+void orvix_matrix_get_front(OrvixVector3* out, const OrvixMatrix* mat) { Out(out, In(mat).GetFront()); }
+void orvix_matrix_get_position(OrvixVector3* out, const OrvixMatrix* mat) { Out(out, In(mat).GetPosition()); }
 int orvix_matrix_is_identity(const OrvixMatrix* mat) { return Bool(In(mat).IsIdentity()); }
 int orvix_matrix_is_nan_or_inf(const OrvixMatrix* mat) { return Bool(In(mat).IsNaNOrInf()); }
 ORVIX_CAPI_COMPARISONS(orvix_matrix, OrvixMatrix)
@@ -179,38 +174,14 @@ float orvix_matrix_determinant(const OrvixMatrix* mat) { return Matrix::Determin
 void orvix_matrix_decompose_matrices(const OrvixMatrix* mat, OrvixMatrix* scale, OrvixMatrix* rotation,
                                      OrvixMatrix* translation)
 {
-    Matrix s;
-    Matrix r;
-    Matrix t;
-    In(mat).DecomposeMatrices(scale != nullptr ? &s : nullptr, rotation != nullptr ? &r : nullptr,
-                              translation != nullptr ? &t : nullptr);
-    if (scale != nullptr) {
-        Out(scale, s);
-    }
-    if (rotation != nullptr) {
-        Out(rotation, r);
-    }
-    if (translation != nullptr) {
-        Out(translation, t);
-    }
+    DecomposeInto(scale, rotation, translation,
+                  [&](Matrix* s, Matrix* r, Matrix* t) { In(mat).DecomposeMatrices(s, r, t); });
 }
 void orvix_matrix_decompose(const OrvixMatrix* mat, OrvixVector3* scale, OrvixQuaternion* rotation,
                             OrvixVector3* translation)
 {
-    Vector3 s;
-    Quaternion r;
-    Vector3 t;
-    In(mat).Decompose(scale != nullptr ? &s : nullptr, rotation != nullptr ? &r : nullptr,
-                      translation != nullptr ? &t : nullptr);
-    if (scale != nullptr) {
-        Out(scale, s);
-    }
-    if (rotation != nullptr) {
-        Out(rotation, r);
-    }
-    if (translation != nullptr) {
-        Out(translation, t);
-    }
+    DecomposeInto(scale, rotation, translation,
+                  [&](Vector3* s, Quaternion* r, Vector3* t) { In(mat).Decompose(s, r, t); });
 }
 void orvix_matrix_get_rotation_matrix(OrvixMatrix* out, const OrvixMatrix* mat)
 {

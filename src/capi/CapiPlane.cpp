@@ -55,16 +55,12 @@ int orvix_plane_intersects_segment(const OrvixPlane* plane, const OrvixVector3* 
 }
 void orvix_plane_normalize_in_place(OrvixPlane* plane)
 {
-    Plane value = In(plane);
-    value.Normalize();
-    Out(plane, value);
+    Modify(plane, [&](Plane& v) { v.Normalize(); });
 }
 void orvix_plane_normalize(OrvixPlane* out, const OrvixPlane* plane) { Out(out, Plane::Normalize(In(plane))); }
 void orvix_plane_transform_in_place(OrvixPlane* plane, const OrvixMatrix* mat)
 {
-    Plane value = In(plane);
-    value.Transform(In(mat));
-    Out(plane, value);
+    Modify(plane, [&](Plane& v) { v.Transform(In(mat)); });
 }
 void orvix_plane_transform(OrvixPlane* out, const OrvixPlane* plane, const OrvixMatrix* mat)
 {

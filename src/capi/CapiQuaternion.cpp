@@ -35,9 +35,7 @@ float orvix_quaternion_get_length(const OrvixQuaternion* qua) { return In(qua).G
 float orvix_quaternion_get_length_squared(const OrvixQuaternion* qua) { return In(qua).GetLengthSquared(); }
 void orvix_quaternion_normalize_in_place(OrvixQuaternion* qua)
 {
-    Quaternion value = In(qua);
-    value.Normalize();
-    Out(qua, value);
+    Modify(qua, [&](Quaternion& v) { v.Normalize(); });
 }
 void orvix_quaternion_normalize(OrvixQuaternion* out, const OrvixQuaternion* qua)
 {
@@ -57,9 +55,7 @@ void orvix_quaternion_inverse(OrvixQuaternion* out, const OrvixQuaternion* qua)
 }
 void orvix_quaternion_multiply_in_place(OrvixQuaternion* qua, const OrvixQuaternion* other)
 {
-    Quaternion value = In(qua);
-    value.Multiply(In(other));
-    Out(qua, value);
+    Modify(qua, [&](Quaternion& v) { v.Multiply(In(other)); });
 }
 void orvix_quaternion_multiply(OrvixQuaternion* out, const OrvixQuaternion* qua1, const OrvixQuaternion* qua2)
 {
@@ -72,27 +68,19 @@ void orvix_quaternion_rotation_axis(OrvixQuaternion* out, const OrvixVector3* ax
 }
 void orvix_quaternion_rotate_axis(OrvixQuaternion* qua, const OrvixVector3* axis, float angle)
 {
-    Quaternion value = In(qua);
-    value.RotateAxis(In(axis), angle);
-    Out(qua, value);
+    Modify(qua, [&](Quaternion& v) { v.RotateAxis(In(axis), angle); });
 }
 void orvix_quaternion_rotate_x(OrvixQuaternion* qua, float angle)
 {
-    Quaternion value = In(qua);
-    value.RotateX(angle);
-    Out(qua, value);
+    Modify(qua, [&](Quaternion& v) { v.RotateX(angle); });
 }
 void orvix_quaternion_rotate_y(OrvixQuaternion* qua, float angle)
 {
-    Quaternion value = In(qua);
-    value.RotateY(angle);
-    Out(qua, value);
+    Modify(qua, [&](Quaternion& v) { v.RotateY(angle); });
 }
 void orvix_quaternion_rotate_z(OrvixQuaternion* qua, float angle)
 {
-    Quaternion value = In(qua);
-    value.RotateZ(angle);
-    Out(qua, value);
+    Modify(qua, [&](Quaternion& v) { v.RotateZ(angle); });
 }
 void orvix_quaternion_rotation_yaw_pitch_roll(OrvixQuaternion* out, float yaw, float pitch, float roll)
 {

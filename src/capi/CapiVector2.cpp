@@ -16,9 +16,7 @@ float orvix_vector2_get_length(const OrvixVector2* vec) { return In(vec).GetLeng
 float orvix_vector2_get_length_squared(const OrvixVector2* vec) { return In(vec).GetLengthSquared(); }
 void orvix_vector2_normalize_in_place(OrvixVector2* vec)
 {
-    Vector2 value = In(vec);
-    value.Normalize();
-    Out(vec, value);
+    Modify(vec, [&](Vector2& v) { v.Normalize(); });
 }
 void orvix_vector2_normalize(OrvixVector2* out, const OrvixVector2* vec) { Out(out, Vector2::Normalize(In(vec))); }
 float orvix_vector2_dot(const OrvixVector2* vec1, const OrvixVector2* vec2) { return Vector2::Dot(In(vec1), In(vec2)); }
@@ -51,9 +49,7 @@ void orvix_vector2_transform(OrvixVector4* out, const OrvixVector2* vec, const O
 }
 void orvix_vector2_transform_coord_in_place(OrvixVector2* vec, const OrvixMatrix* mat)
 {
-    Vector2 value = In(vec);
-    value.TransformCoord(In(mat));
-    Out(vec, value);
+    Modify(vec, [&](Vector2& v) { v.TransformCoord(In(mat)); });
 }
 void orvix_vector2_transform_coord(OrvixVector2* out, const OrvixVector2* vec, const OrvixMatrix* mat)
 {

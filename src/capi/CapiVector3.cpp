@@ -10,11 +10,7 @@ void orvix_vector3_unit_x(OrvixVector3* out) { Out(out, Vector3::UnitX); }
 void orvix_vector3_unit_y(OrvixVector3* out) { Out(out, Vector3::UnitY); }
 void orvix_vector3_unit_z(OrvixVector3* out) { Out(out, Vector3::UnitZ); }
 void orvix_vector3_one(OrvixVector3* out) { Out(out, Vector3::One); }
-void orvix_vector3_get_xy(OrvixVector2* out, const OrvixVector3* vec)
-{
-    const Vector3 value = In(vec);
-    Out(out, value.GetXY());
-}
+void orvix_vector3_get_xy(OrvixVector2* out, const OrvixVector3* vec) { Out(out, In(vec).GetXY()); }
 
 ORVIX_CAPI_VECTOR_OPERATORS(orvix_vector3, OrvixVector3)
 
@@ -22,9 +18,7 @@ float orvix_vector3_get_length(const OrvixVector3* vec) { return In(vec).GetLeng
 float orvix_vector3_get_length_squared(const OrvixVector3* vec) { return In(vec).GetLengthSquared(); }
 void orvix_vector3_normalize_in_place(OrvixVector3* vec)
 {
-    Vector3 value = In(vec);
-    value.Normalize();
-    Out(vec, value);
+    Modify(vec, [&](Vector3& v) { v.Normalize(); });
 }
 void orvix_vector3_normalize(OrvixVector3* out, const OrvixVector3* vec) { Out(out, Vector3::Normalize(In(vec))); }
 void orvix_vector3_normalize_xyz(OrvixVector3* out, float x, float y, float z)
@@ -46,9 +40,7 @@ void orvix_vector3_max(OrvixVector3* out, const OrvixVector3* vec1, const OrvixV
 }
 void orvix_vector3_clamp(OrvixVector3* vec, const OrvixVector3* min_vec, const OrvixVector3* max_vec)
 {
-    Vector3 value = In(vec);
-    value.Clamp(In(min_vec), In(max_vec));
-    Out(vec, value);
+    Modify(vec, [&](Vector3& v) { v.Clamp(In(min_vec), In(max_vec)); });
 }
 void orvix_vector3_lerp(OrvixVector3* out, const OrvixVector3* start, const OrvixVector3* end, float amount)
 {
@@ -83,9 +75,7 @@ void orvix_vector3_transform_quaternion(OrvixVector3* out, const OrvixVector3* v
 }
 void orvix_vector3_transform_coord_in_place(OrvixVector3* vec, const OrvixMatrix* mat)
 {
-    Vector3 value = In(vec);
-    value.TransformCoord(In(mat));
-    Out(vec, value);
+    Modify(vec, [&](Vector3& v) { v.TransformCoord(In(mat)); });
 }
 void orvix_vector3_transform_coord(OrvixVector3* out, const OrvixVector3* vec, const OrvixMatrix* mat)
 {
@@ -93,9 +83,7 @@ void orvix_vector3_transform_coord(OrvixVector3* out, const OrvixVector3* vec, c
 }
 void orvix_vector3_transform_normal_in_place(OrvixVector3* vec, const OrvixMatrix* mat)
 {
-    Vector3 value = In(vec);
-    value.TransformNormal(In(mat));
-    Out(vec, value);
+    Modify(vec, [&](Vector3& v) { v.TransformNormal(In(mat)); });
 }
 void orvix_vector3_transform_normal(OrvixVector3* out, const OrvixVector3* vec, const OrvixMatrix* mat)
 {

@@ -5,16 +5,8 @@
 using namespace Orvix;
 using namespace Orvix::capi;
 
-void orvix_vector4_get_xy(OrvixVector2* out, const OrvixVector4* vec)
-{
-    const Vector4 value = In(vec);
-    Out(out, value.GetXY());
-}
-void orvix_vector4_get_xyz(OrvixVector3* out, const OrvixVector4* vec)
-{
-    const Vector4 value = In(vec);
-    Out(out, value.GetXYZ());
-}
+void orvix_vector4_get_xy(OrvixVector2* out, const OrvixVector4* vec) { Out(out, In(vec).GetXY()); }
+void orvix_vector4_get_xyz(OrvixVector3* out, const OrvixVector4* vec) { Out(out, In(vec).GetXYZ()); }
 
 ORVIX_CAPI_VECTOR_OPERATORS(orvix_vector4, OrvixVector4)
 
@@ -32,15 +24,11 @@ void orvix_vector4_max(OrvixVector4* out, const OrvixVector4* vec1, const OrvixV
 }
 void orvix_vector4_clamp(OrvixVector4* vec, const OrvixVector4* min_vec, const OrvixVector4* max_vec)
 {
-    Vector4 value = In(vec);
-    value.Clamp(In(min_vec), In(max_vec));
-    Out(vec, value);
+    Modify(vec, [&](Vector4& v) { v.Clamp(In(min_vec), In(max_vec)); });
 }
 void orvix_vector4_clamp_scalar(OrvixVector4* vec, float min_value, float max_value)
 {
-    Vector4 value = In(vec);
-    value.Clamp(min_value, max_value);
-    Out(vec, value);
+    Modify(vec, [&](Vector4& v) { v.Clamp(min_value, max_value); });
 }
 void orvix_vector4_lerp(OrvixVector4* out, const OrvixVector4* start, const OrvixVector4* end, float amount)
 {

@@ -120,49 +120,30 @@ static void add_floats(Hasher* h, const void* record, size_t size)
 
 #define ADD_RECORD(h, record) add_floats((h), &(record), sizeof(record))
 
-static OrvixVector3 vec3(float x, float y, float z)
-{
-    OrvixVector3 v;
-    v.X = x;
-    v.Y = y;
-    v.Z = z;
-    return v;
-}
-
+/* The C structs from their fields, in the order the header declares them. */
 static OrvixVector2 vec2(float x, float y)
 {
-    OrvixVector2 v;
-    v.X = x;
-    v.Y = y;
-    return v;
+    return (OrvixVector2){x, y};
+}
+
+static OrvixVector3 vec3(float x, float y, float z)
+{
+    return (OrvixVector3){x, y, z};
 }
 
 static OrvixVector4 vec4(float x, float y, float z, float w)
 {
-    OrvixVector4 v;
-    v.X = x;
-    v.Y = y;
-    v.Z = z;
-    v.W = w;
-    return v;
+    return (OrvixVector4){x, y, z, w};
 }
 
 static OrvixQuaternion quat(float x, float y, float z, float w)
 {
-    OrvixQuaternion q;
-    q.X = x;
-    q.Y = y;
-    q.Z = z;
-    q.W = w;
-    return q;
+    return (OrvixQuaternion){x, y, z, w};
 }
 
 static OrvixPlane plane4(float a, float b, float c, float d)
 {
-    OrvixPlane p;
-    p.Normal = vec3(a, b, c);
-    p.D = d;
-    return p;
+    return (OrvixPlane){{a, b, c}, d};
 }
 
 static OrvixMatrix matrix16(const float* values)

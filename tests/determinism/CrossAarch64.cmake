@@ -3,7 +3,7 @@
 include("${CMAKE_CURRENT_LIST_DIR}/../support/ScriptHelpers.cmake")
 
 set(toolchain "${WORK_DIR}/aarch64-toolchain.cmake")
-write_aarch64_toolchain("${toolchain}" "${CROSS_CXX}" "${SYSROOT}")
+write_linux_toolchain("${toolchain}" aarch64 "${CROSS_CXX}" "${SYSROOT}")
 # The C compiler beside the C++ one, for the C scenario through the C interface.
 string(REGEX REPLACE "g\\+\\+$" "gcc" cross_cc "${CROSS_CXX}")
 set(scenario_c OFF)

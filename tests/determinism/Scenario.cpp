@@ -1,5 +1,7 @@
 #include "Scenario.h"
 
+#include "../members/MemberTable.h"
+
 #include <OrvixMath/OrvixMath.h>
 
 #include <array>
@@ -7,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -48,6 +51,8 @@ public:
     }
     void Add(bool value) { Add(value ? 1.0f : 0.0f); }
     void Add(int value) { Add(static_cast<float>(value)); }
+    // A 32-bit word as it is (ints, counts and enumeration values of the member table).
+    void AddWord(std::uint32_t bits) { AddBits(bits); }
     template <class T>
     void AddRecord(const T& record)
     {
@@ -585,6 +590,119 @@ void AddArrayFunctions(Hasher& h, Randomizer& r)
     }
 }
 
+// The member table's arguments: a generator seeded from the entry's name (so an entry's
+// inputs, and its hash, stay the same when entries are added), drawing ordinary values
+// and, one time in eight, a special one.
+class MemberArguments final : public OrvixMembers::Arguments {
+public:
+    explicit MemberArguments(const char* name) : random_(Seed(name)) {}
+    float Float() override
+    {
+        static const float specials[] = {0.0f,
+                                         -0.0f,
+                                         1.0f,
+                                         -1.0f,
+                                         0.5f,
+                                         std::numeric_limits<float>::infinity(),
+                                         -std::numeric_limits<float>::infinity(),
+                                         std::numeric_limits<float>::quiet_NaN(),
+                                         std::numeric_limits<float>::denorm_min(),
+                                         -1e-40f,
+                                         FLT_MIN,
+                                         FLT_MAX,
+                                         -FLT_MAX,
+                                         1e30f,
+                                         -2e19f,
+                                         1e-20f,
+                                         -1e-30f};
+        const int kind = random_.GetInt(8);
+        if (kind == 0) {
+            return specials[random_.GetInt(static_cast<int>(sizeof specials / sizeof specials[0]))];
+        }
+        if (kind == 1) {
+            return random_.GetFloatRange(-1000.0f, 1000.0f);
+        }
+        return random_.GetFloatRange(-4.0f, 4.0f);
+    }
+    int Int() override
+    {
+        static const int specials[] = {0, 1, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+        if (random_.GetInt(8) == 0) {
+            return specials[random_.GetInt(static_cast<int>(sizeof specials / sizeof specials[0]))];
+        }
+        return random_.GetIntRange(-20, 20);
+    }
+    unsigned Pick(unsigned count) override { return static_cast<unsigned>(random_.GetInt(static_cast<int>(count))); }
+
+private:
+    // FNV-1a of the name, as a positive seed.
+    static int Seed(const char* name)
+    {
+        std::uint32_t hash = 2166136261u;
+        for (const char* c = name; *c != '\0'; ++c) {
+            hash = (hash ^ static_cast<unsigned char>(*c)) * 16777619u;
+        }
+        return static_cast<int>(hash % 2147483646u) + 1;
+    }
+    Randomizer random_;
+};
+
+// The member table's results: into the scenario's hash and the entry's own. Two forms of a
+// member that disagree are reported and change the hash, so the scenario fails.
+class MemberResults final : public OrvixMembers::Results {
+public:
+    MemberResults(Hasher& h, const char* name) : h_(h), name_(name) {}
+    void Float(float value) override
+    {
+        h_.Add(value);
+        std::uint32_t bits = 0x7FC00000u;
+        if (!std::isnan(value)) {
+            std::memcpy(&bits, &value, sizeof bits);
+        }
+        Mix(bits);
+    }
+    void Word(std::uint32_t value) override
+    {
+        h_.AddWord(value);
+        Mix(value);
+    }
+    void Differ(const char* what, std::size_t index, std::uint32_t a, std::uint32_t b) override
+    {
+        std::fprintf(stderr, "members: %s: %s differ in float %zu: 0x%08x and 0x%08x\n", name_, what, index,
+                     static_cast<unsigned>(a), static_cast<unsigned>(b));
+        Word(0xBADF0A75u);
+    }
+    std::uint64_t Hash() const { return hash_; }
+
+private:
+    void Mix(std::uint32_t bits)
+    {
+        for (int i = 0; i < 4; ++i) {
+            hash_ ^= (bits >> (8 * i)) & 0xFFu;
+            hash_ *= 1099511628211ull;
+        }
+    }
+    Hasher& h_;
+    const char* name_;
+    std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+// Every entry of the member table, 64 calls each, in table order; each entry's own hash
+// into perEntry when it is given.
+void AddMembers(Hasher& h, std::vector<MemberHash>* perEntry)
+{
+    for (const Orvix::members::Entry& entry : Orvix::members::kEntries) {
+        MemberArguments in(entry.name);
+        MemberResults out(h, entry.name);
+        for (int call = 0; call < 64; ++call) {
+            entry.call(in, out);
+        }
+        if (perEntry != nullptr) {
+            perEntry->push_back(MemberHash{entry.name, out.Hash()});
+        }
+    }
+}
+
 } // namespace
 
 const char* SectionName(int section)
@@ -592,7 +710,7 @@ const char* SectionName(int section)
     static const char* const names[kSectionCount] = {"vectors",     "quaternions",     "matrix_builders", "inverse",
                                                      "camera",      "planes",          "random",          "selects",
                                                      "functions",   "ranges",          "workloads",       "volumes",
-                                                     "projections", "array_functions", "elementary"};
+                                                     "projections", "array_functions", "elementary",      "members"};
     return names[section];
 }
 
@@ -938,7 +1056,20 @@ Hashes Run()
             h.Add(v);
         }
     }
+
+    // Every member of the member table, from its own seeds.
+    h.Begin(Section::Members);
+    AddMembers(h, nullptr);
     return h.Value();
+}
+
+std::vector<MemberHash> MemberHashes()
+{
+    Hasher h;
+    h.Begin(Section::Members);
+    std::vector<MemberHash> hashes;
+    AddMembers(h, &hashes);
+    return hashes;
 }
 
 } // namespace OrvixScenario

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace OrvixScenario {
 
@@ -19,7 +20,8 @@ namespace OrvixScenario {
 // readback) and "array_functions" (the array forms of Math::Sin ... Math::Atan2 and
 // Quaternion::Slerp over the inputs of "functions", every length of a lane block included)
 // and "elementary" (Math::Atan, Exp, Exp2, Log, Log2, Pow and Hypot over every magnitude,
-// their special values and their array forms).
+// their special values and their array forms) and "members" (every entry of the member
+// table, tests/members/MemberTable.h, over inputs of its own seed).
 enum class Section {
     Vectors,
     Quaternions,
@@ -35,10 +37,11 @@ enum class Section {
     Volumes,
     Projections,
     ArrayFunctions,
-    Elementary
+    Elementary,
+    Members
 };
 constexpr int kScenarioSectionCount = 7;
-constexpr int kSectionCount = 15;
+constexpr int kSectionCount = 16;
 
 struct Hashes {
     std::uint64_t overall;
@@ -52,5 +55,13 @@ const char* SectionName(int section);
 // FNV-1a hashes of the bit patterns of all results, overall and per section (every NaN
 // hashed as one value, since platforms differ in the NaN payloads their hardware produces).
 Hashes Run();
+
+// The hash of each entry of the member table on its own, in table order, as the "members"
+// section computes them: a platform difference there names the member.
+struct MemberHash {
+    const char* name;
+    std::uint64_t hash;
+};
+std::vector<MemberHash> MemberHashes();
 
 } // namespace OrvixScenario

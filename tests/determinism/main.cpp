@@ -1,6 +1,8 @@
 // Prints the hash of the fixed scenario; with --sections, one "name hash" line for the
 // whole scenario ("overall") and one for each section, as in the expected-hash files,
-// and "print_text" for the text of Print.
+// and "print_text" for the text of Print; with --sections --verbose, then one
+// "member NAME hash" line per entry of the member table (the parts of "members"), so a
+// difference on another platform names the member.
 #include "PrintText.h"
 #include "Scenario.h"
 
@@ -18,6 +20,11 @@ int main(int argc, char** argv)
         }
         // The text of every class's Print, which the library formats itself.
         std::printf("print_text %016" PRIx64 "\n", OrvixScenario::PrintTextHash());
+        if (argc > 2 && std::strcmp(argv[2], "--verbose") == 0) {
+            for (const OrvixScenario::MemberHash& member : OrvixScenario::MemberHashes()) {
+                std::printf("member %s %016" PRIx64 "\n", member.name, member.hash);
+            }
+        }
     } else {
         std::printf("%016" PRIx64 "\n", hashes.overall);
     }

@@ -1,6 +1,7 @@
 # Installs the built library into WORK_DIR/prefix, builds the consumer against it with
 # find_package, runs it, and does the same through pkg-config when pkg-config exists.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/ScriptHelpers.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/Consumers.cmake")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
@@ -14,21 +15,7 @@ run("${CMAKE_COMMAND}" -S "${CONSUMER_DIR}" -B "${WORK_DIR}/build" -G "${GENERAT
     "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" "-DCMAKE_PREFIX_PATH=${prefix}"
     -DCMAKE_BUILD_TYPE=Release)
 run("${CMAKE_COMMAND}" --build "${WORK_DIR}/build")
-file(GLOB_RECURSE consumer LIST_DIRECTORIES false "${WORK_DIR}/build/orvix-consumer*")
-list(FILTER consumer EXCLUDE REGEX "\\.(o|obj|d|cmake|txt)$")
-list(GET consumer 0 consumer)
-run("${consumer}")
-if(NOT last_output MATCHES "consumer ok")
-    message(FATAL_ERROR "Unexpected consumer output: ${last_output}")
-endif()
-# Orvix::ReproducibleMath: the consumer's own code gets the library's flags.
-file(GLOB_RECURSE reproducible LIST_DIRECTORIES false "${WORK_DIR}/build/orvix-consumer-reproducible*")
-list(FILTER reproducible EXCLUDE REGEX "\\.(o|obj|d|cmake|txt)$")
-list(GET reproducible 0 reproducible)
-run("${reproducible}")
-if(NOT last_output MATCHES "reproducible ok")
-    message(FATAL_ERROR "Unexpected output of the Orvix::ReproducibleMath consumer: ${last_output}")
-endif()
+run_consumers("${WORK_DIR}/build")
 
 # While the major version is 0 the SONAME carries major.minor, and a request for the
 # package accepts the same minor version only.

@@ -52,6 +52,23 @@ inline float UniformFloat(std::mt19937& rng, float lo, float hi)
     return std::uniform_real_distribution<float>(lo, hi)(rng);
 }
 
+// A suite's source of records: uniform floats, points in a cube and rotations by up to 3
+// radians about a random axis, all from one engine (a suite adds its own records).
+struct RandomRecords {
+    std::mt19937 engine;
+    explicit RandomRecords(unsigned seed) : engine(seed) {}
+    float Range(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(engine); }
+    Orvix::Vector3 Point(float extent)
+    {
+        return Orvix::Vector3(Range(-extent, extent), Range(-extent, extent), Range(-extent, extent));
+    }
+    // The axis is a random point moved by axisOffset, which keeps it away from zero.
+    Orvix::Quaternion RotationAbout(const Orvix::Vector3& axisOffset)
+    {
+        return Orvix::Quaternion::RotationAxis(Point(1.0f) + axisOffset, Range(-3.0f, 3.0f));
+    }
+};
+
 // A float of either sign with a magnitude between 2^-20 and 2^20.
 inline float WideFloat(std::mt19937& rng)
 {

@@ -5,12 +5,27 @@
 
 #include "TestSupport.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <initializer_list>
 #include <random>
+#include <vector>
 
 namespace OrvixTest {
+
+// Array lengths for the array forms: every count from 0 to everyUpTo (the tails of the
+// lane blocks), then the longer ones.
+inline std::vector<std::size_t> ArrayCounts(std::size_t everyUpTo, std::initializer_list<std::size_t> longer)
+{
+    std::vector<std::size_t> counts;
+    for (std::size_t n = 0; n <= everyUpTo; ++n) {
+        counts.push_back(n);
+    }
+    counts.insert(counts.end(), longer.begin(), longer.end());
+    return counts;
+}
 
 // Mostly ordinary values; about one in twelve a special: zeros of both signs, NaN,
 // infinities, subnormals, huge values, ones.

@@ -97,28 +97,35 @@ void ToFloats(const T& value, float* out)
     std::memcpy(out, &value, sizeof(T));
 }
 
-// EXPECT_PRED_FORMAT2 predicate: every component of actual has the bits of expected.
-template <class T>
-::testing::AssertionResult AssertSameBits(const char* actualExpr, const char* expectedExpr, const T& actual,
-                                          const T& expected)
+// The components of actual for which match(actual component, expected component) fails,
+// one line each with both values; empty when every component matches.
+template <class T, class Match>
+std::string ComponentsThatDiffer(const T& actual, const T& expected, Match match)
 {
     constexpr std::size_t n = FloatCount<T>();
     float a[n];
     float e[n];
     ToFloats(actual, a);
     ToFloats(expected, e);
-    bool ok = true;
     std::ostringstream message;
     for (std::size_t i = 0; i < n; ++i) {
-        if (!SameBits(a[i], e[i])) {
-            ok = false;
+        if (!match(a[i], e[i])) {
             message << "\n  component " << i << ": " << Describe(a[i]) << " expected " << Describe(e[i]);
         }
     }
-    if (ok) {
+    return message.str();
+}
+
+// EXPECT_PRED_FORMAT2 predicate: every component of actual has the bits of expected.
+template <class T>
+::testing::AssertionResult AssertSameBits(const char* actualExpr, const char* expectedExpr, const T& actual,
+                                          const T& expected)
+{
+    const std::string differ = ComponentsThatDiffer(actual, expected, SameBits);
+    if (differ.empty()) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << actualExpr << " differs in bits from " << expectedExpr << message.str();
+    return ::testing::AssertionFailure() << actualExpr << " differs in bits from " << expectedExpr << differ;
 }
 
 // EXPECT_PRED_FORMAT3 predicate: every component within tolerance (NaN matches NaN).
@@ -126,26 +133,16 @@ template <class T>
 ::testing::AssertionResult AssertNear(const char* actualExpr, const char* expectedExpr, const char*, const T& actual,
                                       const T& expected, float tolerance)
 {
-    constexpr std::size_t n = FloatCount<T>();
-    float a[n];
-    float e[n];
-    ToFloats(actual, a);
-    ToFloats(expected, e);
-    bool ok = true;
-    std::ostringstream message;
-    for (std::size_t i = 0; i < n; ++i) {
-        const bool bothNaN = std::isnan(a[i]) && std::isnan(e[i]);
-        const bool equal = a[i] == e[i]; // also equal infinities
-        if (!bothNaN && !equal && !(std::fabs(a[i] - e[i]) <= tolerance)) {
-            ok = false;
-            message << "\n  component " << i << ": " << Describe(a[i]) << " expected " << Describe(e[i]);
-        }
-    }
-    if (ok) {
+    const std::string differ = ComponentsThatDiffer(actual, expected, [tolerance](float a, float e) {
+        const bool bothNaN = std::isnan(a) && std::isnan(e);
+        const bool equal = a == e; // also equal infinities
+        return bothNaN || equal || std::fabs(a - e) <= tolerance;
+    });
+    if (differ.empty()) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << actualExpr << " is not within " << tolerance << " of " << expectedExpr
-                                         << message.str();
+                                         << differ;
 }
 
 // Runs print(FILE*) into a temporary file and returns what it wrote.
