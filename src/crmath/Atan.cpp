@@ -23,9 +23,9 @@ namespace {
 
 // The base angle by range of t = |x|: 0, pi/4, pi/2.
 constexpr DD kBase[3] = {{0.0, 0.0}, kPiOver4, kPiOver2};
+constexpr double kTanThreePiOver8 = 0x1.3504f333f9de6p+1;
 
 constexpr std::uint32_t kHugeLimit = 0x4c800000u; // 2^26: atan |x| rounds to pi/2 from here
-constexpr std::uint32_t kHalfPiBits = 0x3fc90fdbu;
 
 } // namespace
 
@@ -47,7 +47,7 @@ float CrAtan(float x)
     if (t <= kTanPiOver8) {
         u = t; // no division below tan(pi/8)
         base = &kBase[0];
-    } else if (t <= 0x1.3504f333f9de6p+1) {
+    } else if (t <= kTanThreePiOver8) {
         u = (t - 1.0) / (t + 1.0);
         base = &kBase[1];
     } else {

@@ -56,10 +56,6 @@ float CrAtan2(float y, float x)
         if (yBits > 0x7f800000u || xBits > 0x7f800000u) {
             return x + y; // NaN
         }
-        constexpr std::uint32_t kPiBits = 0x40490fdbu;        // pi rounded to float
-        constexpr std::uint32_t kHalfPiBits = 0x3fc90fdbu;    // pi/2
-        constexpr std::uint32_t kQuarterPiBits = 0x3f490fdbu; // pi/4
-        constexpr std::uint32_t kThreeQuarterPiBits = 0x4016cbe4u;
         std::uint32_t bits;
         if (yBits == 0u) {
             bits = xNegative ? kPiBits : 0u; // +-0 for x > 0 or x = +0, +-pi otherwise

@@ -6,6 +6,8 @@
 
 #include "crmath/DoubleDouble.h"
 
+#include <cstdint>
+
 namespace Orvix::detail {
 
 constexpr DD kPiOver2{0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
@@ -42,5 +44,12 @@ constexpr double kAtanPoly[8] = {-0x1.555555555294ep-2, 0x1.9999998943065p-3,  -
 constexpr double kTanPiOver8 = 0x1.a827999fcef32p-2;
 constexpr DD kPiOver4{0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55};
 constexpr DD kThreePiOver4{0x1.2d97c7f3321d2p+1, 0x1.a79394c9e8a0ap-54};
+
+// pi, pi/2, pi/4 and 3pi/4 rounded to float (each the float just above the exact value), as
+// bit patterns.
+constexpr std::uint32_t kPiBits = 0x40490fdbu;
+constexpr std::uint32_t kHalfPiBits = 0x3fc90fdbu;
+constexpr std::uint32_t kQuarterPiBits = 0x3f490fdbu;
+constexpr std::uint32_t kThreeQuarterPiBits = 0x4016cbe4u;
 
 } // namespace Orvix::detail
