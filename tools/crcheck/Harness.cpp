@@ -94,6 +94,24 @@ float Reference::Round(int ternary, double& hardness)
     return result;
 }
 
+float Own(const Checked& f, float a, float b)
+{
+    return f.own != nullptr ? f.own(a) : f.own2(a, b);
+}
+
+float Expected(Reference& ref, const Checked& f, float a, float b, double& hardness)
+{
+    mpfr_set_flt(ref.x, a, MPFR_RNDN);
+    int ternary;
+    if (f.mpfr != nullptr) {
+        ternary = f.mpfr(ref.v, ref.x, MPFR_RNDN);
+    } else {
+        mpfr_set_flt(ref.y, b, MPFR_RNDN);
+        ternary = f.mpfr2(ref.v, ref.x, ref.y, MPFR_RNDN);
+    }
+    return ref.Round(ternary, hardness);
+}
+
 void KeepHardest(std::vector<Case>& list, const Case& c, std::size_t keep)
 {
     if (keep == 0 || (list.size() == keep && c.hardness >= list.back().hardness)) {
@@ -253,6 +271,12 @@ float RangeInput(const Options& options, std::uint64_t& state, std::uint64_t i)
     }
     return FromBits(
         static_cast<std::uint32_t>(options.rangeLo + SplitMix(state) % (options.rangeHi - options.rangeLo)));
+}
+
+int Conclude(std::uint64_t wrong)
+{
+    std::printf("%s\n", wrong == 0 ? "no wrong results" : "WRONG RESULTS");
+    return wrong == 0 ? 0 : 1;
 }
 
 std::uint64_t ChunkState(const Options& options, int function, std::uint64_t chunk)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
@@ -48,6 +49,19 @@ private:
     mpfr_prec_t precision_;
     bool quick_;
 };
+
+// A function of one float argument or of two: the library's and MPFR's.
+struct Checked {
+    float (*own)(float);
+    int (*mpfr)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+    float (*own2)(float, float);
+    int (*mpfr2)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+};
+
+// The library's result at a (and b).
+float Own(const Checked& f, float a, float b);
+// The correctly rounded result at a (and b) from MPFR, and its hardness (Reference::Round).
+float Expected(Reference& ref, const Checked& f, float a, float b, double& hardness);
 
 struct Case {
     float a, b;
@@ -132,6 +146,18 @@ void PrintResult(const char* name, const Result& result, double seconds, bool ha
     }
     std::fflush(stdout);
 }
+
+// The seconds run() takes.
+template <class Run>
+double Seconds(Run run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The last line of a run, and the exit status: 0 when no result is wrong, 1 otherwise.
+int Conclude(std::uint64_t wrong);
 
 constexpr std::uint64_t kChunk = 1u << 16;
 

@@ -71,50 +71,19 @@ constexpr mpfr_prec_t kPrecision = 80;
 enum Function { kSin, kCos, kTan, kAsin, kAcos, kAtan2, kSinCos, kFunctionCount };
 const char* const kNames[kFunctionCount] = {"sin", "cos", "tan", "asin", "acos", "atan2", "sincos"};
 
+// The functions checked against MPFR, by Function (sincos is checked against sin and cos).
+const Checked kChecked[kSinCos] = {{CrSin, mpfr_sin, nullptr, nullptr},   {CrCos, mpfr_cos, nullptr, nullptr},
+                                   {CrTan, mpfr_tan, nullptr, nullptr},   {CrAsin, mpfr_asin, nullptr, nullptr},
+                                   {CrAcos, mpfr_acos, nullptr, nullptr}, {nullptr, nullptr, CrAtan2, mpfr_atan2}};
+
 float Own(Function f, float a, float b)
 {
-    switch (f) {
-    case kSin:
-        return CrSin(a);
-    case kCos:
-        return CrCos(a);
-    case kTan:
-        return CrTan(a);
-    case kAsin:
-        return CrAsin(a);
-    case kAcos:
-        return CrAcos(a);
-    default:
-        return CrAtan2(a, b);
-    }
+    return crcheck::Own(kChecked[f], a, b);
 }
 
 float Expected(Reference& ref, Function f, float a, float b, double& hardness)
 {
-    mpfr_set_flt(ref.x, a, MPFR_RNDN);
-    int ternary;
-    switch (f) {
-    case kSin:
-        ternary = mpfr_sin(ref.v, ref.x, MPFR_RNDN);
-        break;
-    case kCos:
-        ternary = mpfr_cos(ref.v, ref.x, MPFR_RNDN);
-        break;
-    case kTan:
-        ternary = mpfr_tan(ref.v, ref.x, MPFR_RNDN);
-        break;
-    case kAsin:
-        ternary = mpfr_asin(ref.v, ref.x, MPFR_RNDN);
-        break;
-    case kAcos:
-        ternary = mpfr_acos(ref.v, ref.x, MPFR_RNDN);
-        break;
-    default:
-        mpfr_set_flt(ref.y, b, MPFR_RNDN);
-        ternary = mpfr_atan2(ref.v, ref.x, ref.y, MPFR_RNDN);
-        break;
-    }
-    return ref.Round(ternary, hardness);
+    return crcheck::Expected(ref, kChecked[f], a, b, hardness);
 }
 
 // A seeded arc tangent pair: every quadrant and sign of zero, infinities, NaN,
@@ -358,55 +327,55 @@ std::uint64_t RunLanes(const Options& options)
             std::vector<float> a = std::vector<float>(kChunk), b = std::vector<float>(kChunk);
             std::vector<float> expected = std::vector<float>(kChunk), got = std::vector<float>(kChunk + 16);
         };
-        const auto start = std::chrono::steady_clock::now();
-        ForEachChunk<Worker>(
-            options.threads, chunks,
-            [&](Worker& w, std::uint64_t chunk) {
-                w.local.resize(tables.size());
-                std::uint64_t state = ChunkState(options, f, chunk);
-                const std::uint64_t first = chunk * kChunk;
-                const std::size_t n = static_cast<std::size_t>(std::min(total, first + kChunk) - first);
-                for (std::size_t i = 0; i < n; ++i) {
-                    if (f == kAtan2) {
-                        Atan2Pair(state, w.a[i], w.b[i]);
-                    } else {
-                        w.a[i] = RangeInput(options, state, first + i);
-                    }
-                }
-                for (std::size_t i = 0; i < n; ++i) {
-                    w.expected[i] = f == kAtan2 ? CrAtan2(w.a[i], w.b[i]) : Own(f, w.a[i], 0.0f);
-                }
-                // The chunk split in two calls at a varying point: every alignment of the
-                // blocks and every length of the last block.
-                const std::size_t split = std::min<std::size_t>(n, chunk % 61u);
-                for (std::size_t t = 0; t < tables.size(); ++t) {
-                    const Orvix::detail::FunctionKernels& table = *tables[t];
-                    float* got = w.got.data();
-                    const float* a = w.a.data();
-                    const float* b = w.b.data();
-                    if (f == kAtan2) {
-                        table.atan2(got, a, b, split);
-                        table.atan2(got + split, a + split, b + split, n - split);
-                    } else if (t % 2 == 1) {
-                        // In place on every other table.
-                        std::copy(a, a + n, got);
-                        UnaryOf(table, f)(got, got, split);
-                        UnaryOf(table, f)(got + split, got + split, n - split);
-                    } else {
-                        UnaryOf(table, f)(got, a, split);
-                        UnaryOf(table, f)(got + split, a + split, n - split);
+        const double seconds = Seconds([&] {
+            ForEachChunk<Worker>(
+                options.threads, chunks,
+                [&](Worker& w, std::uint64_t chunk) {
+                    w.local.resize(tables.size());
+                    std::uint64_t state = ChunkState(options, f, chunk);
+                    const std::uint64_t first = chunk * kChunk;
+                    const std::size_t n = static_cast<std::size_t>(std::min(total, first + kChunk) - first);
+                    for (std::size_t i = 0; i < n; ++i) {
+                        if (f == kAtan2) {
+                            Atan2Pair(state, w.a[i], w.b[i]);
+                        } else {
+                            w.a[i] = RangeInput(options, state, first + i);
+                        }
                     }
                     for (std::size_t i = 0; i < n; ++i) {
-                        RecordComparison(w.local[t], Case{a[i], b[i], got[i], w.expected[i], 0.5});
+                        w.expected[i] = f == kAtan2 ? CrAtan2(w.a[i], w.b[i]) : Own(f, w.a[i], 0.0f);
                     }
-                }
-            },
-            [&](Worker& w) {
-                for (std::size_t t = 0; t < w.local.size(); ++t) {
-                    Merge(results[t], w.local[t], 0);
-                }
-            });
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                    // The chunk split in two calls at a varying point: every alignment of the
+                    // blocks and every length of the last block.
+                    const std::size_t split = std::min<std::size_t>(n, chunk % 61u);
+                    for (std::size_t t = 0; t < tables.size(); ++t) {
+                        const Orvix::detail::FunctionKernels& table = *tables[t];
+                        float* got = w.got.data();
+                        const float* a = w.a.data();
+                        const float* b = w.b.data();
+                        if (f == kAtan2) {
+                            table.atan2(got, a, b, split);
+                            table.atan2(got + split, a + split, b + split, n - split);
+                        } else if (t % 2 == 1) {
+                            // In place on every other table.
+                            std::copy(a, a + n, got);
+                            UnaryOf(table, f)(got, got, split);
+                            UnaryOf(table, f)(got + split, got + split, n - split);
+                        } else {
+                            UnaryOf(table, f)(got, a, split);
+                            UnaryOf(table, f)(got + split, a + split, n - split);
+                        }
+                        for (std::size_t i = 0; i < n; ++i) {
+                            RecordComparison(w.local[t], Case{a[i], b[i], got[i], w.expected[i], 0.5});
+                        }
+                    }
+                },
+                [&](Worker& w) {
+                    for (std::size_t t = 0; t < w.local.size(); ++t) {
+                        Merge(results[t], w.local[t], 0);
+                    }
+                });
+        });
         for (std::size_t t = 0; t < tables.size(); ++t) {
             wrongTotal += results[t].wrong;
             std::printf("%-6s %-7s %" PRIu64 " checked against the scalar function, %" PRIu64 " wrong\n", kNames[f],
@@ -532,20 +501,17 @@ int main(int argc, char** argv)
     std::uint64_t wrongTotal = 0;
     if (!options.cases.empty()) {
         wrongTotal = RunCases(options);
-        std::printf("%s\n", wrongTotal == 0 ? "no wrong results" : "WRONG RESULTS");
-        return wrongTotal == 0 ? 0 : 1;
+        return Conclude(wrongTotal);
     }
     std::string hardestText = kHardestHeader;
     if (options.lanes) {
         wrongTotal = RunLanes(options);
-        std::printf("%s\n", wrongTotal == 0 ? "no wrong results" : "WRONG RESULTS");
-        return wrongTotal == 0 ? 0 : 1;
+        return Conclude(wrongTotal);
     }
     for (int function : options.functions) {
         const Function f = static_cast<Function>(function);
-        const auto start = std::chrono::steady_clock::now();
-        const Result result = Run(options, f);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        Result result;
+        const double seconds = Seconds([&] { result = Run(options, f); });
         wrongTotal += result.wrong;
         PrintResult(kNames[f], result, seconds, f != kSinCos, [&](const Case& c) { PrintCase(f, c); });
         if (f != kSinCos) {
@@ -564,6 +530,5 @@ int main(int argc, char** argv)
         }
         std::printf("hardest cases written to %s\n", options.writeHardest.c_str());
     }
-    std::printf("%s\n", wrongTotal == 0 ? "no wrong results" : "WRONG RESULTS");
-    return wrongTotal == 0 ? 0 : 1;
+    return Conclude(wrongTotal);
 }

@@ -49,6 +49,7 @@
 namespace {
 
 using namespace crcheck;
+using namespace Orvix::detail;
 
 constexpr mpfr_prec_t kPrecision = 64;
 
@@ -60,56 +61,20 @@ bool IsPair(Function f)
     return f == kPow || f == kHypot;
 }
 
+// The functions, by Function.
+const Checked kChecked[kFunctionCount] = {{CrAtan, mpfr_atan, nullptr, nullptr},  {CrExp, mpfr_exp, nullptr, nullptr},
+                                          {CrExp2, mpfr_exp2, nullptr, nullptr},  {CrLog, mpfr_log, nullptr, nullptr},
+                                          {CrLog2, mpfr_log2, nullptr, nullptr},  {nullptr, nullptr, CrPow, mpfr_pow},
+                                          {nullptr, nullptr, CrHypot, mpfr_hypot}};
+
 float Own(Function f, float a, float b)
 {
-    using namespace Orvix::detail;
-    switch (f) {
-    case kAtan:
-        return CrAtan(a);
-    case kExp:
-        return CrExp(a);
-    case kExp2:
-        return CrExp2(a);
-    case kLog:
-        return CrLog(a);
-    case kLog2:
-        return CrLog2(a);
-    case kPow:
-        return CrPow(a, b);
-    default:
-        return CrHypot(a, b);
-    }
+    return crcheck::Own(kChecked[f], a, b);
 }
 
 float Expected(Reference& ref, Function f, float a, float b, double& hardness)
 {
-    mpfr_set_flt(ref.x, a, MPFR_RNDN);
-    mpfr_set_flt(ref.y, b, MPFR_RNDN);
-    int ternary;
-    switch (f) {
-    case kAtan:
-        ternary = mpfr_atan(ref.v, ref.x, MPFR_RNDN);
-        break;
-    case kExp:
-        ternary = mpfr_exp(ref.v, ref.x, MPFR_RNDN);
-        break;
-    case kExp2:
-        ternary = mpfr_exp2(ref.v, ref.x, MPFR_RNDN);
-        break;
-    case kLog:
-        ternary = mpfr_log(ref.v, ref.x, MPFR_RNDN);
-        break;
-    case kLog2:
-        ternary = mpfr_log2(ref.v, ref.x, MPFR_RNDN);
-        break;
-    case kPow:
-        ternary = mpfr_pow(ref.v, ref.x, ref.y, MPFR_RNDN);
-        break;
-    default:
-        ternary = mpfr_hypot(ref.v, ref.x, ref.y, MPFR_RNDN);
-        break;
-    }
-    return ref.Round(ternary, hardness);
+    return crcheck::Expected(ref, kChecked[f], a, b, hardness);
 }
 
 // A positive float m 2^e for a significand pattern and exponent (e of the unit bit),
@@ -316,26 +281,26 @@ Result Run(const Options& options, Function f)
     const bool pair = IsPair(f);
     const bool exhaustive = !pair && Exhaustive(options);
     const bool fullRange = FullRange(options);
-    return RunChecks<kPrecision, true>(options, f, kNames[f], InputCount(options, pair),
-                                       [&](Reference& ref, std::uint64_t& state, std::uint64_t i, Result& local) {
-                                           float a, b = 0.0f;
-                                           if (f == kPow) {
-                                               PowPair(state, a, b);
-                                           } else if (f == kHypot) {
-                                               HypotPair(state, a, b);
-                                           } else {
-                                               a = RangeInput(options, state, i);
-                                           }
-                                           double hardness = 0.5;
-                                           const float got = Own(f, a, b);
-                                           float expected;
-                                           if (f == kAtan && exhaustive && fullRange && (Bits(a) >> 31) != 0) {
-                                               expected = -Own(f, -a, b); // odd, checked against MPFR in the other half
-                                           } else {
-                                               expected = Expected(ref, f, a, b, hardness);
-                                           }
-                                           Record(local, Case{a, b, got, expected, hardness}, options.hardest);
-                                       });
+    const auto check = [&](Reference& ref, std::uint64_t& state, std::uint64_t i, Result& local) {
+        float a, b = 0.0f;
+        if (f == kPow) {
+            PowPair(state, a, b);
+        } else if (f == kHypot) {
+            HypotPair(state, a, b);
+        } else {
+            a = RangeInput(options, state, i);
+        }
+        double hardness = 0.5;
+        const float got = Own(f, a, b);
+        float expected;
+        if (f == kAtan && exhaustive && fullRange && (Bits(a) >> 31) != 0) {
+            expected = -Own(f, -a, b); // odd, checked against MPFR in the other half
+        } else {
+            expected = Expected(ref, f, a, b, hardness);
+        }
+        Record(local, Case{a, b, got, expected, hardness}, options.hardest);
+    };
+    return RunChecks<kPrecision, true>(options, f, kNames[f], InputCount(options, pair), check);
 }
 
 void PrintCase(Function f, const Case& c)
@@ -364,12 +329,10 @@ int main(int argc, char** argv)
     std::uint64_t wrongTotal = 0;
     for (int function : options.functions) {
         const Function f = static_cast<Function>(function);
-        const auto start = std::chrono::steady_clock::now();
-        const Result result = Run(options, f);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        Result result;
+        const double seconds = Seconds([&] { result = Run(options, f); });
         wrongTotal += result.wrong;
         PrintResult(kNames[f], result, seconds, true, [&](const Case& c) { PrintCase(f, c); });
     }
-    std::printf("%s\n", wrongTotal == 0 ? "no wrong results" : "WRONG RESULTS");
-    return wrongTotal == 0 ? 0 : 1;
+    return Conclude(wrongTotal);
 }
