@@ -90,10 +90,11 @@ inline constexpr double kExp2Poly[3] = {0x1.62e42fefa39efp-9, 0x1.ebfbdff82c58fp
 // 0x1.6670p+0) (bit patterns from kLogOffset on); interval j holds the z whose bit
 // patterns lie in [kLogOffset + j 2^16, kLogOffset + (j + 1) 2^16). Interval 76 is
 // centred on 1, and the table starts at the lowest of its interval boundaries that is at
-// least 0.7 (kLogOffset = 0x3f800000 - 76.5 2^16). kLogInvC[j] is 1/c_j for the interval's midpoint c_j,
-// rounded to a multiple of 2^-28 (at most 29 significant bits), so z / c_j - 1 =
-// z * kLogInvC[j] - 1 is exact, and |r| <= 2^-8; the interval around 1 has 1/c = 1.
-// kLogC[j] = -log(kLogInvC[j]) and kLog2C[j] = -log2(kLogInvC[j]), rounded to double.
+// least 0.7 (kLogOffset = 0x3f800000 - 76.5 2^16). kLogInvC[j] is 1/c_j for the
+// interval's midpoint c_j, rounded to a multiple of 2^-28 (at most 29 significant bits),
+// so z / c_j - 1 = z * kLogInvC[j] - 1 is exact, and |r| <= 2^-8; the interval around 1
+// has 1/c = 1. kLogC[j] = -log(kLogInvC[j]) and kLog2C[j] = -log2(kLogInvC[j]), rounded
+// to double.
 inline constexpr std::uint32_t kLogOffset = 0x3f338000u;
 // clang-format off
 inline constexpr double kLogInvC[128] = {

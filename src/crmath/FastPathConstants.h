@@ -1,8 +1,9 @@
 #pragma once
 
-// Constants of the fast paths shared by the scalar functions (Trigonometric.cpp, Arc.cpp, Atan2.cpp) and
-// their lane forms (LaneFunctions.h). tools/crmath/coefficients.py --check regenerates the
-// constants from their definitions and measures the polynomials' errors.
+// Constants of the fast paths shared by the scalar functions (Trigonometric.cpp, Arc.cpp,
+// Atan.cpp, Atan2.cpp) and their lane forms (LaneFunctions.h).
+// tools/crmath/coefficients.py --check regenerates the constants and the polynomials from
+// their definitions, bit for bit, and measures the polynomials' errors.
 
 #include "crmath/DoubleDouble.h"
 
@@ -40,7 +41,7 @@ constexpr double kAtanPoly[8] = {-0x1.555555555294ep-2, 0x1.9999998943065p-3,  -
                                  0x1.c7197a2315a9fp-4,  -0x1.74172d4120c04p-4, 0x1.378a9a91593a1p-4,
                                  -0x1.ee2b91edae597p-5, 0x1.0eab51371dd1ep-5};
 
-// tan(pi/8): above it atan2 uses atan t = pi/4 + atan((t - 1)/(t + 1)).
+// tan(pi/8): above it atan and atan2 use atan t = pi/4 + atan((t - 1)/(t + 1)).
 constexpr double kTanPiOver8 = 0x1.a827999fcef32p-2;
 constexpr DD kPiOver4{0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55};
 constexpr DD kThreePiOver4{0x1.2d97c7f3321d2p+1, 0x1.a79394c9e8a0ap-54};
