@@ -554,10 +554,9 @@ class Vector2;
 /// operator that exists.
 /// @{
 
-// One line each, so that the compiler's note on a deleted operator shows the advice.
-// clang-format off
 /// Deleted: call Vector3::TransformCoord(point, mat) for a point, Vector3::TransformNormal(direction, mat) for a direction, or Vector3::Transform(vec, mat) for (x, y, z, 1) * mat.
-Vector3 operator*(const Vector3& vec, const Matrix& mat) = delete; // use Vector3::TransformCoord(point, mat) / TransformNormal(direction, mat)
+Vector3 operator*(const Vector3& vec, const Matrix& mat) =
+    delete; // use Vector3::TransformCoord(point, mat) / TransformNormal(direction, mat)
 /// Deleted: call vec.TransformCoord(mat) (a point) or vec.TransformNormal(mat) (a direction).
 Vector3& operator*=(Vector3& vec, const Matrix& mat) = delete; // use vec.TransformCoord(mat) / vec.TransformNormal(mat)
 /// Deleted: call Vector4::Transform(vec, mat).
@@ -567,10 +566,10 @@ Vector4& operator*=(Vector4& vec, const Matrix& mat) = delete; // use vec = Vect
 /// Deleted: call Vector2::TransformCoord(point, mat) or Vector2::Transform(vec, mat).
 Vector2 operator*(const Vector2& vec, const Matrix& mat) = delete; // use Vector2::TransformCoord(point, mat)
 /// Deleted: row vectors go on the left; call Vector3::TransformCoord(point, mat).
-Vector3 operator*(const Matrix& mat, const Vector3& vec) = delete; // row vectors: use Vector3::TransformCoord(point, mat)
+Vector3 operator*(const Matrix& mat,
+                  const Vector3& vec) = delete; // row vectors: use Vector3::TransformCoord(point, mat)
 /// Deleted: row vectors go on the left; call Vector4::Transform(vec, mat).
 Vector4 operator*(const Matrix& mat, const Vector4& vec) = delete; // row vectors: use Vector4::Transform(vec, mat)
-// clang-format on
 /// @}
 
 static_assert(std::is_standard_layout<Matrix>::value, "Matrix must stay standard-layout");
