@@ -102,7 +102,7 @@ float CrAsin(float x)
             return x; // asin x = x (1 + x^2/6 + ...) rounds to x
         }
         if (absBits == 0x3f800000u) {
-            return FlipSign(FloatOf(0x3fc90fdbu), BitsOf(x)); // +-pi/2
+            return FlipSign(FloatOf(kHalfPiBits), BitsOf(x)); // +-pi/2
         }
         return absBits > 0x7f800000u ? x + x : (x - x) / (x - x); // NaN
     }

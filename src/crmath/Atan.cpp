@@ -13,29 +13,19 @@
 #include "crmath/CorrectlyRounded.h"
 #include "crmath/DoubleDouble.h"
 #include "crmath/Elementary.h"
+#include "crmath/FastPathConstants.h"
+#include "crmath/Precise.h"
 
 #include <cstdint>
 
 namespace Orvix::detail {
 namespace {
 
-// atan u = u + u z T(z), z = u^2, on |u| <= tan(pi/8) (the coefficients of CrAtan2's kernel).
-constexpr double kAtanPoly[8] = {-0x1.555555555260ep-2, 0x1.999999885befbp-3,  -0x1.249240d9941d8p-3,
-                                 0x1.c7196338febe7p-4,  -0x1.7415affa08e33p-4, 0x1.377de082fa570p-4,
-                                 -0x1.edbfaee18e70fp-5, 0x1.0df7a02661596p-5};
-
 // The base angle by range of t = |x|: 0, pi/4, pi/2.
-constexpr DD kBase[3] = {
-    {0.0, 0.0}, {0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55}, {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54}};
+constexpr DD kBase[3] = {{0.0, 0.0}, kPiOver4, kPiOver2};
+constexpr double kTanThreePiOver8 = 0x1.3504f333f9de6p+1;
 
-constexpr std::uint32_t kTinyLimit = 0x39800000u; // 2^-12: atan x rounds to x below
 constexpr std::uint32_t kHugeLimit = 0x4c800000u; // 2^26: atan |x| rounds to pi/2 from here
-constexpr std::uint32_t kHalfPiBits = 0x3fc90fdbu;
-
-float FlipSign(float value, std::uint32_t flip)
-{
-    return FloatOf(BitsOf(value) ^ (flip & 0x80000000u));
-}
 
 } // namespace
 
@@ -54,22 +44,17 @@ float CrAtan(float x)
     const double t = static_cast<double>(FloatOf(absBits));
     double u;
     const DD* base;
-    if (t <= 0x1.a827999fcef32p-2) {
+    if (t <= kTanPiOver8) {
         u = t; // no division below tan(pi/8)
         base = &kBase[0];
-    } else if (t <= 0x1.3504f333f9de6p+1) {
+    } else if (t <= kTanThreePiOver8) {
         u = (t - 1.0) / (t + 1.0);
         base = &kBase[1];
     } else {
         u = -1.0 / t;
         base = &kBase[2];
     }
-    const double z = u * u;
-    const double z2 = z * z;
-    const double z4 = z2 * z2;
-    const double* c = kAtanPoly;
-    const double p = ((c[0] + z * c[1]) + z2 * (c[2] + z * c[3])) + z4 * ((c[4] + z * c[5]) + z2 * (c[6] + z * c[7]));
-    const double angle = base->hi + ((u + u * z * p) + base->lo);
+    const double angle = base->hi + (AtanKernel(u) + base->lo);
     if (NearHalfway(angle)) {
         return CrAtan2(x, 1.0f);
     }

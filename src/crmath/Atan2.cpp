@@ -19,18 +19,6 @@
 namespace Orvix::detail {
 namespace {
 
-// Arc tangent.
-
-double AtanKernel(double t)
-{
-    const double z = t * t;
-    const double z2 = z * z;
-    const double z4 = z2 * z2;
-    const double* c = kAtanPoly;
-    const double p = ((c[0] + z * c[1]) + z2 * (c[2] + z * c[3])) + z4 * ((c[4] + z * c[5]) + z2 * (c[6] + z * c[7]));
-    return t + t * z * p;
-}
-
 // Refines phi0 ~ atan(num / den) to double-double: one Newton step on
 // num cos phi - den sin phi = 0, phi1 = phi0 + tan(atan(num/den) - phi0), which cubes
 // the error.
@@ -68,10 +56,6 @@ float CrAtan2(float y, float x)
         if (yBits > 0x7f800000u || xBits > 0x7f800000u) {
             return x + y; // NaN
         }
-        constexpr std::uint32_t kPiBits = 0x40490fdbu;        // pi rounded to float
-        constexpr std::uint32_t kHalfPiBits = 0x3fc90fdbu;    // pi/2
-        constexpr std::uint32_t kQuarterPiBits = 0x3f490fdbu; // pi/4
-        constexpr std::uint32_t kThreeQuarterPiBits = 0x4016cbe4u;
         std::uint32_t bits;
         if (yBits == 0u) {
             bits = xNegative ? kPiBits : 0u; // +-0 for x > 0 or x = +0, +-pi otherwise
@@ -109,7 +93,7 @@ float CrAtan2(float y, float x)
     const double angle = base.hi + (kOctantSign[octant] * AtanKernel(u) + base.lo);
     if (NearHalfway(angle)) {
         // phi0 = atan(num / den) in double, the start of the refinement.
-        const double phi0 = quarter * 0x1.921fb54442d18p-1 + (AtanKernel(u) + quarter * 0x1.1a62633145c07p-55);
+        const double phi0 = quarter * kPiOver4.hi + (AtanKernel(u) + quarter * kPiOver4.lo);
         const DD phi = AtanRatioPrecise(num, den, phi0);
         const DD v = Add(kOctantBase[octant], Mul(phi, kOctantSign[octant]));
         return FlipSign(RoundToFloat(v), BitsOf(y));

@@ -49,8 +49,10 @@ double ExpFast(float x)
     return Exp2Scaled(kBase == Base::E ? xd * kScale : xd * 256.0);
 }
 
-// Bounds in bit patterns: below kFastLimit in magnitude the result is a normal float;
-// from kOverflow up it is +inf; from kUnderflow down (negative) +0.
+// Bounds in bit patterns: below fastLimit in magnitude the result is a normal float
+// (fastLimit is log_b 2^126 rounded up to float); from overflow up it is +inf (the least
+// float whose exponential rounds to +inf); from underflow down (negative) +0 (log_b 2^-150
+// rounded down to an integer).
 struct ExpBounds {
     std::uint32_t fastLimit, overflow, underflow;
 };

@@ -88,10 +88,13 @@ inline constexpr double kExp2Poly[3] = {0x1.62e42fefa39efp-9, 0x1.ebfbdff82c58fp
 
 // The logarithm's table. A positive normal float x = 2^e z with z in [0x1.6670p-1,
 // 0x1.6670p+0) (bit patterns from kLogOffset on); interval j holds the z whose bit
-// patterns lie in [kLogOffset + j 2^16, kLogOffset + (j + 1) 2^16). 1/c_j has 29
-// significant bits, so z / c_j - 1 = z * kLogInvC[j] - 1 is exact, and |r| <= 2^-8;
-// the interval around 1 has 1/c = 1. kLogC[j] = -log(kLogInvC[j]) and
-// kLog2C[j] = -log2(kLogInvC[j]), rounded to double.
+// patterns lie in [kLogOffset + j 2^16, kLogOffset + (j + 1) 2^16). Interval 76 is
+// centred on 1, and the table starts at the lowest of its interval boundaries that is at
+// least 0.7 (kLogOffset = 0x3f800000 - 76.5 2^16). kLogInvC[j] is 1/c_j for the
+// interval's midpoint c_j, rounded to a multiple of 2^-28 (at most 29 significant bits),
+// so z / c_j - 1 = z * kLogInvC[j] - 1 is exact, and |r| <= 2^-8; the interval around 1
+// has 1/c = 1. kLogC[j] = -log(kLogInvC[j]) and kLog2C[j] = -log2(kLogInvC[j]), rounded
+// to double.
 inline constexpr std::uint32_t kLogOffset = 0x3f338000u;
 // clang-format off
 inline constexpr double kLogInvC[128] = {
@@ -263,6 +266,10 @@ inline constexpr DD kAtanhTaylor[24] = {
 };
 // clang-format on
 
+// 1.5 2^52: adding it rounds a double below 2^51 in magnitude to an integer, which the low
+// bits of the sum hold in two's complement.
+inline constexpr double kShift = 0x1.8p52;
+
 // ---------------------------------------------------------------------------------
 // Fast paths.
 
@@ -271,7 +278,6 @@ inline constexpr DD kAtanhTaylor[24] = {
 // Relative error below 2^-42.5.
 inline double Exp2Scaled(double z)
 {
-    constexpr double kShift = 0x1.8p52;
     const double shifted = z + kShift;
     const std::uint64_t n = BitsOf(shifted) - BitsOf(kShift); // round(z), two's complement
     const double r = z - (shifted - kShift);                  // exact
@@ -287,21 +293,20 @@ inline double Exp2Scaled(double z)
 // log(z) = -log(1/c) + log1p(r), with log1p r = r - r^2/2 + ... to r^5 (truncation below
 // 2^-42.6 relative, for the logarithms themselves) or to r^6 (below 2^-50.8, for the
 // power function, whose 2^(y log2 x) magnifies log2 x's error by up to 2^7).
+inline constexpr double kThird = 0x1.5555555555555p-2; // 1/3
+inline constexpr double kFifth = 0x1.999999999999ap-3; // 1/5
+inline constexpr double kSixth = 0x1.5555555555555p-3; // 1/6
+
 inline double Log1pPoly5(double r)
 {
     const double r2 = r * r;
-    constexpr double k3 = 0x1.5555555555555p-2; // 1/3
-    constexpr double k5 = 0x1.999999999999ap-3; // 1/5
-    return (r + r2 * (-0.5 + r * k3)) + (r2 * r2) * (-0.25 + r * k5);
+    return (r + r2 * (-0.5 + r * kThird)) + (r2 * r2) * (-0.25 + r * kFifth);
 }
 
 inline double Log1pPoly6(double r)
 {
     const double r2 = r * r;
-    constexpr double k3 = 0x1.5555555555555p-2; // 1/3
-    constexpr double k5 = 0x1.999999999999ap-3; // 1/5
-    constexpr double k6 = 0x1.5555555555555p-3; // 1/6
-    return (r + r2 * (-0.5 + r * k3)) + (r2 * r2) * ((-0.25 + r * k5) - r2 * k6);
+    return (r + r2 * (-0.5 + r * kThird)) + (r2 * r2) * ((-0.25 + r * kFifth) - r2 * kSixth);
 }
 
 inline void LogIndex(std::uint32_t bits, int& e, unsigned& j, double& r)
@@ -357,7 +362,6 @@ inline double PowerOfTwo(int k)
 // (truncation below 2^-110), scaled by 2^k exactly. Relative error near 2^-100.
 inline DD ExpPrecise(DD t)
 {
-    constexpr double kShift = 0x1.8p52;
     const double k = (t.hi * kInvLn2.hi + kShift) - kShift;
     const DD r = Add(t, Neg(Mul(kLn2, k)));
     DD p = kExpTaylor[23];

@@ -1,11 +1,13 @@
 #pragma once
 
 // What the correctly rounded functions share beyond DoubleDouble.h: the double-double
-// Taylor kernels of sin r and cos r (the precise paths of all six functions use them)
-// and two bit helpers of the fast paths. Internal linkage: Trigonometric.cpp, Arc.cpp and
-// Atan2.cpp each have their copy.
+// Taylor kernels of sin r and cos r (the precise paths of all six functions use them),
+// two bit helpers of the fast paths and the arc tangent kernel of atan and atan2.
+// Internal linkage: Trigonometric.cpp, Arc.cpp, Atan.cpp and Atan2.cpp each have their
+// copy.
 
 #include "crmath/DoubleDouble.h"
+#include "crmath/FastPathConstants.h"
 
 #include <cstdint>
 #include <cstring>
@@ -19,7 +21,7 @@
 namespace Orvix::detail {
 namespace {
 
-// Below 2^-12 the sine, tangent and arc sine of x round to x, the cosine to 1.
+// Below 2^-12 the sine, tangent, arc sine and arc tangent of x round to x, the cosine to 1.
 constexpr std::uint32_t kTinyLimit = 0x39800000u;
 
 // Taylor coefficients as double-doubles: (-1)^k / (2k + 1)! and (-1)^k / (2k)!, k = 1 to 13.
@@ -61,6 +63,17 @@ inline double Select(unsigned select, double a, double b)
 inline float FlipSign(float value, std::uint32_t flip)
 {
     return FloatOf(BitsOf(value) ^ (flip & 0x80000000u));
+}
+
+// atan t = t + t z T(z), z = t^2, for |t| <= tan(pi/8), in double.
+inline double AtanKernel(double t)
+{
+    const double z = t * t;
+    const double z2 = z * z;
+    const double z4 = z2 * z2;
+    const double* c = kAtanPoly;
+    const double p = ((c[0] + z * c[1]) + z2 * (c[2] + z * c[3])) + z4 * ((c[4] + z * c[5]) + z2 * (c[6] + z * c[7]));
+    return t + t * z * p;
 }
 
 // Kernels in double-double (Taylor series to r^27 and r^26, truncation below 2^-100).

@@ -252,13 +252,12 @@ inline double SinTable(unsigned j, double r)
     return SinOfSum(kSinTable[j & 255u], kSinTable[(j + 64u) & 255u], r, p);
 }
 
-constexpr std::uint32_t kPiOver4Bits = 0x3f490fdbu;   // the float just above pi/4
 constexpr std::uint32_t kModerateLimit = 0x49000000u; // 2^19
 
 // The precise path always reduces with Payne-Hanek (at least 100 bits).
 unsigned ReducePrecise(std::uint32_t absBits, double ax, DD& r)
 {
-    if (absBits < kPiOver4Bits) {
+    if (absBits < kQuarterPiBits) { // |x| < pi/4, which rounds up to float
         r = DD{ax, 0.0};
         return 0;
     }

@@ -35,13 +35,13 @@
 //   --lanes           the array forms' lane paths against the scalar functions
 // Exit status 0 when no result is wrong, 1 otherwise.
 
+#include "Harness.h"
 #include "crmath/CorrectlyRounded.h"
 #include "kernels/FunctionKernels.h"
 
 #include <mpfr.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cinttypes>
 #include <cmath>
@@ -51,12 +51,12 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
+
+using namespace crcheck;
 
 using Orvix::detail::CrAcos;
 using Orvix::detail::CrAsin;
@@ -66,171 +66,24 @@ using Orvix::detail::CrSin;
 using Orvix::detail::CrSinCos;
 using Orvix::detail::CrTan;
 
-std::uint32_t Bits(float value)
-{
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-float FromBits(std::uint32_t bits)
-{
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-bool Same(float a, float b)
-{
-    return (std::isnan(a) && std::isnan(b)) || Bits(a) == Bits(b);
-}
-
-std::uint64_t SplitMix(std::uint64_t& state)
-{
-    std::uint64_t z = (state += 0x9e3779b97f4a7c15ull);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-    return z ^ (z >> 31);
-}
-
 constexpr mpfr_prec_t kPrecision = 80;
-
-// Per-thread MPFR state: the reference value, its float rounding and its distance from
-// the nearest rounding boundary.
-struct Reference {
-    mpfr_t x, y, v, t;
-    Reference() { mpfr_inits2(kPrecision, x, y, v, t, static_cast<mpfr_ptr>(nullptr)); }
-    ~Reference() { mpfr_clears(x, y, v, t, static_cast<mpfr_ptr>(nullptr)); }
-    Reference(const Reference&) = delete;
-    Reference& operator=(const Reference&) = delete;
-
-    // Rounds v (an 80-bit rounding with the given ternary value) to the float nearest to
-    // the exact value, and sets hardness to the distance of the exact value from the
-    // nearest float rounding boundary in float ulps (0.5 for exact floats and NaN).
-    float Round(int ternary, double& hardness)
-    {
-        hardness = 0.5;
-        if (!mpfr_number_p(v) || mpfr_zero_p(v)) {
-            return mpfr_get_flt(v, MPFR_RNDN);
-        }
-        // ulp exponent of a float in v's binade (subnormal spacing below 2^-126).
-        const long e = std::max<long>(static_cast<long>(mpfr_get_exp(v)) - 24, -149);
-        mpfr_mul_2si(t, v, -e, MPFR_RNDN); // exact
-        mpfr_abs(t, t, MPFR_RNDN);
-        mpfr_frac(t, t, MPFR_RNDN);       // exact: 80 bits suffice
-        mpfr_sub_d(t, t, 0.5, MPFR_RNDN); // exact
-        const double offset = mpfr_get_d(t, MPFR_RNDN);
-        hardness = std::fabs(offset);
-        if (offset == 0.0 && ternary != 0) {
-            // v is halfway; the exact value lies on the ternary's side of it.
-            mpfr_set_prec(t, 24);
-            const mpfr_rnd_t toward = ternary > 0 ? MPFR_RNDD : MPFR_RNDU;
-            int inexact = mpfr_set(t, v, toward);
-            inexact = mpfr_subnormalize(t, inexact, toward);
-            const float result = mpfr_get_flt(t, MPFR_RNDN);
-            mpfr_set_prec(t, kPrecision);
-            return result;
-        }
-        mpfr_set_prec(t, 24);
-        int inexact = mpfr_set(t, v, MPFR_RNDN);
-        inexact = mpfr_subnormalize(t, inexact, MPFR_RNDN);
-        const float result = mpfr_get_flt(t, MPFR_RNDN);
-        mpfr_set_prec(t, kPrecision);
-        return result;
-    }
-};
 
 enum Function { kSin, kCos, kTan, kAsin, kAcos, kAtan2, kSinCos, kFunctionCount };
 const char* const kNames[kFunctionCount] = {"sin", "cos", "tan", "asin", "acos", "atan2", "sincos"};
 
+// The functions checked against MPFR, by Function (sincos is checked against sin and cos).
+const Checked kChecked[kSinCos] = {{CrSin, mpfr_sin, nullptr, nullptr},   {CrCos, mpfr_cos, nullptr, nullptr},
+                                   {CrTan, mpfr_tan, nullptr, nullptr},   {CrAsin, mpfr_asin, nullptr, nullptr},
+                                   {CrAcos, mpfr_acos, nullptr, nullptr}, {nullptr, nullptr, CrAtan2, mpfr_atan2}};
+
 float Own(Function f, float a, float b)
 {
-    switch (f) {
-    case kSin:
-        return CrSin(a);
-    case kCos:
-        return CrCos(a);
-    case kTan:
-        return CrTan(a);
-    case kAsin:
-        return CrAsin(a);
-    case kAcos:
-        return CrAcos(a);
-    default:
-        return CrAtan2(a, b);
-    }
+    return crcheck::Own(kChecked[f], a, b);
 }
 
 float Expected(Reference& ref, Function f, float a, float b, double& hardness)
 {
-    mpfr_set_flt(ref.x, a, MPFR_RNDN);
-    int ternary;
-    switch (f) {
-    case kSin:
-        ternary = mpfr_sin(ref.v, ref.x, MPFR_RNDN);
-        break;
-    case kCos:
-        ternary = mpfr_cos(ref.v, ref.x, MPFR_RNDN);
-        break;
-    case kTan:
-        ternary = mpfr_tan(ref.v, ref.x, MPFR_RNDN);
-        break;
-    case kAsin:
-        ternary = mpfr_asin(ref.v, ref.x, MPFR_RNDN);
-        break;
-    case kAcos:
-        ternary = mpfr_acos(ref.v, ref.x, MPFR_RNDN);
-        break;
-    default:
-        mpfr_set_flt(ref.y, b, MPFR_RNDN);
-        ternary = mpfr_atan2(ref.v, ref.x, ref.y, MPFR_RNDN);
-        break;
-    }
-    return ref.Round(ternary, hardness);
-}
-
-struct Case {
-    float a, b;
-    float got, expected;
-    double hardness;
-};
-
-struct Result {
-    std::uint64_t checked = 0;
-    std::uint64_t wrong = 0;
-    std::vector<Case> wrongCases; // the first few
-    std::vector<Case> hardest;    // sorted, hardest first
-    std::vector<Case> hardestOff; // the same without results exactly halfway (at 80 bits)
-};
-
-void KeepHardest(std::vector<Case>& list, const Case& c, std::size_t keep)
-{
-    if (keep == 0 || (list.size() == keep && c.hardness >= list.back().hardness)) {
-        return;
-    }
-    list.insert(std::upper_bound(list.begin(), list.end(), c,
-                                 [](const Case& l, const Case& r) { return l.hardness < r.hardness; }),
-                c);
-    if (list.size() > keep) {
-        list.pop_back();
-    }
-}
-
-void Merge(Result& into, const Result& from, std::size_t keep)
-{
-    into.checked += from.checked;
-    into.wrong += from.wrong;
-    for (const Case& c : from.wrongCases) {
-        if (into.wrongCases.size() < 20) {
-            into.wrongCases.push_back(c);
-        }
-    }
-    for (const Case& c : from.hardest) {
-        KeepHardest(into.hardest, c, keep);
-    }
-    for (const Case& c : from.hardestOff) {
-        KeepHardest(into.hardestOff, c, keep);
-    }
+    return crcheck::Expected(ref, kChecked[f], a, b, hardness);
 }
 
 // A seeded arc tangent pair: every quadrant and sign of zero, infinities, NaN,
@@ -247,11 +100,7 @@ void Atan2Pair(std::uint64_t& state, float& y, float& x)
     const std::uint32_t lo2 = static_cast<std::uint32_t>(r2);
     const std::uint32_t hi2 = static_cast<std::uint32_t>(r2 >> 32);
     auto uniformBits = [](std::uint32_t bits) { return FromBits(bits); };
-    auto finite = [](std::uint32_t bits) {
-        // any finite float, exponents uniform
-        const std::uint32_t exponent = (bits >> 23) % 255u;
-        return FromBits((exponent << 23) | (bits & 0x007fffffu));
-    };
+    auto finite = [](std::uint32_t bits) { return Finite(bits); };
     switch (kind) {
     case 0: // raw bit patterns: NaN, infinities, zeros rarely, subnormals
     case 1:
@@ -338,114 +187,45 @@ void Atan2Pair(std::uint64_t& state, float& y, float& x)
     }
 }
 
-struct Options {
-    std::vector<Function> functions;
-    unsigned threads = 8;
-    std::uint64_t sample = 0; // 0: all 2^32
-    std::uint64_t pairs = 100000000;
-    std::uint64_t seed = 1;
-    std::size_t hardest = 12;
-    std::uint64_t rangeLo = 0;
-    std::uint64_t rangeHi = 1ull << 32;
-    bool lanes = false;
-    std::string writeHardest;
-    std::string cases;
-};
-
 Result Run(const Options& options, Function f)
 {
-    const bool exhaustive = f != kAtan2 && options.sample == 0;
-    const std::uint64_t span = options.rangeHi - options.rangeLo;
-    const bool fullRange = span == (1ull << 32);
-    const std::uint64_t total = f == kAtan2 ? options.pairs : (exhaustive ? span : options.sample);
-    constexpr std::uint64_t kChunk = 1u << 16;
-    const std::uint64_t chunks = (total + kChunk - 1) / kChunk;
-    std::atomic<std::uint64_t> next{0};
-    std::mutex mutex;
-    Result merged;
-    auto worker = [&] {
-        mpfr_set_emin(-148);
-        mpfr_set_emax(128);
-        Reference ref;
-        Result local;
-        for (;;) {
-            const std::uint64_t chunk = next.fetch_add(1);
-            if (chunk >= chunks) {
-                break;
+    const bool exhaustive = f != kAtan2 && Exhaustive(options);
+    const bool fullRange = FullRange(options);
+    return RunChecks<kPrecision, false>(
+        options, f, kNames[f], InputCount(options, f == kAtan2),
+        [&](Reference& ref, std::uint64_t& state, std::uint64_t i, Result& local) {
+            float a, b = 0.0f;
+            if (f == kAtan2) {
+                Atan2Pair(state, a, b);
+            } else {
+                a = RangeInput(options, state, i);
             }
-            if (chunks >= 64 && chunk % (chunks / 16) == 0 && chunk != 0) {
-                std::fprintf(stderr, "%s: %.0f %%\n", kNames[f],
-                             100.0 * static_cast<double>(chunk) / static_cast<double>(chunks));
+            if (f == kSinCos) {
+                float s, c;
+                CrSinCos(a, &s, &c);
+                const float separate[2] = {CrSin(a), CrCos(a)};
+                const float pair[2] = {s, c};
+                for (int k = 0; k < 2; ++k) {
+                    RecordComparison(local, Case{a, static_cast<float>(k), pair[k], separate[k], 0.5});
+                }
+                return;
             }
-            std::uint64_t mix = options.seed ^ (static_cast<std::uint64_t>(f) << 56) ^ (chunk * 0xd1b54a32d192ed03ull);
-            std::uint64_t state = SplitMix(mix);
-            const std::uint64_t end = std::min(total, (chunk + 1) * kChunk);
-            for (std::uint64_t i = chunk * kChunk; i < end; ++i) {
-                float a, b = 0.0f;
-                if (f == kAtan2) {
-                    Atan2Pair(state, a, b);
-                } else if (exhaustive) {
-                    a = FromBits(static_cast<std::uint32_t>(options.rangeLo + i));
-                } else {
-                    a = FromBits(static_cast<std::uint32_t>(options.rangeLo + SplitMix(state) % span));
-                }
-                if (f == kSinCos) {
-                    float s, c;
-                    CrSinCos(a, &s, &c);
-                    const float separate[2] = {CrSin(a), CrCos(a)};
-                    const float pair[2] = {s, c};
-                    for (int k = 0; k < 2; ++k) {
-                        ++local.checked;
-                        if (!Same(pair[k], separate[k])) {
-                            ++local.wrong;
-                            if (local.wrongCases.size() < 20) {
-                                local.wrongCases.push_back(Case{a, static_cast<float>(k), pair[k], separate[k], 0.5});
-                            }
-                        }
-                    }
-                    continue;
-                }
-                double hardness = 0.5;
-                const float got = Own(f, a, b);
-                float expected;
-                if (exhaustive && fullRange && (Bits(a) >> 31) != 0 && f != kAcos) {
-                    // Sine, tangent and arc sine are odd and cosine even, exactly, so a
-                    // negative input is right when it mirrors the positive one (checked
-                    // against MPFR in the other half of the range).
-                    const float mirror = Own(f, -a, b);
-                    expected = f == kCos ? mirror : -mirror;
-                } else if (std::isnan(a) || std::isnan(b)) {
-                    expected = a + b;
-                } else {
-                    expected = Expected(ref, f, a, b, hardness);
-                }
-                ++local.checked;
-                const Case c{a, b, got, expected, hardness};
-                if (!Same(got, expected)) {
-                    ++local.wrong;
-                    if (local.wrongCases.size() < 20) {
-                        local.wrongCases.push_back(c);
-                    }
-                }
-                if (hardness < 0.5) {
-                    KeepHardest(local.hardest, c, options.hardest);
-                    if (hardness > 0.0) {
-                        KeepHardest(local.hardestOff, c, options.hardest);
-                    }
-                }
+            double hardness = 0.5;
+            const float got = Own(f, a, b);
+            float expected;
+            if (exhaustive && fullRange && (Bits(a) >> 31) != 0 && f != kAcos) {
+                // Sine, tangent and arc sine are odd and cosine even, exactly, so a
+                // negative input is right when it mirrors the positive one (checked
+                // against MPFR in the other half of the range).
+                const float mirror = Own(f, -a, b);
+                expected = f == kCos ? mirror : -mirror;
+            } else if (std::isnan(a) || std::isnan(b)) {
+                expected = a + b;
+            } else {
+                expected = Expected(ref, f, a, b, hardness);
             }
-        }
-        const std::lock_guard<std::mutex> lock(mutex);
-        Merge(merged, local, options.hardest);
-    };
-    std::vector<std::thread> threads;
-    for (unsigned t = 0; t < options.threads; ++t) {
-        threads.emplace_back(worker);
-    }
-    for (std::thread& t : threads) {
-        t.join();
-    }
-    return merged;
+            Record(local, Case{a, b, got, expected, hardness}, options.hardest);
+        });
 }
 
 void PrintCase(Function f, const Case& c)
@@ -463,8 +243,7 @@ void PrintCase(Function f, const Case& c)
     } else {
         std::printf("    x=%a (0x%08" PRIx32 ")", static_cast<double>(c.a), Bits(c.a));
     }
-    std::printf(" -> 0x%08" PRIx32 " expected 0x%08" PRIx32 " (%.9g), %.3g ulp from a boundary\n", Bits(c.got),
-                Bits(c.expected), static_cast<double>(c.expected), c.hardness);
+    PrintOutcome(c);
 }
 
 // ---------------------------------------------------------------------------------
@@ -528,12 +307,6 @@ UnaryArray UnaryOf(const Orvix::detail::FunctionKernels& t, Function f)
     }
 }
 
-struct LaneResult {
-    std::uint64_t checked = 0;
-    std::uint64_t wrong = 0;
-    std::vector<Case> wrongCases;
-};
-
 // Every chunk of inputs goes through each table, at an offset that varies with the chunk
 // so that every lane position and tail length is used; the results are compared with the
 // scalar function's.
@@ -541,92 +314,68 @@ std::uint64_t RunLanes(const Options& options)
 {
     const std::vector<const Orvix::detail::FunctionKernels*> tables = LaneTables();
     std::uint64_t wrongTotal = 0;
-    for (Function f : options.functions) {
+    for (int function : options.functions) {
+        const Function f = static_cast<Function>(function);
         if (f == kSinCos) {
             continue;
         }
-        const bool exhaustive = f != kAtan2 && options.sample == 0;
-        const std::uint64_t span = options.rangeHi - options.rangeLo;
-        const std::uint64_t total = f == kAtan2 ? options.pairs : (exhaustive ? span : options.sample);
-        constexpr std::uint64_t kChunk = 1u << 16;
+        const std::uint64_t total = InputCount(options, f == kAtan2);
         const std::uint64_t chunks = (total + kChunk - 1) / kChunk;
-        std::vector<LaneResult> results(tables.size());
-        std::mutex mutex;
-        std::atomic<std::uint64_t> next{0};
-        const auto start = std::chrono::steady_clock::now();
-        auto worker = [&] {
-            std::vector<LaneResult> local(tables.size());
-            std::vector<float> a(kChunk), b(kChunk), expected(kChunk), got(kChunk + 16);
-            for (;;) {
-                const std::uint64_t chunk = next.fetch_add(1);
-                if (chunk >= chunks) {
-                    break;
-                }
-                std::uint64_t mix =
-                    options.seed ^ (static_cast<std::uint64_t>(f) << 56) ^ (chunk * 0xd1b54a32d192ed03ull);
-                std::uint64_t state = SplitMix(mix);
-                const std::uint64_t first = chunk * kChunk;
-                const std::size_t n = static_cast<std::size_t>(std::min(total, first + kChunk) - first);
-                for (std::size_t i = 0; i < n; ++i) {
-                    if (f == kAtan2) {
-                        Atan2Pair(state, a[i], b[i]);
-                    } else if (exhaustive) {
-                        a[i] = FromBits(static_cast<std::uint32_t>(options.rangeLo + first + i));
-                    } else {
-                        a[i] = FromBits(static_cast<std::uint32_t>(options.rangeLo + SplitMix(state) % span));
-                    }
-                }
-                for (std::size_t i = 0; i < n; ++i) {
-                    expected[i] = f == kAtan2 ? CrAtan2(a[i], b[i]) : Own(f, a[i], 0.0f);
-                }
-                // The chunk split in two calls at a varying point: every alignment of the
-                // blocks and every length of the last block.
-                const std::size_t split = std::min<std::size_t>(n, chunk % 61u);
-                for (std::size_t t = 0; t < tables.size(); ++t) {
-                    const Orvix::detail::FunctionKernels& table = *tables[t];
-                    if (f == kAtan2) {
-                        table.atan2(got.data(), a.data(), b.data(), split);
-                        table.atan2(got.data() + split, a.data() + split, b.data() + split, n - split);
-                    } else if (t % 2 == 1) {
-                        // In place on every other table.
-                        std::copy(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(n), got.begin());
-                        UnaryOf(table, f)(got.data(), got.data(), split);
-                        UnaryOf(table, f)(got.data() + split, got.data() + split, n - split);
-                    } else {
-                        UnaryOf(table, f)(got.data(), a.data(), split);
-                        UnaryOf(table, f)(got.data() + split, a.data() + split, n - split);
-                    }
-                    LaneResult& r = local[t];
-                    r.checked += n;
+        std::vector<Result> results(tables.size());
+        struct Worker {
+            std::vector<Result> local;
+            std::vector<float> a = std::vector<float>(kChunk), b = std::vector<float>(kChunk);
+            std::vector<float> expected = std::vector<float>(kChunk), got = std::vector<float>(kChunk + 16);
+        };
+        const double seconds = Seconds([&] {
+            ForEachChunk<Worker>(
+                options.threads, chunks,
+                [&](Worker& w, std::uint64_t chunk) {
+                    w.local.resize(tables.size());
+                    std::uint64_t state = ChunkState(options, f, chunk);
+                    const std::uint64_t first = chunk * kChunk;
+                    const std::size_t n = static_cast<std::size_t>(std::min(total, first + kChunk) - first);
                     for (std::size_t i = 0; i < n; ++i) {
-                        if (!Same(got[i], expected[i])) {
-                            ++r.wrong;
-                            if (r.wrongCases.size() < 20) {
-                                r.wrongCases.push_back(Case{a[i], b[i], got[i], expected[i], 0.5});
-                            }
+                        if (f == kAtan2) {
+                            Atan2Pair(state, w.a[i], w.b[i]);
+                        } else {
+                            w.a[i] = RangeInput(options, state, first + i);
                         }
                     }
-                }
-            }
-            const std::lock_guard<std::mutex> lock(mutex);
-            for (std::size_t t = 0; t < tables.size(); ++t) {
-                results[t].checked += local[t].checked;
-                results[t].wrong += local[t].wrong;
-                for (const Case& c : local[t].wrongCases) {
-                    if (results[t].wrongCases.size() < 20) {
-                        results[t].wrongCases.push_back(c);
+                    for (std::size_t i = 0; i < n; ++i) {
+                        w.expected[i] = f == kAtan2 ? CrAtan2(w.a[i], w.b[i]) : Own(f, w.a[i], 0.0f);
                     }
-                }
-            }
-        };
-        std::vector<std::thread> threads;
-        for (unsigned t = 0; t < options.threads; ++t) {
-            threads.emplace_back(worker);
-        }
-        for (std::thread& t : threads) {
-            t.join();
-        }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                    // The chunk split in two calls at a varying point: every alignment of the
+                    // blocks and every length of the last block.
+                    const std::size_t split = std::min<std::size_t>(n, chunk % 61u);
+                    for (std::size_t t = 0; t < tables.size(); ++t) {
+                        const Orvix::detail::FunctionKernels& table = *tables[t];
+                        float* got = w.got.data();
+                        const float* a = w.a.data();
+                        const float* b = w.b.data();
+                        if (f == kAtan2) {
+                            table.atan2(got, a, b, split);
+                            table.atan2(got + split, a + split, b + split, n - split);
+                        } else if (t % 2 == 1) {
+                            // In place on every other table.
+                            std::copy(a, a + n, got);
+                            UnaryOf(table, f)(got, got, split);
+                            UnaryOf(table, f)(got + split, got + split, n - split);
+                        } else {
+                            UnaryOf(table, f)(got, a, split);
+                            UnaryOf(table, f)(got + split, a + split, n - split);
+                        }
+                        for (std::size_t i = 0; i < n; ++i) {
+                            RecordComparison(w.local[t], Case{a[i], b[i], got[i], w.expected[i], 0.5});
+                        }
+                    }
+                },
+                [&](Worker& w) {
+                    for (std::size_t t = 0; t < w.local.size(); ++t) {
+                        Merge(results[t], w.local[t], 0);
+                    }
+                });
+        });
         for (std::size_t t = 0; t < tables.size(); ++t) {
             wrongTotal += results[t].wrong;
             std::printf("%-6s %-7s %" PRIu64 " checked against the scalar function, %" PRIu64 " wrong\n", kNames[f],
@@ -679,9 +428,7 @@ std::uint64_t RunCases(const Options& options)
         std::fprintf(stderr, "cannot read %s\n", options.cases.c_str());
         return 1;
     }
-    mpfr_set_emin(-148);
-    mpfr_set_emax(128);
-    Reference ref;
+    Reference ref{kPrecision, false};
     const std::vector<const Orvix::detail::FunctionKernels*> tables = LaneTables();
     std::uint64_t counts[kFunctionCount] = {};
     std::uint64_t failures = 0;
@@ -694,13 +441,13 @@ std::uint64_t RunCases(const Options& options)
         std::string name;
         std::uint32_t a = 0, b = 0, listed = 0;
         fields >> name >> std::hex >> a;
-        const auto found = std::find_if(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; });
-        if (found == std::end(kNames) || *found == kNames[kSinCos]) {
+        const int found = FunctionIndex(kNames, kFunctionCount, name);
+        if (found < 0 || found == kSinCos) {
             std::fprintf(stderr, "unknown function in: %s\n", line.c_str());
             ++failures;
             continue;
         }
-        const Function f = static_cast<Function>(found - std::begin(kNames));
+        const Function f = static_cast<Function>(found);
         if (f == kAtan2) {
             fields >> b;
         }
@@ -742,118 +489,37 @@ std::uint64_t RunCases(const Options& options)
     return failures;
 }
 
-bool ParseOptions(int argc, char** argv, Options& options)
-{
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const auto value = [&](const char* name) -> const char* {
-            const std::size_t n = std::strlen(name);
-            return arg.compare(0, n, name) == 0 ? arg.c_str() + n : nullptr;
-        };
-        if (const char* v = value("--functions=")) {
-            std::string list = v;
-            std::size_t start = 0;
-            while (start <= list.size()) {
-                const std::size_t comma = std::min(list.find(',', start), list.size());
-                const std::string name = list.substr(start, comma - start);
-                const auto found =
-                    std::find_if(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; });
-                if (found == std::end(kNames)) {
-                    std::fprintf(stderr, "unknown function '%s'\n", name.c_str());
-                    return false;
-                }
-                options.functions.push_back(static_cast<Function>(found - std::begin(kNames)));
-                start = comma + 1;
-            }
-        } else if (const char* t = value("--threads=")) {
-            options.threads = static_cast<unsigned>(std::max(1L, std::strtol(t, nullptr, 10)));
-        } else if (const char* s = value("--sample=")) {
-            options.sample = std::strtoull(s, nullptr, 10);
-        } else if (const char* p = value("--pairs=")) {
-            options.pairs = std::strtoull(p, nullptr, 10);
-        } else if (const char* d = value("--seed=")) {
-            options.seed = std::strtoull(d, nullptr, 10);
-        } else if (const char* g = value("--range=")) {
-            char* end = nullptr;
-            options.rangeLo = std::strtoull(g, &end, 16);
-            options.rangeHi = (end != nullptr && *end == ':') ? std::strtoull(end + 1, nullptr, 16) : 0;
-            if (options.rangeHi <= options.rangeLo || options.rangeHi > (1ull << 32)) {
-                std::fprintf(stderr, "--range wants LO:HI with LO < HI <= 100000000 (hex)\n");
-                return false;
-            }
-        } else if (const char* w = value("--write-hardest=")) {
-            options.writeHardest = w;
-        } else if (const char* k = value("--cases=")) {
-            options.cases = k;
-        } else if (arg == "--lanes") {
-            options.lanes = true;
-        } else if (const char* h = value("--hardest=")) {
-            options.hardest = static_cast<std::size_t>(std::strtoul(h, nullptr, 10));
-        } else {
-            std::fprintf(stderr, "unknown option '%s' (see the comment at the top of crcheck.cpp)\n", arg.c_str());
-            return false;
-        }
-    }
-    if (options.functions.empty()) {
-        options.functions = {kSin, kCos, kTan, kAsin, kAcos, kAtan2, kSinCos};
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
+    if (!ParseOptions(argc, argv, OptionSet{kNames, kFunctionCount, "crcheck.cpp", true}, options)) {
         return 2;
     }
-    std::printf("orvix-crcheck: %u threads, seed %" PRIu64 ", %s inputs per one-argument function "
-                "(bit patterns %08" PRIx64 " to %08" PRIx64 "), %" PRIu64 " arc tangent pairs; MPFR %s\n",
-                options.threads, options.seed,
-                options.sample == 0 ? (options.rangeHi - options.rangeLo == (1ull << 32) ? "all 2^32" : "all")
-                                    : std::to_string(options.sample).c_str(),
-                options.rangeLo, options.rangeHi - 1, options.pairs, mpfr_get_version());
+    PrintHeader("orvix-crcheck", options, "arc tangent pairs");
     std::uint64_t wrongTotal = 0;
     if (!options.cases.empty()) {
         wrongTotal = RunCases(options);
-        std::printf("%s\n", wrongTotal == 0 ? "no wrong results" : "WRONG RESULTS");
-        return wrongTotal == 0 ? 0 : 1;
+        return Conclude(wrongTotal);
     }
     std::string hardestText = kHardestHeader;
     if (options.lanes) {
         wrongTotal = RunLanes(options);
-        std::printf("%s\n", wrongTotal == 0 ? "no wrong results" : "WRONG RESULTS");
-        return wrongTotal == 0 ? 0 : 1;
+        return Conclude(wrongTotal);
     }
-    for (Function f : options.functions) {
-        const auto start = std::chrono::steady_clock::now();
-        const Result result = Run(options, f);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (int function : options.functions) {
+        const Function f = static_cast<Function>(function);
+        Result result;
+        const double seconds = Seconds([&] { result = Run(options, f); });
         wrongTotal += result.wrong;
-        std::printf("%-6s %" PRIu64 " checked, %" PRIu64 " wrong, %.1f s\n", kNames[f], result.checked, result.wrong,
-                    seconds);
-        for (const Case& c : result.wrongCases) {
-            std::printf("  WRONG");
-            PrintCase(f, c);
-        }
-        if (f == kSinCos) {
-            std::fflush(stdout);
-            continue;
-        }
-        std::printf("  hardest:\n");
-        for (const Case& c : result.hardest) {
-            PrintCase(f, c);
-        }
-        AppendCases(hardestText, f, result.hardest);
-        if (!result.hardest.empty() && result.hardest.front().hardness == 0.0) {
-            std::printf("  hardest of those not exactly halfway:\n");
-            for (const Case& c : result.hardestOff) {
-                PrintCase(f, c);
+        PrintResult(kNames[f], result, seconds, f != kSinCos, [&](const Case& c) { PrintCase(f, c); });
+        if (f != kSinCos) {
+            AppendCases(hardestText, f, result.hardest);
+            if (!result.hardest.empty() && result.hardest.front().hardness == 0.0) {
+                AppendCases(hardestText, f, result.hardestOff);
             }
-            AppendCases(hardestText, f, result.hardestOff);
         }
-        std::fflush(stdout);
     }
     if (!options.writeHardest.empty()) {
         std::ofstream out(options.writeHardest);
@@ -864,6 +530,5 @@ int main(int argc, char** argv)
         }
         std::printf("hardest cases written to %s\n", options.writeHardest.c_str());
     }
-    std::printf("%s\n", wrongTotal == 0 ? "no wrong results" : "WRONG RESULTS");
-    return wrongTotal == 0 ? 0 : 1;
+    return Conclude(wrongTotal);
 }

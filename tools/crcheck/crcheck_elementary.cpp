@@ -30,12 +30,12 @@
 //   --hardest=K       hardest cases reported per function (default 12)
 // Exit status 0 when no result is wrong, 1 otherwise.
 
+#include "Harness.h"
 #include "crmath/Elementary.h"
 
 #include <mpfr.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cinttypes>
 #include <cmath>
@@ -43,89 +43,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
 
-std::uint32_t Bits(float value)
-{
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-float FromBits(std::uint32_t bits)
-{
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-bool Same(float a, float b)
-{
-    return (std::isnan(a) && std::isnan(b)) || Bits(a) == Bits(b);
-}
-
-std::uint64_t SplitMix(std::uint64_t& state)
-{
-    std::uint64_t z = (state += 0x9e3779b97f4a7c15ull);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-    return z ^ (z >> 31);
-}
+using namespace crcheck;
+using namespace Orvix::detail;
 
 constexpr mpfr_prec_t kPrecision = 64;
-
-struct Reference {
-    mpfr_t x, y, v, t;
-    Reference() { mpfr_inits2(kPrecision, x, y, v, t, static_cast<mpfr_ptr>(nullptr)); }
-    ~Reference() { mpfr_clears(x, y, v, t, static_cast<mpfr_ptr>(nullptr)); }
-    Reference(const Reference&) = delete;
-    Reference& operator=(const Reference&) = delete;
-
-    // The float nearest to the exact value that v (with this ternary) rounds, and the
-    // exact value's distance from the nearest rounding boundary in float ulps.
-    float Round(int ternary, double& hardness)
-    {
-        hardness = 0.5;
-        if (!mpfr_number_p(v) || mpfr_zero_p(v)) {
-            return mpfr_get_flt(v, MPFR_RNDN);
-        }
-        // Quickly through a double d = v rounded to 53 bits: v lies within 2^-29 float ulps
-        // of d, so when d is farther than 2^-20 ulps from every halfway point (which are
-        // doubles), v rounds to the same float as d, and the double conversion rounds d
-        // correctly, subnormal and overflowing results included.
-        const double d = mpfr_get_d(v, MPFR_RNDN);
-        int exponent;
-        (void)std::frexp(d, &exponent); // |d| in [2^(exponent - 1), 2^exponent)
-        const double scaled = std::ldexp(std::fabs(d), -std::max(exponent - 24, -149));
-        const double quick = std::fabs((scaled - std::floor(scaled)) - 0.5);
-        if (quick > 0x1p-20) {
-            hardness = quick;
-            return static_cast<float>(d);
-        }
-        const long e = std::max<long>(static_cast<long>(mpfr_get_exp(v)) - 24, -149);
-        mpfr_mul_2si(t, v, -e, MPFR_RNDN);
-        mpfr_abs(t, t, MPFR_RNDN);
-        mpfr_frac(t, t, MPFR_RNDN);
-        mpfr_sub_d(t, t, 0.5, MPFR_RNDN);
-        const double offset = mpfr_get_d(t, MPFR_RNDN);
-        hardness = std::fabs(offset);
-        mpfr_rnd_t mode = MPFR_RNDN;
-        if (offset == 0.0 && ternary != 0) {
-            mode = ternary > 0 ? MPFR_RNDD : MPFR_RNDU;
-        }
-        mpfr_set_prec(t, 24);
-        int inexact = mpfr_set(t, v, mode);
-        inexact = mpfr_subnormalize(t, inexact, mode);
-        const float result = mpfr_get_flt(t, MPFR_RNDN);
-        mpfr_set_prec(t, kPrecision);
-        return result;
-    }
-};
 
 enum Function { kAtan, kExp, kExp2, kLog, kLog2, kPow, kHypot, kFunctionCount };
 const char* const kNames[kFunctionCount] = {"atan", "exp", "exp2", "log", "log2", "pow", "hypot"};
@@ -135,107 +61,20 @@ bool IsPair(Function f)
     return f == kPow || f == kHypot;
 }
 
+// The functions, by Function.
+const Checked kChecked[kFunctionCount] = {{CrAtan, mpfr_atan, nullptr, nullptr},  {CrExp, mpfr_exp, nullptr, nullptr},
+                                          {CrExp2, mpfr_exp2, nullptr, nullptr},  {CrLog, mpfr_log, nullptr, nullptr},
+                                          {CrLog2, mpfr_log2, nullptr, nullptr},  {nullptr, nullptr, CrPow, mpfr_pow},
+                                          {nullptr, nullptr, CrHypot, mpfr_hypot}};
+
 float Own(Function f, float a, float b)
 {
-    using namespace Orvix::detail;
-    switch (f) {
-    case kAtan:
-        return CrAtan(a);
-    case kExp:
-        return CrExp(a);
-    case kExp2:
-        return CrExp2(a);
-    case kLog:
-        return CrLog(a);
-    case kLog2:
-        return CrLog2(a);
-    case kPow:
-        return CrPow(a, b);
-    default:
-        return CrHypot(a, b);
-    }
+    return crcheck::Own(kChecked[f], a, b);
 }
 
 float Expected(Reference& ref, Function f, float a, float b, double& hardness)
 {
-    mpfr_set_flt(ref.x, a, MPFR_RNDN);
-    mpfr_set_flt(ref.y, b, MPFR_RNDN);
-    int ternary;
-    switch (f) {
-    case kAtan:
-        ternary = mpfr_atan(ref.v, ref.x, MPFR_RNDN);
-        break;
-    case kExp:
-        ternary = mpfr_exp(ref.v, ref.x, MPFR_RNDN);
-        break;
-    case kExp2:
-        ternary = mpfr_exp2(ref.v, ref.x, MPFR_RNDN);
-        break;
-    case kLog:
-        ternary = mpfr_log(ref.v, ref.x, MPFR_RNDN);
-        break;
-    case kLog2:
-        ternary = mpfr_log2(ref.v, ref.x, MPFR_RNDN);
-        break;
-    case kPow:
-        ternary = mpfr_pow(ref.v, ref.x, ref.y, MPFR_RNDN);
-        break;
-    default:
-        ternary = mpfr_hypot(ref.v, ref.x, ref.y, MPFR_RNDN);
-        break;
-    }
-    return ref.Round(ternary, hardness);
-}
-
-struct Case {
-    float a, b;
-    float got, expected;
-    double hardness;
-};
-
-struct Result {
-    std::uint64_t checked = 0;
-    std::uint64_t wrong = 0;
-    std::vector<Case> wrongCases;
-    std::vector<Case> hardest;
-    std::vector<Case> hardestOff;
-};
-
-void KeepHardest(std::vector<Case>& list, const Case& c, std::size_t keep)
-{
-    if (keep == 0 || (list.size() == keep && c.hardness >= list.back().hardness)) {
-        return;
-    }
-    list.insert(std::upper_bound(list.begin(), list.end(), c,
-                                 [](const Case& l, const Case& r) { return l.hardness < r.hardness; }),
-                c);
-    if (list.size() > keep) {
-        list.pop_back();
-    }
-}
-
-void Merge(Result& into, const Result& from, std::size_t keep)
-{
-    into.checked += from.checked;
-    into.wrong += from.wrong;
-    for (const Case& c : from.wrongCases) {
-        if (into.wrongCases.size() < 20) {
-            into.wrongCases.push_back(c);
-        }
-    }
-    for (const Case& c : from.hardest) {
-        KeepHardest(into.hardest, c, keep);
-    }
-    for (const Case& c : from.hardestOff) {
-        KeepHardest(into.hardestOff, c, keep);
-    }
-}
-
-// Any finite float, exponents uniform.
-float Finite(std::uint32_t bits)
-{
-    const std::uint32_t exponent = (bits >> 23) % 255u;
-    return FromBits((exponent << 23) | (bits & 0x007fffffu));
+    return crcheck::Expected(ref, kChecked[f], a, b, hardness);
 }
 
 // A positive float m 2^e for a significand pattern and exponent (e of the unit bit),
@@ -437,92 +276,31 @@ void HypotPair(std::uint64_t& state, float& x, float& y)
     }
 }
 
-struct Options {
-    std::vector<Function> functions;
-    unsigned threads = 4;
-    std::uint64_t sample = 0;
-    std::uint64_t pairs = 1000000000;
-    std::uint64_t seed = 1;
-    std::size_t hardest = 12;
-    std::uint64_t rangeLo = 0;
-    std::uint64_t rangeHi = 1ull << 32;
-};
-
 Result Run(const Options& options, Function f)
 {
     const bool pair = IsPair(f);
-    const bool exhaustive = !pair && options.sample == 0;
-    const std::uint64_t span = options.rangeHi - options.rangeLo;
-    const bool fullRange = span == (1ull << 32);
-    const std::uint64_t total = pair ? options.pairs : (exhaustive ? span : options.sample);
-    constexpr std::uint64_t kChunk = 1u << 16;
-    const std::uint64_t chunks = (total + kChunk - 1) / kChunk;
-    std::atomic<std::uint64_t> next{0};
-    std::mutex mutex;
-    Result merged;
-    auto worker = [&] {
-        mpfr_set_emin(-148);
-        mpfr_set_emax(128);
-        Reference ref;
-        Result local;
-        for (;;) {
-            const std::uint64_t chunk = next.fetch_add(1);
-            if (chunk >= chunks) {
-                break;
-            }
-            if (chunks >= 64 && chunk % (chunks / 16) == 0 && chunk != 0) {
-                std::fprintf(stderr, "%s: %.0f %%\n", kNames[f],
-                             100.0 * static_cast<double>(chunk) / static_cast<double>(chunks));
-            }
-            std::uint64_t mix = options.seed ^ (static_cast<std::uint64_t>(f) << 56) ^ (chunk * 0xd1b54a32d192ed03ull);
-            std::uint64_t state = SplitMix(mix);
-            const std::uint64_t end = std::min(total, (chunk + 1) * kChunk);
-            for (std::uint64_t i = chunk * kChunk; i < end; ++i) {
-                float a, b = 0.0f;
-                if (f == kPow) {
-                    PowPair(state, a, b);
-                } else if (f == kHypot) {
-                    HypotPair(state, a, b);
-                } else if (exhaustive) {
-                    a = FromBits(static_cast<std::uint32_t>(options.rangeLo + i));
-                } else {
-                    a = FromBits(static_cast<std::uint32_t>(options.rangeLo + SplitMix(state) % span));
-                }
-                double hardness = 0.5;
-                const float got = Own(f, a, b);
-                float expected;
-                if (f == kAtan && exhaustive && fullRange && (Bits(a) >> 31) != 0) {
-                    expected = -Own(f, -a, b); // odd, checked against MPFR in the other half
-                } else {
-                    expected = Expected(ref, f, a, b, hardness);
-                }
-                ++local.checked;
-                const Case c{a, b, got, expected, hardness};
-                if (!Same(got, expected)) {
-                    ++local.wrong;
-                    if (local.wrongCases.size() < 20) {
-                        local.wrongCases.push_back(c);
-                    }
-                }
-                if (hardness < 0.5) {
-                    KeepHardest(local.hardest, c, options.hardest);
-                    if (hardness > 0.0) {
-                        KeepHardest(local.hardestOff, c, options.hardest);
-                    }
-                }
-            }
+    const bool exhaustive = !pair && Exhaustive(options);
+    const bool fullRange = FullRange(options);
+    const auto check = [&](Reference& ref, std::uint64_t& state, std::uint64_t i, Result& local) {
+        float a, b = 0.0f;
+        if (f == kPow) {
+            PowPair(state, a, b);
+        } else if (f == kHypot) {
+            HypotPair(state, a, b);
+        } else {
+            a = RangeInput(options, state, i);
         }
-        const std::lock_guard<std::mutex> lock(mutex);
-        Merge(merged, local, options.hardest);
+        double hardness = 0.5;
+        const float got = Own(f, a, b);
+        float expected;
+        if (f == kAtan && exhaustive && fullRange && (Bits(a) >> 31) != 0) {
+            expected = -Own(f, -a, b); // odd, checked against MPFR in the other half
+        } else {
+            expected = Expected(ref, f, a, b, hardness);
+        }
+        Record(local, Case{a, b, got, expected, hardness}, options.hardest);
     };
-    std::vector<std::thread> threads;
-    for (unsigned t = 0; t < options.threads; ++t) {
-        threads.emplace_back(worker);
-    }
-    for (std::thread& t : threads) {
-        t.join();
-    }
-    return merged;
+    return RunChecks<kPrecision, true>(options, f, kNames[f], InputCount(options, pair), check);
 }
 
 void PrintCase(Function f, const Case& c)
@@ -533,61 +311,7 @@ void PrintCase(Function f, const Case& c)
     } else {
         std::printf("    x=%a (0x%08" PRIx32 ")", static_cast<double>(c.a), Bits(c.a));
     }
-    std::printf(" -> 0x%08" PRIx32 " expected 0x%08" PRIx32 " (%.9g), %.3g ulp from a boundary\n", Bits(c.got),
-                Bits(c.expected), static_cast<double>(c.expected), c.hardness);
-}
-
-bool ParseOptions(int argc, char** argv, Options& options)
-{
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const auto value = [&](const char* name) -> const char* {
-            const std::size_t n = std::strlen(name);
-            return arg.compare(0, n, name) == 0 ? arg.c_str() + n : nullptr;
-        };
-        if (const char* v = value("--functions=")) {
-            const std::string list = v;
-            std::size_t start = 0;
-            while (start <= list.size()) {
-                const std::size_t comma = std::min(list.find(',', start), list.size());
-                const std::string name = list.substr(start, comma - start);
-                const auto found =
-                    std::find_if(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; });
-                if (found == std::end(kNames)) {
-                    std::fprintf(stderr, "unknown function '%s'\n", name.c_str());
-                    return false;
-                }
-                options.functions.push_back(static_cast<Function>(found - std::begin(kNames)));
-                start = comma + 1;
-            }
-        } else if (const char* t = value("--threads=")) {
-            options.threads = static_cast<unsigned>(std::max(1L, std::strtol(t, nullptr, 10)));
-        } else if (const char* s = value("--sample=")) {
-            options.sample = std::strtoull(s, nullptr, 10);
-        } else if (const char* p = value("--pairs=")) {
-            options.pairs = std::strtoull(p, nullptr, 10);
-        } else if (const char* d = value("--seed=")) {
-            options.seed = std::strtoull(d, nullptr, 10);
-        } else if (const char* g = value("--range=")) {
-            char* end = nullptr;
-            options.rangeLo = std::strtoull(g, &end, 16);
-            options.rangeHi = (end != nullptr && *end == ':') ? std::strtoull(end + 1, nullptr, 16) : 0;
-            if (options.rangeHi <= options.rangeLo || options.rangeHi > (1ull << 32)) {
-                std::fprintf(stderr, "--range wants LO:HI with LO < HI <= 100000000 (hex)\n");
-                return false;
-            }
-        } else if (const char* h = value("--hardest=")) {
-            options.hardest = static_cast<std::size_t>(std::strtoul(h, nullptr, 10));
-        } else {
-            std::fprintf(stderr, "unknown option '%s' (see the comment at the top of crcheck_elementary.cpp)\n",
-                         arg.c_str());
-            return false;
-        }
-    }
-    if (options.functions.empty()) {
-        options.functions = {kAtan, kExp, kExp2, kLog, kLog2, kPow, kHypot};
-    }
-    return true;
+    PrintOutcome(c);
 }
 
 } // namespace
@@ -595,41 +319,20 @@ bool ParseOptions(int argc, char** argv, Options& options)
 int main(int argc, char** argv)
 {
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
+    options.threads = 4;
+    options.pairs = 1000000000;
+    if (!ParseOptions(argc, argv, OptionSet{kNames, kFunctionCount, "crcheck_elementary.cpp", false}, options)) {
         return 2;
     }
-    std::printf("orvix-crcheck-elementary: %u threads, seed %" PRIu64 ", %s inputs per one-argument "
-                "function (bit patterns %08" PRIx64 " to %08" PRIx64 "), %" PRIu64
-                " pairs for pow and hypot; MPFR %s\n",
-                options.threads, options.seed,
-                options.sample == 0 ? (options.rangeHi - options.rangeLo == (1ull << 32) ? "all 2^32" : "all")
-                                    : std::to_string(options.sample).c_str(),
-                options.rangeLo, options.rangeHi - 1, options.pairs, mpfr_get_version());
+    PrintHeader("orvix-crcheck-elementary", options, "pairs for pow and hypot");
     std::fflush(stdout);
     std::uint64_t wrongTotal = 0;
-    for (Function f : options.functions) {
-        const auto start = std::chrono::steady_clock::now();
-        const Result result = Run(options, f);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (int function : options.functions) {
+        const Function f = static_cast<Function>(function);
+        Result result;
+        const double seconds = Seconds([&] { result = Run(options, f); });
         wrongTotal += result.wrong;
-        std::printf("%-6s %" PRIu64 " checked, %" PRIu64 " wrong, %.1f s\n", kNames[f], result.checked, result.wrong,
-                    seconds);
-        for (const Case& c : result.wrongCases) {
-            std::printf("  WRONG");
-            PrintCase(f, c);
-        }
-        std::printf("  hardest:\n");
-        for (const Case& c : result.hardest) {
-            PrintCase(f, c);
-        }
-        if (!result.hardest.empty() && result.hardest.front().hardness == 0.0) {
-            std::printf("  hardest of those not exactly halfway:\n");
-            for (const Case& c : result.hardestOff) {
-                PrintCase(f, c);
-            }
-        }
-        std::fflush(stdout);
+        PrintResult(kNames[f], result, seconds, true, [&](const Case& c) { PrintCase(f, c); });
     }
-    std::printf("%s\n", wrongTotal == 0 ? "no wrong results" : "WRONG RESULTS");
-    return wrongTotal == 0 ? 0 : 1;
+    return Conclude(wrongTotal);
 }
