@@ -12,6 +12,9 @@ file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" LIST_DIRECTORIES false
     "${SOURCE_DIR}/examples/*.cpp" "${SOURCE_DIR}/examples/*.h"
     "${SOURCE_DIR}/bindings/*.cpp" "${SOURCE_DIR}/bindings/*.c"
     "${SOURCE_DIR}/cmake/*.cpp")
+# Build trees inside the checkout (build/, a pip build of the Python binding) are not
+# sources: leave out every path with a build directory or CMake's files in it.
+list(FILTER sources EXCLUDE REGEX "(^|/)(build[^/]*|CMakeFiles|_deps)/")
 list(SORT sources)
 if(FIX)
     execute_process(COMMAND "${CLANG_FORMAT}" -i ${sources} WORKING_DIRECTORY "${SOURCE_DIR}"
